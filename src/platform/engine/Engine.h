@@ -1,0 +1,158 @@
+// The engine: owns the scene objects, runs their steps frame by frame, loads scenes by
+// name, keeps time, and hosts timed calls, routines, tweens and the main-thread
+// dispatcher. One engine is current at a time (Engine::Current()).
+//
+// Frame order: posted callbacks -> input and pointer events -> Start and Update steps ->
+// due timed calls and routines -> tweens -> LateUpdate -> render -> end-of-frame routines
+// -> deferred destruction -> scene load, if one was asked for.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <queue>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Dispatcher.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Tween.h"
+
+namespace pn {
+
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Engine&)>;
+
+    explicit Engine(WallClock clock = WallClock::Real(), uint32_t seed = 0);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // --- objects ---
+    // Objects created while a scene is being built run their creation steps together
+    // when the build is done; at other times at once.
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Copies TEMPLATE with its children and every component that can copy itself.
+    GameObject& Instantiate(const GameObject& source, GameObject* parent);
+    void Destroy(GameObject& object) { object.Destroy(); }
+    // Live objects in creation order (destroyed ones are gone, pending ones still here).
+    std::vector<GameObject*> Objects() const;
+    std::vector<GameObject*> RootObjects() const;
+    // The first active object named NAME, or null.
+    GameObject* Find(std::string_view name) const;
+
+    // The first active, enabled component of type T that is not being destroyed.
+    template <class T>
+    T* FindFirstObjectOfType() const {
+        for (const auto& object : _objects) {
+            if (object->IsDestroyRequested() || !object->ActiveInHierarchy()) continue;
+            for (const auto& c : object->Components())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+
+    // --- scenes ---
+    void RegisterScene(std::string name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return _scenes.contains(name); }
+    // Replaces the current scene at the end of this frame (objects that survive scene
+    // loads are kept). Returns false for an unknown name.
+    bool LoadScene(const std::string& name);
+    // Replaces the current scene right away (start-up, tests).
+    bool LoadSceneNow(const std::string& name);
+    const std::string& SceneName() const { return _sceneName; }
+    // Destroys every object, as closing the app does.
+    void Shutdown();
+
+    // --- frames ---
+    void Step(double deltaSeconds);
+    void SetPaused(bool paused);
+    bool IsPaused() const { return _paused; }
+
+    // Set by the front end (window or headless); the engine calls them in the frame order.
+    std::function<void()> inputStep;
+    std::function<void()> renderStep;
+
+    // --- time and work across frames ---
+    const FrameTime& Time() const { return _time; }
+    WallClock& Clock() { return _clock; }
+    MainThreadDispatcher& Dispatcher() { return _dispatcher; }
+    TweenRunner& Tweens() { return _tweens; }
+    std::mt19937& Random() { return _random; }
+    // Uniform in [min, max].
+    float RandomRange(float min, float max);
+
+    // Runs CALLBACK after SECONDS of game time, unless OWNER (when given) is gone by then.
+    void After(double seconds, std::function<void()> callback, Ref<Trackable> owner = nullptr);
+
+    RoutineHandle StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutinesOf(const Component& owner);
+    size_t RunningRoutineCount() const { return _routines.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    struct Timer {
+        double due;
+        uint64_t order;
+        Ref<Trackable> owner;
+        bool owned;
+        std::function<void()> callback;
+        bool operator>(const Timer& o) const { return due != o.due ? due > o.due : order > o.order; }
+    };
+    struct RoutineEntry {
+        RoutineHandle handle;
+        Ref<Component> owner;
+        Routine routine;
+        RoutineWaitSlot slot;
+        int64_t waitSetFrame = 0;
+        bool stopped = false;
+    };
+
+    void RunCreation(GameObject& object);
+    void Awaken(Component& component);
+    void ActivateTree(GameObject& object);
+    void DeactivateTree(GameObject& object);
+    void RunStartsAndUpdates();
+    void RunDueTimers();
+    void RunRoutines(bool endOfFrame);
+    void ResumeRoutine(RoutineEntry& entry);
+    void RunLateUpdates();
+    void DestroyPending();
+    void DestroyNow(GameObject& object);
+    void DestroyAll(bool keepSurvivors);
+    void BuildScene(const std::string& name);
+    GameObject& CopyTree(const GameObject& source, GameObject* parent, CloneMap& map,
+                         std::vector<GameObject*>& created);
+
+    WallClock _clock;
+    FrameTime _time;
+    std::mt19937 _random;
+    MainThreadDispatcher _dispatcher;
+    TweenRunner _tweens;
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::map<std::string, SceneBuilder> _scenes;
+    std::string _sceneName;
+    std::string _pendingScene;
+    int _buildDepth = 0;  // > 0 while a scene builds: creation steps wait
+    std::vector<Ref<GameObject>> _pendingCreation;
+    std::priority_queue<Timer, std::vector<Timer>, std::greater<>> _timers;
+    uint64_t _timerOrder = 0;
+    std::vector<std::unique_ptr<RoutineEntry>> _routines;
+    uint64_t _nextRoutineId = 1;
+    bool _paused = false;
+    bool _destroying = false;
+    Engine* _previous = nullptr;
+};
+
+}  // namespace pn

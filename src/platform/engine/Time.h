@@ -1,0 +1,46 @@
+// Game time (scaled, seconds since start-up), the frame delta, and a UTC wall clock that
+// headless runs start at --now and move with `clock +S`.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+namespace pn {
+
+struct FrameTime {
+    double time = 0;        // seconds of game time since start-up
+    double deltaTime = 0;   // game seconds of the current frame
+    double timeScale = 1;
+    int64_t frameCount = 0;
+};
+
+class WallClock {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+
+    // A real clock follows the system; a virtual one starts at START and moves only with
+    // the frames (Advance) and explicit jumps (Jump).
+    static WallClock Real() { return WallClock(std::nullopt); }
+    static WallClock Virtual(TimePoint start) { return WallClock(start); }
+
+    TimePoint UtcNow() const;
+    // Ticks of 100 ns since 0001-01-01 UTC, the stored-time unit.
+    int64_t UtcNowTicks() const { return ToTicks(UtcNow()); }
+    void Advance(double seconds);
+    void Jump(double seconds);
+    bool IsVirtual() const { return _virtualNow.has_value(); }
+
+    static int64_t ToTicks(TimePoint t);
+    static TimePoint FromTicks(int64_t ticks);
+    // "2026-12-23T08:00:00Z" (fractions and a missing Z are accepted); nullopt when malformed.
+    static std::optional<TimePoint> ParseIso8601(const std::string& text);
+    static std::string FormatIso8601(TimePoint t);
+
+private:
+    explicit WallClock(std::optional<TimePoint> start) : _virtualNow(start) {}
+    std::optional<TimePoint> _virtualNow;
+    std::chrono::nanoseconds _offset{0};
+};
+
+}  // namespace pn

@@ -1,0 +1,36 @@
+// A subscription: disposing it stops the values. It can be bound to a scene object's life.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace pn {
+
+class GameObject;
+
+struct Unit {
+    bool operator==(const Unit&) const = default;
+};
+
+class Subscription {
+public:
+    Subscription() = default;
+    explicit Subscription(std::function<void()> dispose)
+        : _dispose(std::make_shared<std::function<void()>>(std::move(dispose))) {}
+
+    // Safe to call more than once, and from inside the subscriber.
+    void Dispose() const {
+        if (!_dispose || !*_dispose) return;
+        auto dispose = std::move(*_dispose);
+        *_dispose = nullptr;
+        dispose();
+    }
+    bool IsDisposed() const { return !_dispose || !*_dispose; }
+    // Ends the subscription when OBJECT is destroyed.
+    Subscription AddTo(GameObject& object) const;
+
+private:
+    std::shared_ptr<std::function<void()>> _dispose;
+};
+
+}  // namespace pn
