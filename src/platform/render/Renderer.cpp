@@ -1,0 +1,257 @@
+// Canvas drawing on SDL: every primitive is mapped through the letterbox viewport.
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log/Log.h"
+#include "platform/render/PictureCache.h"
+#include "platform/render/PolylineMesh.h"
+#include "platform/render/TextRenderer.h"
+
+namespace pn {
+namespace {
+
+constexpr float kDegreesPerRadian = 57.29578f;
+
+SDL_Color ToSdl(Color c) { return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}; }
+
+float ScaleOf(const Affine2& m) { return std::hypot(m.c, m.d); }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer)
+    : _renderer(renderer),
+      _pictures(std::make_unique<PictureCache>(renderer)),
+      _text(std::make_unique<TextRenderer>(renderer)) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    UpdateOutputSize();
+}
+
+Renderer::~Renderer() {
+    _text.reset();
+    _pictures.reset();
+    SDL_DestroyRenderer(_renderer);
+}
+
+void Renderer::UpdateOutputSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    _viewport = CanvasViewport(w, h);
+}
+
+void Renderer::BeginFrame(Color background) {
+    _clips.clear();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    const Rect area = _viewport.PixelArea();
+    const SDL_Color c = ToSdl(background);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    const SDL_FRect rect{area.x, area.y, area.width, area.height};
+    SDL_RenderFillRectF(_renderer, &rect);
+}
+
+Quad Renderer::ToPixels(const Quad& world) const {
+    Quad pixels;
+    for (size_t i = 0; i < 4; ++i) pixels[i] = _viewport.CanvasToPixel(world[i]);
+    return pixels;
+}
+
+bool Renderer::OffScreen(const Quad& p) const {
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (const Vec2& v : p) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+    }
+    return maxX < 0 || maxY < 0 || minX > static_cast<float>(_viewport.OutputWidth()) ||
+           minY > static_cast<float>(_viewport.OutputHeight());
+}
+
+void Renderer::FillQuad(const Quad& world, Color color) {
+    if (color.a <= 0) return;
+    const Quad p = ToPixels(world);
+    if (OffScreen(p)) return;
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    // The corners of an unrotated quad share x on the left and right edges.
+    if (p[0].x == p[1].x && p[2].x == p[3].x && p[1].y == p[2].y && p[0].y == p[3].y) {
+        const SDL_FRect rect{std::min(p[0].x, p[3].x), std::min(p[1].y, p[0].y), std::abs(p[3].x - p[0].x),
+                             std::abs(p[0].y - p[1].y)};
+        SDL_RenderFillRectF(_renderer, &rect);
+        return;
+    }
+    SDL_Vertex v[4];
+    for (size_t i = 0; i < 4; ++i) v[i] = {{p[i].x, p[i].y}, c, {0, 0}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, nullptr, v, 4, indices, 6);
+}
+
+void Renderer::FillTriangles(std::span<const Vec2> world, Color color) {
+    if (color.a <= 0 || world.size() < 3) return;
+    const SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(world.size());
+    for (const Vec2& w : world) {
+        const Vec2 p = _viewport.CanvasToPixel(w);
+        vertices.push_back({{p.x, p.y}, c, {0, 0}});
+    }
+    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size() / 3 * 3), nullptr, 0);
+}
+
+void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint) {
+    const Vec2 across = p[3] - p[0];
+    const Vec2 up = p[1] - p[0];
+    const float width = across.Length();
+    const float height = up.Length();
+    if (width < 0.25f || height < 0.25f) return;
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const Vec2 centre = (p[0] + p[1] + p[2] + p[3]) / 4;
+    const SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
+    const float angle = std::atan2(across.y, across.x) * kDegreesPerRadian;
+    // In pixel space (y down) an unmirrored quad's "up" edge turns clockwise from "across".
+    const bool mirrored = Vec2::Cross(across, up) > 0;
+    if (std::abs(angle) < 0.01f && !mirrored) {
+        SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+    } else {
+        SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, angle, nullptr,
+                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    }
+}
+
+void Renderer::DrawPicture(const Picture& picture, const Quad& world, Color tint) {
+    if (tint.a <= 0) return;
+    const Quad p = ToPixels(world);
+    if (OffScreen(p)) return;
+    const int width = static_cast<int>(std::lround((p[3] - p[0]).Length()));
+    const int height = static_cast<int>(std::lround((p[1] - p[0]).Length()));
+    if (width <= 0 || height <= 0) return;
+    if (SDL_Texture* texture = _pictures->Get(picture, width, height)) DrawTexture(texture, p, tint);
+}
+
+Vec2 Renderer::MeasureText(std::string_view line, const TextStyle& style) {
+    const float scale = _viewport.Scale();
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(style.fontSize * scale)));
+    const TextRenderer::Line rendered = _text->Render(line, pixelSize, style.bold);
+    const float lineHeight = static_cast<float>(_text->LineHeight(pixelSize, style.bold));
+    return {static_cast<float>(rendered.width) / scale, lineHeight / scale};
+}
+
+void Renderer::DrawTextLine(std::string_view line, const TextStyle& style, const Affine2& localToWorld, Vec2 origin,
+                            Color color) {
+    if (color.a <= 0 || line.empty()) return;
+    const float unitScale = ScaleOf(localToWorld);
+    const float pixelsPerLocal = _viewport.Scale() * unitScale;
+    const int pixelSize = static_cast<int>(std::lround(style.fontSize * pixelsPerLocal));
+    if (pixelSize <= 0) return;
+    const TextRenderer::Line rendered = _text->Render(line, pixelSize, style.bold);
+    if (!rendered.texture) return;
+    const float lineHeight = static_cast<float>(_text->LineHeight(pixelSize, style.bold));
+    const float w = static_cast<float>(rendered.width) / pixelsPerLocal;
+    const float h = static_cast<float>(rendered.height) / pixelsPerLocal;
+    // Centre the glyph box inside the line box so mixed fonts share one baseline area.
+    const float y = origin.y + (lineHeight / pixelsPerLocal - h) / 2;
+    const Quad local{Vec2{origin.x, y}, Vec2{origin.x, y + h}, Vec2{origin.x + w, y + h}, Vec2{origin.x + w, y}};
+    Quad world;
+    for (size_t i = 0; i < 4; ++i) world[i] = localToWorld.Apply(local[i]);
+    const Quad p = ToPixels(world);
+    if (!OffScreen(p)) DrawTexture(rendered.texture, p, color);
+}
+
+void Renderer::DrawPolyline(std::span<const Vec2> world, float width, Color color) {
+    if (world.empty() || color.a <= 0) return;
+    std::vector<Vec2> pixels;
+    pixels.reserve(world.size());
+    for (const Vec2& w : world) pixels.push_back(_viewport.CanvasToPixel(w));
+    const float pixelWidth = width * _viewport.Scale();
+    _scratch.clear();
+    BuildPolylineTriangles(pixels, pixelWidth, DiscSegmentsForRadius(pixelWidth / 2), _scratch);
+    const SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(_scratch.size());
+    for (const Vec2& p : _scratch) vertices.push_back({{p.x, p.y}, c, {0, 0}});
+    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void Renderer::PushClip(const Quad& world) {
+    const Quad p = ToPixels(world);
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (const Vec2& v : p) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+    }
+    Rect clip{minX, minY, maxX - minX, maxY - minY};
+    if (!_clips.empty()) {
+        const Rect& outer = _clips.back();
+        const float x0 = std::max(clip.x, outer.x), y0 = std::max(clip.y, outer.y);
+        const float x1 = std::min(clip.x + clip.width, outer.x + outer.width);
+        const float y1 = std::min(clip.y + clip.height, outer.y + outer.height);
+        clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    _clips.push_back(clip);
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (!_clips.empty()) _clips.pop_back();
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const Rect& c = _clips.back();
+    const int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
+    const int x1 = static_cast<int>(std::ceil(c.x + c.width)), y1 = static_cast<int>(std::ceil(c.y + c.height));
+    // An empty clip rectangle would switch clipping off in SDL; a 0-size one must hide all.
+    SDL_Rect rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    if (rect.w == 0 || rect.h == 0) rect = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+PictureRef Renderer::ReadFrame() {
+    const Rect area = _viewport.PixelArea();
+    SDL_Rect rect{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+                  static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
+    rect.w = std::max(rect.w, 1);
+    rect.h = std::max(rect.h, 1);
+    std::vector<uint8_t> pixels(static_cast<size_t>(rect.w) * static_cast<size_t>(rect.h) * 4);
+    if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_RGBA32, pixels.data(), rect.w * 4) != 0) {
+        Log::Error(std::string("frame cannot be read back: ") + SDL_GetError());
+        return nullptr;
+    }
+    return Picture::FromPixels(rect.w, rect.h, std::move(pixels), "frame");
+}
+
+bool Renderer::WritePng(const std::filesystem::path& file) {
+    PictureRef frame = ReadFrame();
+    if (!frame) return false;
+    const Vec2 size = frame->NaturalSize();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(frame->Pixels().data()), static_cast<int>(size.x), static_cast<int>(size.y), 32,
+        static_cast<int>(size.x) * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool ok = surface && IMG_SavePNG(surface, file.string().c_str()) == 0;
+    if (surface) SDL_FreeSurface(surface);
+    if (!ok) Log::Error("screenshot cannot be written: " + file.string() + " (" + SDL_GetError() + ")");
+    return ok;
+}
+
+void Renderer::Present() { SDL_RenderPresent(_renderer); }
+
+void Renderer::EndFrame() {
+    _pictures->EndFrame();
+    _text->EndFrame();
+}
+
+}  // namespace pn

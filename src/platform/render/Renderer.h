@@ -1,0 +1,90 @@
+// Draws in canvas units onto an SDL renderer: filled quads, pictures, text lines and
+// thick polylines, placed through the letterbox viewport; clipping rectangles; reading
+// the finished frame back into a picture and writing it as PNG.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/render/CanvasViewport.h"
+#include "platform/render/Color.h"
+#include "platform/render/Picture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace pn {
+
+class PictureCache;
+class TextRenderer;
+
+// Four corners in world space: lower-left, upper-left, upper-right, lower-right.
+using Quad = std::array<Vec2, 4>;
+
+struct TextStyle {
+    float fontSize = 48;  // canvas units per em
+    bool bold = false;
+    float lineSpacing = 1.0f;
+};
+
+class Renderer {
+public:
+    // Takes ownership of RENDERER.
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* Native() const { return _renderer; }
+    // Reads the output size again (after a window resize).
+    void UpdateOutputSize();
+    const CanvasViewport& Viewport() const { return _viewport; }
+
+    // Clears the letterbox bars black and the canvas to BACKGROUND.
+    void BeginFrame(Color background);
+    void FillQuad(const Quad& world, Color color);
+    void DrawPicture(const Picture& picture, const Quad& world, Color tint);
+    // One line of text with its lower-left corner at ORIGIN (in the frame LOCAL_TO_WORLD maps
+    // from), LOCAL_HEIGHT units tall per em; returns the line's size in those local units.
+    Vec2 MeasureText(std::string_view line, const TextStyle& style);
+    void DrawTextLine(std::string_view line, const TextStyle& style, const Affine2& localToWorld, Vec2 origin,
+                      Color color);
+    void DrawPolyline(std::span<const Vec2> world, float width, Color color);
+    // Filled triangles, three world points each, one colour.
+    void FillTriangles(std::span<const Vec2> world, Color color);
+
+    // Clipping to the axis-aligned bounds of WORLD (intersected with the clip already set).
+    void PushClip(const Quad& world);
+    void PopClip();
+
+    // The canvas area of the frame drawn so far, as a picture.
+    PictureRef ReadFrame();
+    // Writes the canvas area of the frame drawn so far as PNG; logs and returns false on failure.
+    bool WritePng(const std::filesystem::path& file);
+    void Present();
+    // Frees textures of pictures that are gone; call once a frame.
+    void EndFrame();
+
+    PictureCache& Pictures() { return *_pictures; }
+    TextRenderer& Text() { return *_text; }
+
+private:
+    void DrawTexture(SDL_Texture* texture, const Quad& pixels, Color tint);
+    Quad ToPixels(const Quad& world) const;
+    bool OffScreen(const Quad& pixels) const;
+    void ApplyClip();
+
+    SDL_Renderer* _renderer;
+    CanvasViewport _viewport;
+    std::unique_ptr<PictureCache> _pictures;
+    std::unique_ptr<TextRenderer> _text;
+    std::vector<Rect> _clips;  // pixel rectangles, innermost last
+    std::vector<Vec2> _scratch;
+};
+
+}  // namespace pn
