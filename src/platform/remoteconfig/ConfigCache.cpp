@@ -1,0 +1,102 @@
+// Reading and atomically replacing the remote-config cache file.
+#include "platform/remoteconfig/ConfigCache.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace pn {
+namespace {
+
+constexpr size_t MaxCacheBytes = 4 << 20;
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+ConfigCacheLoad LoadConfigCache(const std::filesystem::path& file) {
+    ConfigCacheLoad load;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return load;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size > MaxCacheBytes) {
+        load.error = ec ? ec.message() : "file too large";
+        return load;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        load.error = "not a JSON object";
+        return load;
+    }
+    ConfigCacheData data;
+    auto activated = json.find("activated");
+    auto fetched = json.find("fetched");
+    auto fetchTime = json.find("fetchTime");
+    auto requests = json.find("requests");
+    if (activated == json.end() || !activated->is_object() || fetchTime == json.end() ||
+        !fetchTime->is_number_integer() || requests == json.end() || !requests->is_array() ||
+        (fetched != json.end() && !fetched->is_object() && !fetched->is_null())) {
+        load.error = "unexpected layout";
+        return load;
+    }
+    data.activated = *activated;
+    if (fetched != json.end() && fetched->is_object()) data.fetched = *fetched;
+    data.fetchTimeTicks = fetchTime->get<int64_t>();
+    for (const auto& r : *requests)
+        if (r.is_number_integer()) data.requestTicks.push_back(r.get<int64_t>());
+    load.data = std::move(data);
+    return load;
+}
+
+bool SaveConfigCache(const std::filesystem::path& file, const ConfigCacheData& data, std::string& error) {
+    nlohmann::json json{{"activated", data.activated},
+                        {"fetched", data.fetched ? *data.fetched : nlohmann::json(nullptr)},
+                        {"fetchTime", data.fetchTimeTicks},
+                        {"requests", data.requestTicks}};
+    // Replacement characters keep a malformed text from a server from failing the dump.
+    const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    const std::filesystem::path temp = file.string() + ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    ::close(fd);
+    if (!written) {
+        error = std::strerror(writeErrno);
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        error = ec.message();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pn

@@ -1,0 +1,28 @@
+// Downloads one small document from a file:// or http(s):// URL with libcurl: server
+// certificates are checked, the whole transfer has a deadline and the body a size limit,
+// and redirects may lead only to http(s).
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+namespace pn {
+
+struct DownloadLimits {
+    std::chrono::milliseconds timeout{10000};
+    size_t maxBytes = 1 << 20;
+};
+
+struct DownloadResult {
+    bool ok = false;
+    std::string body;   // when ok
+    std::string error;  // when not ok: one line, without the URL's query
+};
+
+// Call once before any thread downloads (libcurl's global set-up is not thread-safe).
+void InitDownloads();
+
+DownloadResult Download(const std::string& url, const DownloadLimits& limits);
+
+}  // namespace pn
