@@ -11,7 +11,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <queue>
 #include <random>
 #include <string>
 #include <vector>
@@ -108,6 +107,9 @@ private:
         Ref<Trackable> owner;
         bool owned;
         std::function<void()> callback;
+        const Component* invoker = nullptr;  // set for Invoke, so it can be cancelled by name
+        std::string method;
+        // Earliest first, then in the order they were asked for.
         bool operator>(const Timer& o) const { return due != o.due ? due > o.due : order > o.order; }
     };
     struct RoutineEntry {
@@ -119,7 +121,8 @@ private:
         bool stopped = false;
     };
 
-    void RunCreation(GameObject& object);
+    void RunPendingCreation();
+    void CreateTree(GameObject& object);
     void Awaken(Component& component);
     void ActivateTree(GameObject& object);
     void DeactivateTree(GameObject& object);
@@ -129,7 +132,7 @@ private:
     void ResumeRoutine(RoutineEntry& entry);
     void RunLateUpdates();
     void DestroyPending();
-    void DestroyNow(GameObject& object);
+    void PurgeStoppedRoutines();
     void DestroyAll(bool keepSurvivors);
     void BuildScene(const std::string& name);
     GameObject& CopyTree(const GameObject& source, GameObject* parent, CloneMap& map,
@@ -146,7 +149,8 @@ private:
     std::string _pendingScene;
     int _buildDepth = 0;  // > 0 while a scene builds: creation steps wait
     std::vector<Ref<GameObject>> _pendingCreation;
-    std::priority_queue<Timer, std::vector<Timer>, std::greater<>> _timers;
+    void AddTimer(Timer timer);
+    std::vector<Timer> _timers;  // a min-heap on (due, order)
     uint64_t _timerOrder = 0;
     std::vector<std::unique_ptr<RoutineEntry>> _routines;
     uint64_t _nextRoutineId = 1;

@@ -103,6 +103,7 @@ private:
     bool _activeSelf = true;
     bool _destroyRequested = false;
     bool _surviveSceneLoad = false;
+    bool _creationPending = false;  // created inside a batch whose creation steps have not run yet
     GameObject* _parent = nullptr;
     std::vector<GameObject*> _children;
     RectTransform _transform{*this};

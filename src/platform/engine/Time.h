@@ -29,7 +29,7 @@ public:
     int64_t UtcNowTicks() const { return ToTicks(UtcNow()); }
     void Advance(double seconds);
     void Jump(double seconds);
-    bool IsVirtual() const { return _virtualNow.has_value(); }
+    bool IsVirtual() const { return _virtualStart.has_value(); }
 
     static int64_t ToTicks(TimePoint t);
     static TimePoint FromTicks(int64_t ticks);
@@ -38,8 +38,9 @@ public:
     static std::string FormatIso8601(TimePoint t);
 
 private:
-    explicit WallClock(std::optional<TimePoint> start) : _virtualNow(start) {}
-    std::optional<TimePoint> _virtualNow;
+    explicit WallClock(std::optional<TimePoint> start) : _virtualStart(start) {}
+    std::optional<TimePoint> _virtualStart;
+    double _virtualSeconds = 0;  // summed as seconds so 60 frames make exactly one second
     std::chrono::nanoseconds _offset{0};
 };
 

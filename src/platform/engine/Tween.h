@@ -3,8 +3,8 @@
 // (after routines, before late steps). A tween whose object is destroyed stops silently.
 //
 //   auto seq = Tweens::Sequence();
-//   seq->Append(Tweens::Move(diamond, burstTo, 0.4).SetEase(Ease::OutQuad));
-//   seq->Append(Tweens::Move(diamond, target, 0.7).SetDelay(0.05).SetEase(Ease::OutCubic)
+//   seq->Append(Tweens::Move(diamond, burstTo, 0.4)->SetEase(Ease::OutQuad));
+//   seq->Append(Tweens::Move(diamond, target, 0.7)->SetDelay(0.05).SetEase(Ease::OutCubic)
 //                   .OnComplete([] { ... }));
 //   seq->Play();
 #pragma once
@@ -38,36 +38,42 @@ public:
     bool IsActive() const { return !_killed && !_completed; }
     bool IsComplete() const { return _completed; }
 
-    // Advances by DT seconds; returns the time left over once complete (negative while running).
+    // Advances by DT seconds; returns the time left over once complete, negative while running.
     double Advance(double dt);
 
 protected:
+    explicit Tween(double duration) : _duration(duration) {}
+    // Runs DT seconds past the delay; returns the leftover once done, negative while running.
+    virtual double Run(double dt);
+    virtual bool TargetAlive() const { return true; }
+    virtual void Begin() {}
+    virtual void Apply(float /*easedT*/) {}
+
     Ease _ease = Ease::Linear;
+    double _duration;
+
+private:
     double _delay = 0;
-    double _duration = 0;
+    double _delayElapsed = 0;
     double _elapsed = 0;
     bool _begun = false;
     bool _completed = false;
     bool _killed = false;
     std::function<void()> _onComplete;
-
-    virtual bool TargetAlive() const { return true; }
-    virtual void Begin() {}
-    virtual void Apply(float easedT) = 0;
 };
 
 using TweenPtr = std::shared_ptr<Tween>;
 
+// Steps played one after another; the sequence completes after its last step.
 class SequenceTween final : public Tween {
 public:
+    SequenceTween() : Tween(0) {}
     SequenceTween& Append(Tween& tween);
+    SequenceTween& Append(const TweenPtr& tween) { return Append(*tween); }
     SequenceTween& AppendInterval(double seconds);
 
 private:
-    bool TargetAlive() const override { return true; }
-    void Apply(float) override {}
-    friend class Tween;
-    double AdvanceChildren(double dt);
+    double Run(double dt) override;
     std::vector<TweenPtr> _steps;
     size_t _current = 0;
 };
@@ -87,8 +93,8 @@ private:
 namespace Tweens {
 // The target is held through a checked reference; the start position is taken when the
 // move begins (after its delay).
-Tween& Move(GameObject& target, Vec2 worldTo, double duration);
-SequenceTween& Sequence();
+std::shared_ptr<Tween> Move(GameObject& target, Vec2 worldTo, double duration);
+std::shared_ptr<SequenceTween> Sequence();
 }  // namespace Tweens
 
 }  // namespace pn

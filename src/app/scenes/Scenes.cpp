@@ -1,0 +1,16 @@
+// Scene registry of the game.
+#include "app/scenes/Scenes.h"
+
+#include "platform/engine/Engine.h"
+
+namespace pn {
+
+void RegisterScenes(Engine& engine) {
+    engine.RegisterScene(kGameSceneName, [](Engine&) {});
+}
+
+std::string DefaultStartScene(const Engine& engine) {
+    return engine.HasScene("LoadingScene") ? "LoadingScene" : kGameSceneName;
+}
+
+}  // namespace pn

@@ -1,0 +1,13 @@
+// Every feature's script commands and state fields, in one table.
+#include "app/script/CoreCommands.h"
+#include "app/script/ScriptCommands.h"
+
+namespace pn {
+
+ScriptCommands AllScriptCommands() {
+    ScriptCommands table;
+    RegisterCoreScriptCommands(table);
+    return table;
+}
+
+}  // namespace pn

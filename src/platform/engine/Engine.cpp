@@ -1,0 +1,462 @@
+// The frame loop and the lifetime rules of scene objects and components.
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/log/Log.h"
+
+namespace pn {
+namespace {
+
+Engine* g_current = nullptr;
+thread_local RoutineWaitSlot* g_currentSlot = nullptr;
+
+// Pre-order walk of OBJECT and its descendants.
+template <class F>
+void ForTree(GameObject& object, F&& visit) {
+    visit(object);
+    const std::vector<GameObject*> children = object.Children();
+    for (GameObject* child : children) ForTree(*child, visit);
+}
+
+}  // namespace
+
+namespace routine_detail {
+RoutineWaitSlot* CurrentSlot() { return g_currentSlot; }
+void SetCurrentSlot(RoutineWaitSlot* slot) { g_currentSlot = slot; }
+double GameTimeNow() { return g_current ? g_current->Time().time : 0.0; }
+}  // namespace routine_detail
+
+Engine::Engine(WallClock clock, uint32_t seed) : _clock(clock), _random(seed), _previous(g_current) {
+    g_current = this;
+}
+
+Engine::~Engine() {
+    Shutdown();
+    _dispatcher.WaitForBackgroundWork();
+    g_current = _previous;
+}
+
+Engine& Engine::Current() { return *g_current; }
+Engine* Engine::TryCurrent() { return g_current; }
+
+// ---------------------------------------------------------------- objects
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+    _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *_objects.back();
+    if (parent) {
+        object._parent = parent;
+        parent->_children.push_back(&object);
+    }
+    if (_buildDepth > 0) {
+        object._creationPending = true;
+        _pendingCreation.emplace_back(object);
+    }
+    return object;
+}
+
+GameObject& Engine::CopyTree(const GameObject& source, GameObject* parent, CloneMap& map,
+                             std::vector<GameObject*>& created) {
+    GameObject& copy = CreateObject(source.Name(), parent);
+    created.push_back(&copy);
+    map.Add(&source, &copy);
+    copy._activeSelf = source._activeSelf;
+    copy.layer = source.layer;
+    copy.tag = source.tag;
+    const RectTransform& from = source.Transform();
+    RectTransform& to = copy.Transform();
+    to.anchorMin = from.anchorMin;
+    to.anchorMax = from.anchorMax;
+    to.pivot = from.pivot;
+    to.anchoredPosition = from.anchoredPosition;
+    to.sizeDelta = from.sizeDelta;
+    to.rotation = from.rotation;
+    to.scale = from.scale;
+    for (const auto& component : source.Components()) {
+        std::unique_ptr<Component> clone = component->Clone();
+        if (!clone) {
+            Log::Error(component->TypeName() + " cannot be copied; left out of the copy of " + source.Name());
+            continue;
+        }
+        map.Add(component.get(), clone.get());
+        clone->_owner = &copy;
+        copy._components.push_back(std::move(clone));
+    }
+    for (const GameObject* child : source.Children()) CopyTree(*child, &copy, map, created);
+    return copy;
+}
+
+GameObject& Engine::Instantiate(const GameObject& source, GameObject* parent) {
+    CloneMap map;
+    std::vector<GameObject*> created;
+    ++_buildDepth;  // the copy's creation steps run once every reference in it points at copies
+    GameObject& copy = CopyTree(source, parent, map, created);
+    for (GameObject* object : created)
+        for (const auto& component : object->Components()) component->RemapReferences(map);
+    --_buildDepth;
+    if (_buildDepth == 0) RunPendingCreation();
+    return copy;
+}
+
+std::vector<GameObject*> Engine::Objects() const {
+    std::vector<GameObject*> all;
+    all.reserve(_objects.size());
+    for (const auto& o : _objects) all.push_back(o.get());
+    return all;
+}
+
+std::vector<GameObject*> Engine::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& o : _objects)
+        if (!o->Parent()) roots.push_back(o.get());
+    return roots;
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    for (const auto& o : _objects)
+        if (o->Name() == name && o->ActiveInHierarchy() && !o->IsDestroyRequested()) return o.get();
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- creation and activation
+
+void Engine::Awaken(Component& component) {
+    if (component._awoken) return;
+    component._awoken = true;
+    component.Awake();
+    GameObject& owner = component.GetGameObject();
+    if (component._enabled && !component._enabledCalled && owner.ActiveInHierarchy() && !owner.IsDestroyRequested()) {
+        component._enabledCalled = true;
+        component.OnEnable();
+    }
+}
+
+void Engine::CreateTree(GameObject& root) {
+    ForTree(root, [&](GameObject& object) {
+        object._creationPending = false;
+        if (!object.ActiveInHierarchy()) return;
+        // Components added by an Awake are awoken by Attach, so walk by index.
+        for (size_t i = 0; i < object._components.size(); ++i) {
+            Component& c = *object._components[i];
+            if (!c._awoken) {
+                Awaken(c);
+            } else if (c._enabled && !c._enabledCalled) {
+                c._enabledCalled = true;
+                c.OnEnable();
+            }
+        }
+    });
+}
+
+void Engine::RunPendingCreation() {
+    // Every object of the batch exists before the first creation step runs.
+    std::vector<Ref<GameObject>> pending;
+    pending.swap(_pendingCreation);
+    for (auto& ref : pending)
+        if (GameObject* object = ref.Get()) object->_creationPending = false;
+    for (auto& ref : pending) {
+        GameObject* object = ref.Get();
+        if (!object || !object->ActiveInHierarchy()) continue;
+        for (size_t i = 0; i < object->_components.size(); ++i) Awaken(*object->_components[i]);
+    }
+}
+
+void Engine::ActivateTree(GameObject& root) {
+    if (root._creationPending) return;  // its batch runs the creation steps
+    CreateTree(root);
+}
+
+void Engine::DeactivateTree(GameObject& root) {
+    ForTree(root, [&](GameObject& object) {
+        for (const auto& c : object._components) {
+            StopRoutinesOf(*c);
+            if (c->_enabledCalled) {
+                c->_enabledCalled = false;
+                c->OnDisable();
+            }
+        }
+    });
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) { _scenes[std::move(name)] = std::move(builder); }
+
+bool Engine::LoadScene(const std::string& name) {
+    if (!_scenes.contains(name)) {
+        Log::Error("Scene " + name + " is not registered");
+        return false;
+    }
+    _pendingScene = name;
+    return true;
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+    if (!_scenes.contains(name)) {
+        Log::Error("Scene " + name + " is not registered");
+        return false;
+    }
+    DestroyAll(true);
+    BuildScene(name);
+    return true;
+}
+
+void Engine::BuildScene(const std::string& name) {
+    _sceneName = name;
+    ++_buildDepth;
+    _scenes.at(name)(*this);
+    --_buildDepth;
+    if (_buildDepth == 0) RunPendingCreation();
+}
+
+void Engine::DestroyAll(bool keepSurvivors) {
+    for (const auto& object : _objects)
+        if (!object->Parent() && !(keepSurvivors && object->SurvivesSceneLoad())) object->Destroy();
+    DestroyPending();
+}
+
+void Engine::Shutdown() {
+    if (_objects.empty() && _routines.empty()) return;
+    DestroyAll(false);
+    _routines.clear();
+    _timers.clear();
+    _tweens.Clear();
+    _pendingScene.clear();
+    _sceneName.clear();
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Engine::DestroyPending() {
+    if (_destroying) return;
+    _destroying = true;
+    // OnDestroy may ask for more destruction; keep going until nothing is left.
+    for (;;) {
+        std::vector<GameObject*> doomed;
+        for (const auto& object : _objects) {
+            bool requested = false;
+            for (const GameObject* o = object.get(); o; o = o->Parent())
+                if (o->_destroyRequested) requested = true;
+            if (requested) doomed.push_back(object.get());
+        }
+        if (doomed.empty()) break;
+        for (GameObject* object : doomed) {
+            object->_destroyRequested = true;
+            for (const auto& c : object->_components) {
+                StopRoutinesOf(*c);
+                if (c->_enabledCalled) {
+                    c->_enabledCalled = false;
+                    c->OnDisable();
+                }
+            }
+        }
+        for (GameObject* object : doomed) {
+            for (const auto& c : object->_components) {
+                if (c->_awoken && !c->_destroyed) {
+                    c->_destroyed = true;
+                    c->OnDestroy();
+                }
+            }
+            auto callbacks = std::move(object->_onDestroyed);
+            object->_onDestroyed.clear();
+            for (auto& callback : callbacks) callback();
+        }
+        PurgeStoppedRoutines();  // frames of stopped routines may still refer to these objects
+        for (GameObject* object : doomed) {
+            if (object->_parent && !object->_parent->_destroyRequested) object->_parent->RemoveChild(object);
+        }
+        std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroyRequested; });
+    }
+    _destroying = false;
+}
+
+// ---------------------------------------------------------------- frames
+
+void Engine::Step(double deltaSeconds) {
+    _dispatcher.Drain();
+    _time.deltaTime = deltaSeconds * _time.timeScale;
+    _time.time += _time.deltaTime;
+    ++_time.frameCount;
+    _clock.Advance(deltaSeconds);
+
+    if (inputStep) inputStep();
+    RunStartsAndUpdates();
+    RunDueTimers();
+    RunRoutines(false);
+    _tweens.Advance(_time.deltaTime);
+    RunLateUpdates();
+    if (renderStep) renderStep();
+    RunRoutines(true);
+    DestroyPending();
+    if (!_pendingScene.empty()) {
+        const std::string next = std::exchange(_pendingScene, {});
+        DestroyAll(true);
+        BuildScene(next);
+    }
+}
+
+void Engine::RunStartsAndUpdates() {
+    std::vector<Component*> live;
+    for (const auto& object : _objects) {
+        if (object->_destroyRequested || object->_creationPending || !object->ActiveInHierarchy()) continue;
+        for (const auto& c : object->_components)
+            if (c->_awoken && c->_enabled) live.push_back(c.get());
+    }
+    for (Component* c : live) {
+        if (c->_started || !c->IsActiveAndEnabled() || c->GetGameObject()._destroyRequested) continue;
+        c->_started = true;
+        c->Start();
+        if (c->IsActiveAndEnabled()) c->OnApplicationPause(false);  // the launch counts as a resume
+    }
+    for (Component* c : live)
+        if (c->_started && c->IsActiveAndEnabled() && !c->GetGameObject()._destroyRequested) c->Update();
+}
+
+void Engine::RunLateUpdates() {
+    std::vector<Component*> live;
+    for (const auto& object : _objects) {
+        if (object->_destroyRequested || !object->ActiveInHierarchy()) continue;
+        for (const auto& c : object->_components)
+            if (c->_started && c->_enabled) live.push_back(c.get());
+    }
+    for (Component* c : live)
+        if (c->IsActiveAndEnabled()) c->LateUpdate();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    std::vector<Component*> live;
+    for (const auto& object : _objects) {
+        if (object->_destroyRequested || !object->ActiveInHierarchy()) continue;
+        for (const auto& c : object->_components)
+            if (c->_awoken && c->_enabled) live.push_back(c.get());
+    }
+    for (Component* c : live) c->OnApplicationPause(paused);
+}
+
+float Engine::RandomRange(float min, float max) {
+    std::uniform_real_distribution<float> dist(min, max);
+    return dist(_random);
+}
+
+// ---------------------------------------------------------------- timed calls
+
+void Engine::AddTimer(Timer timer) {
+    timer.order = _timerOrder++;
+    _timers.push_back(std::move(timer));
+    std::push_heap(_timers.begin(), _timers.end(), std::greater<>());
+}
+
+void Engine::After(double seconds, std::function<void()> callback, Ref<Trackable> owner) {
+    const bool owned = static_cast<bool>(owner);
+    AddTimer({_time.time + seconds, 0, std::move(owner), owned, std::move(callback), nullptr, {}});
+}
+
+void Engine::RunDueTimers() {
+    // Calls asked for by these callbacks wait for the next frame, even with no delay.
+    const uint64_t limit = _timerOrder;
+    std::vector<Timer> later;
+    while (!_timers.empty() && _timers.front().due <= _time.time) {
+        std::pop_heap(_timers.begin(), _timers.end(), std::greater<>());
+        Timer timer = std::move(_timers.back());
+        _timers.pop_back();
+        if (timer.order >= limit) {
+            later.push_back(std::move(timer));
+            continue;
+        }
+        if (timer.owned && !timer.owner) continue;  // its component is gone
+        timer.callback();
+    }
+    for (Timer& timer : later) {
+        _timers.push_back(std::move(timer));
+        std::push_heap(_timers.begin(), _timers.end(), std::greater<>());
+    }
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
+    if (!routine.Valid()) return {};
+    if (!owner.GetGameObject().ActiveInHierarchy() || owner.GetGameObject().IsDestroyRequested()) {
+        Log::Warning("Routine of " + owner.TypeName() + " not started: " + owner.GetGameObject().Name() +
+                     " is inactive");
+        return {};
+    }
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->handle = RoutineHandle{_nextRoutineId++};
+    entry->owner = Ref<Component>(&owner);
+    entry->slot.resumePoint = routine.Handle();
+    entry->routine = std::move(routine);
+    RoutineEntry& running = *entry;
+    _routines.push_back(std::move(entry));
+    ResumeRoutine(running);  // runs up to its first wait, as a call would
+    return running.handle;
+}
+
+void Engine::ResumeRoutine(RoutineEntry& entry) {
+    RoutineWaitSlot* previous = routine_detail::CurrentSlot();
+    std::coroutine_handle<> point = entry.slot.resumePoint;
+    entry.slot = {};
+    entry.waitSetFrame = _time.frameCount;
+    routine_detail::SetCurrentSlot(&entry.slot);
+    point.resume();
+    routine_detail::SetCurrentSlot(previous);
+    if (entry.routine.Done()) {
+        entry.stopped = true;
+        if (auto error = entry.routine.Handle().promise().error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                Log::Error("Routine failed: " + std::string(e.what()));
+            } catch (...) {
+                Log::Error("Routine failed");
+            }
+        }
+    } else if (entry.slot.wait == RoutineWait::None) {
+        entry.slot = {RoutineWait::NextFrame, 0, point};  // awaited something foreign: poll next frame
+    }
+}
+
+void Engine::RunRoutines(bool endOfFrame) {
+    PurgeStoppedRoutines();
+    const size_t count = _routines.size();  // routines started meanwhile wait their turn
+    for (size_t i = 0; i < count; ++i) {
+        RoutineEntry& entry = *_routines[i];
+        if (entry.stopped) continue;
+        Component* owner = entry.owner.Get();
+        if (!owner || !owner->GetGameObject().ActiveInHierarchy()) {
+            entry.stopped = true;
+            continue;
+        }
+        const RoutineWaitSlot& slot = entry.slot;
+        bool due = false;
+        if (endOfFrame)
+            due = slot.wait == RoutineWait::EndOfFrame;
+        else if (slot.wait == RoutineWait::NextFrame)
+            due = entry.waitSetFrame < _time.frameCount;
+        else if (slot.wait == RoutineWait::Seconds)
+            due = slot.untilTime <= _time.time + 1e-9;
+        if (due) ResumeRoutine(entry);
+    }
+    PurgeStoppedRoutines();
+}
+
+void Engine::PurgeStoppedRoutines() {
+    if (routine_detail::CurrentSlot()) return;  // never free a frame while a routine runs
+    std::erase_if(_routines, [](const std::unique_ptr<RoutineEntry>& e) { return e->stopped; });
+}
+
+void Engine::StopRoutine(RoutineHandle handle) {
+    for (auto& entry : _routines)
+        if (entry->handle == handle) entry->stopped = true;
+}
+
+void Engine::StopRoutinesOf(const Component& owner) {
+    for (auto& entry : _routines)
+        if (entry->owner.Get() == &owner) entry->stopped = true;
+}
+
+}  // namespace pn

@@ -1,0 +1,137 @@
+// The real binary, driven by scripts: output, logs, exit codes, determinism.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/script/Script.h"
+
+namespace pn {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+class RunnerTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("pn_runner_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    static std::string Read(const fs::path& file) {
+        std::ifstream in(file);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    fs::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    }
+    RunResult Run(const std::string& args) {
+        const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+        const std::string command = std::string("SDL_VIDEODRIVER=offscreen ") + PN_BINARY + " " + args + " >" +
+                                    out.string() + " 2>" + err.string();
+        const int status = std::system(command.c_str());
+        return {WEXITSTATUS(status), Read(out), Read(err)};
+    }
+};
+
+TEST_F(RunnerTest, ScriptRunsToQuitAndPrintsState) {
+    const std::string script = std::string(PN_TEST_DATA_DIR) + "/scripts/lifecycle.txt";
+    auto result = Run("--headless --script " + script + " --data-dir " + (dir / "data").string() +
+                      " --now 2026-12-23T08:00:00Z --seed 7 --log " + (dir / "log.txt").string());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::istringstream lines(result.out);
+    std::string first, second, third;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    std::getline(lines, third);
+    EXPECT_NE(first.find(R"("frame":30)"), std::string::npos) << first;
+    EXPECT_NE(first.find(R"("paused":false)"), std::string::npos) << first;
+    EXPECT_NE(first.find(R"("now":"2026-12-23T08:00:00.500Z")"), std::string::npos) << first;
+    EXPECT_NE(second.find(R"("paused":true)"), std::string::npos) << second;
+    EXPECT_NE(third.find(R"("frame":33)"), std::string::npos) << third;
+    EXPECT_NE(third.find(R"("now":"2026-12-23T08:30:00.550Z")"), std::string::npos) << third;
+}
+
+TEST_F(RunnerTest, SameScriptSeedAndStartGiveTheSameLog) {
+    const std::string script = std::string(PN_TEST_DATA_DIR) + "/scripts/lifecycle.txt";
+    const std::string common = "--headless --script " + script + " --now 2026-12-23T08:00:00Z --seed 3 ";
+    ASSERT_EQ(Run(common + "--data-dir " + (dir / "data").string() + " --log " + (dir / "a.txt").string()).exitCode, 0);
+    fs::create_directories(dir / "data2");
+    ASSERT_EQ(Run(common + "--data-dir " + (dir / "data2").string() + " --log " + (dir / "b.txt").string()).exitCode, 0);
+    EXPECT_EQ(Read(dir / "a.txt"), Read(dir / "b.txt"));
+}
+
+TEST_F(RunnerTest, BadScriptLineOrOptionExitsWithTwo) {
+    struct Case {
+        std::string script;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"wait 1\nfly away\n", "script:2: unknown command fly"},
+        {"# fine\n\nwait -1\n", "script:3: seconds must be a number of zero or more, not -1"},
+        {"frames 2.5\n", "script:1: frames must be a whole number up to 5184000"},
+        {"clock 30\n", "script:1: clock takes +SECONDS, not 30"},
+        {"state now\n", "script:1: expected 0 arguments, got 1"},
+    };
+    for (const Case& c : cases) {
+        const fs::path script = Write("bad.txt", c.script);
+        auto result = Run("--headless --script " + script.string() + " --data-dir " + (dir / "data").string());
+        EXPECT_EQ(result.exitCode, 2) << c.script;
+        EXPECT_NE(result.err.find(c.expected), std::string::npos) << result.err;
+    }
+    auto unknown = Run("--fly");
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.err.find("unknown option --fly"), std::string::npos);
+    EXPECT_NE(unknown.err.find("usage:"), std::string::npos);
+}
+
+TEST_F(RunnerTest, VersionAndHelp) {
+    auto version = Run("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, std::string("palettenest ") + PN_VERSION + "\n");
+    auto help = Run("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--headless --script FILE"), std::string::npos);
+}
+
+TEST(CommandLine, OptionsNeedValuesAndBelongTogether) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--headless"}, "--headless needs --script FILE"},
+        {{"--script"}, "--script needs a value"},
+        {{"--headless", "--script", "s", "--seed", "-4"}, "--seed needs a whole number from 0 to 4294967295, not -4"},
+        {{"--log", "l.txt"}, "--script, --log, --seed and --now go with --headless"},
+    };
+    for (const Case& c : cases) {
+        auto parsed = ParseCommandLine(c.args);
+        ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << c.error;
+        EXPECT_EQ(std::get<CommandLineError>(parsed).message, c.error);
+    }
+    auto prefs = std::get<Command>(ParseCommandLine({"prefs", "dump", "--raw"}));
+    EXPECT_EQ(prefs.kind, CommandKind::Prefs);
+    EXPECT_EQ(prefs.toolArgs, (std::vector<std::string>{"dump", "--raw"}));
+}
+
+}  // namespace
+}  // namespace pn
