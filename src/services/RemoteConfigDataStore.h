@@ -1,0 +1,72 @@
+// The game's ten remotely tunable values, each with a built-in default, so the game plays
+// fully offline. At start-up the store registers its defaults with the remote-config
+// service, applies what the service holds (cached values from an earlier run included),
+// reads three values back from the settings store, and asks for fresh values; once a fetch
+// is activated it applies them and runs OnFetched on the main thread.
+//
+// Threads: the dependency continuation runs on a worker thread. It only talks to the
+// service and posts to the main thread; every set value is written on the main thread.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/SingletonComponent.h"
+#include "platform/reactive/CallbackList.h"
+#include "platform/remoteconfig/RemoteConfigService.h"
+
+namespace pn {
+
+// One tunable: its key in the remote-config service and its current value.
+template <class T>
+struct RemoteConfigDataSet {
+    std::string PropertyName;
+    T Value;
+};
+
+class RemoteConfigDataStore final : public SingletonComponent<RemoteConfigDataStore> {
+public:
+    RemoteConfigDataStore();
+
+    RemoteConfigDataSet<int> InterstitialFirstShow{"InterstitialFirstShow", 4};
+    RemoteConfigDataSet<float> InterstitialInterval{"InterstitialInterval", 30.0f};
+    RemoteConfigDataSet<float> RoomBtnFirstShow{"RoomBtnFirstShow", 11.0f};
+    RemoteConfigDataSet<std::vector<int>> ConversionPlayTimes{"ConversionPlayTimes", {5, 10, 20, 30}};
+    RemoteConfigDataSet<std::vector<int>> ConversionInstTimes{"ConversionInstTimes", {5, 10, 20, 30}};
+    RemoteConfigDataSet<std::vector<int>> StageIdList{"StageIdList", DefaultStageIdList()};
+    RemoteConfigDataSet<bool> IsHintShow{"IsHintShow", false};
+    RemoteConfigDataSet<bool> IsOfflineCoinActive{"IsOfflineCoinActive", true};
+    RemoteConfigDataSet<int> PushPattern{"PushPattern", 1};
+    RemoteConfigDataSet<int> PenSkinProgressCount{"PenSkinProgressCount", 10};
+
+    // Runs on the main thread after fetched values have been applied (at most once a run).
+    CallbackList<> OnFetched;
+    bool IsAlreadyFetched() const { return _isAlreadyFetched; }
+
+    // 1..37, 40, 39..45, 6, 47..200: entry 38 is 40 and entry 46 is 6, as the stage order
+    // has always shipped.
+    static std::vector<int> DefaultStageIdList();
+
+protected:
+    void Start() override;
+
+private:
+    struct WorkerSteps;
+
+    void Delay();  // the timed call "_Delay"
+    ConfigDefaults BuildDefaults() const;
+    void ApplyValues();
+    void ReadBackStageIdList();
+    void ReadBackConversionPlayTimes();
+    void ReadBackIsOfflineCoinActive();
+    void FetchComplete(const Task<>& fetchTask);
+    void OnActivated();
+    void PostWithFirstOpen();
+
+    MainThreadDispatcher* _mainContext = nullptr;
+    std::shared_ptr<RemoteConfigService> _service;
+    bool _isAlreadyFetched = false;
+};
+
+}  // namespace pn
