@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ContentCommand.h"
 #include "app/HeadlessRun.h"
 #include "app/PrefsCommand.h"
 
@@ -31,9 +32,7 @@ int RunCli(int argc, char** argv) {
         case CommandKind::Version: std::cout << "palettenest " << PN_VERSION << '\n'; return 0;
         case CommandKind::Help: std::cout << UsageText(); return 0;
         case CommandKind::Prefs: return RunPrefsCommand(command.toolArgs);
-        case CommandKind::Content:
-            std::cerr << "palettenest: content check is not available yet\n";
-            return 2;
+        case CommandKind::Content: return RunContentCommand(command.toolArgs);
         case CommandKind::Play: return command.play.headless ? RunHeadless(command.play) : RunWindowed(command.play);
     }
     return 2;

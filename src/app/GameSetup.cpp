@@ -6,12 +6,21 @@
 
 #include "app/scenes/Scenes.h"
 #include "platform/DataDir.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace pn {
 
+GameSetup::~GameSetup() {
+    // Destroy steps may still write progress, so the scene goes before the store.
+    if (_engine) _engine->Shutdown();
+    if (_ownsStore) SettingsStore::Uninstall();
+}
+
 std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions& options) {
     auto setup = std::make_unique<GameSetup>();
+    setup->_engine = &engine;
     setup->_dataDir = ResolveDataDir(options.dataDir);
     std::error_code error;
     std::filesystem::create_directories(setup->_dataDir, error);
@@ -19,6 +28,11 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
         std::cerr << "cannot use data directory " << setup->_dataDir.string() << ": " << error.message() << '\n';
         return nullptr;
     }
+
+    if (options.lang) Device::SetLanguageOverride(*options.lang);
+    // Never fails: a store that cannot be opened is moved aside and replaced, with an error line.
+    SettingsStore::Install(OpenSettingsStore(setup->_dataDir));
+    setup->_ownsStore = true;
 
     RegisterScenes(engine);
     const std::string scene = options.scene.value_or(DefaultStartScene(engine));

@@ -1,5 +1,5 @@
-// What every run does before its first frame: the data directory, the language, the
-// scenes, and the start scene.
+// What every run does before its first frame: the data directory, the settings store,
+// the language, the scenes, and the start scene.
 #pragma once
 
 #include <filesystem>
@@ -11,8 +11,14 @@ namespace pn {
 
 class Engine;
 
+// Lives for the whole run: it owns the settings store the game writes through.
 class GameSetup {
 public:
+    GameSetup() = default;
+    ~GameSetup();
+    GameSetup(const GameSetup&) = delete;
+    GameSetup& operator=(const GameSetup&) = delete;
+
     // Null (after one clear line on standard error) when the run cannot start.
     static std::unique_ptr<GameSetup> Prepare(Engine& engine, const PlayOptions& options);
 
@@ -20,6 +26,8 @@ public:
 
 private:
     std::filesystem::path _dataDir;
+    bool _ownsStore = false;
+    Engine* _engine = nullptr;
 };
 
 }  // namespace pn
