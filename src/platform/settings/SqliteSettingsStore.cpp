@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/log/Log.h"
@@ -140,9 +141,13 @@ std::string SqliteSettingsStore::CheckIntegrity() const {
     sqlite3_stmt* statement = nullptr;
     int code = sqlite3_prepare_v2(_db, "PRAGMA integrity_check", -1, &statement, nullptr);
     std::string report;
-    while (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
-        if (!report.empty()) report += "; ";
-        report += ColumnText(statement, 0);
+    if (code == SQLITE_OK) {
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+            if (!report.empty()) report += "; ";
+            std::string row = ColumnText(statement, 0);
+            std::replace(row.begin(), row.end(), '\n', ' ');  // log lines stay one line
+            report += row;
+        }
     }
     if (code != SQLITE_DONE) {
         int primary = code & 0xFF;
