@@ -1,5 +1,6 @@
 // Every feature's script commands and state fields, in one table.
 #include "app/script/CoreCommands.h"
+#include "app/script/RemoteConfigCommands.h"
 #include "app/script/ScriptCommands.h"
 
 namespace pn {
@@ -7,6 +8,7 @@ namespace pn {
 ScriptCommands AllScriptCommands() {
     ScriptCommands table;
     RegisterCoreScriptCommands(table);
+    RegisterRemoteConfigScriptCommands(table);
     return table;
 }
 

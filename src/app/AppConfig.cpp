@@ -1,0 +1,109 @@
+// Parsing the run configuration. Each section has its own parser in the table below, so a
+// feature adds its section ("ads", "notifications") with one entry and one function.
+#include "app/AppConfig.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace pn {
+namespace {
+
+constexpr uintmax_t kMaxConfigBytes = 1 << 20;
+
+using Json = nlohmann::json;
+using SectionParser = std::function<std::string(const Json&, AppConfig&)>;
+
+// "" when every key of OBJECT is in KNOWN, else the error naming the others.
+std::string UnknownKeys(const Json& object, const std::vector<std::string_view>& known,
+                        std::string_view where) {
+    std::vector<std::string> unknown;
+    for (const auto& [key, value] : object.items())
+        if (std::find(known.begin(), known.end(), key) == known.end()) unknown.push_back('"' + key + '"');
+    if (unknown.empty()) return {};
+    std::string list;
+    for (const auto& key : unknown) list += (list.empty() ? "" : ", ") + key;
+    return std::string(unknown.size() == 1 ? "unknown key " : "unknown keys ") + list + " in " +
+           std::string(where);
+}
+
+bool HasScheme(const std::string& url, std::string_view scheme) {
+    if (url.size() < scheme.size()) return false;
+    return std::equal(scheme.begin(), scheme.end(), url.begin(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+std::string ParseRemoteConfig(const Json& section, AppConfig& config) {
+    if (!section.is_object()) return "\"remoteConfig\" must be an object";
+    if (auto error = UnknownKeys(section, {"url"}, "\"remoteConfig\""); !error.empty()) return error;
+    if (auto url = section.find("url"); url != section.end()) {
+        if (!url->is_string()) return "\"remoteConfig.url\" must be a text";
+        const auto& text = url->get_ref<const std::string&>();
+        if (!text.empty() && !HasScheme(text, "file://") && !HasScheme(text, "http://") &&
+            !HasScheme(text, "https://"))
+            return "\"remoteConfig.url\" must start with file://, http:// or https://";
+        config.remoteConfig.url = text;
+    }
+    return {};
+}
+
+const std::vector<std::pair<std::string_view, SectionParser>>& Sections() {
+    static const std::vector<std::pair<std::string_view, SectionParser>> sections{
+        {"remoteConfig", ParseRemoteConfig},
+    };
+    return sections;
+}
+
+AppConfig& CurrentConfig() {
+    static AppConfig config;
+    return config;
+}
+
+}  // namespace
+
+const AppConfig& AppConfig::Current() {
+    return CurrentConfig();
+}
+
+void AppConfig::Install(AppConfig config) {
+    CurrentConfig() = std::move(config);
+}
+
+AppConfigResult ParseAppConfig(std::string_view jsonText) {
+    Json json = Json::parse(jsonText, nullptr, false);
+    if (json.is_discarded()) return std::string("not valid JSON");
+    if (!json.is_object()) return std::string("the configuration must be a JSON object");
+
+    std::vector<std::string_view> known;
+    for (const auto& [name, parser] : Sections()) known.push_back(name);
+    if (auto error = UnknownKeys(json, known, "the configuration"); !error.empty()) return error;
+
+    AppConfig config;
+    for (const auto& [name, parser] : Sections()) {
+        auto section = json.find(std::string(name));
+        if (section == json.end()) continue;
+        if (auto error = parser(*section, config); !error.empty()) return error;
+    }
+    return config;
+}
+
+AppConfigResult LoadAppConfig(const std::filesystem::path& file) {
+    const std::string where = "config " + file.string() + ": ";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return where + "no such file";
+    if (std::filesystem::file_size(file, ec) > kMaxConfigBytes) return where + "larger than 1 MiB";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return where + "cannot be read";
+    std::stringstream text;
+    text << in.rdbuf();
+    AppConfigResult result = ParseAppConfig(text.str());
+    if (auto* error = std::get_if<std::string>(&result)) return where + *error;
+    return result;
+}
+
+}  // namespace pn

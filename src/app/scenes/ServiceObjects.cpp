@@ -1,0 +1,70 @@
+// Service scene objects and the local services they talk to.
+#include "app/scenes/ServiceObjects.h"
+
+#include <cstdio>
+#include <random>
+
+#include "app/AppConfig.h"
+#include "platform/analytics/LocalAnalyticsSdks.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/remoteconfig/LocalRemoteConfigService.h"
+#include "services/FirebaseEventSender.h"
+#include "services/GameAnalyticsEventSender.h"
+#include "services/RemoteConfigDataStore.h"
+#include "services/TenjinManager.h"
+
+namespace pn {
+namespace {
+
+std::string NewSessionId() {
+    std::random_device device;
+    std::string id;
+    for (int i = 0; i < 4; ++i) {
+        char part[9];
+        std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(device()));
+        id += part;
+    }
+    return id;
+}
+
+// The clock of whichever engine runs now, so a service never keeps a finished engine's.
+std::chrono::system_clock::time_point EngineNow() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->Clock().UtcNow() : std::chrono::system_clock::now();
+}
+
+}  // namespace
+
+void InstallPlatformServices(Engine& engine, const std::filesystem::path& dataDir) {
+    LocalRemoteConfigOptions options;
+    options.url = AppConfig::Current().remoteConfig.url;
+    options.cacheFile = dataDir / "remoteconfig" / "cache.json";
+    options.now = EngineNow;
+    RemoteConfigService::SetDefaultInstance(
+        std::make_shared<LocalRemoteConfigService>(engine.Dispatcher(), std::move(options)));
+    InstallLocalAnalytics(dataDir, NewSessionId(), EngineNow);
+}
+
+void UninstallPlatformServices() {
+    RemoteConfigService::SetDefaultInstance(nullptr);
+    IAnalytics::Install(nullptr);
+    IProgressionAnalytics::Install(nullptr);
+    IAttribution::Install(nullptr);
+}
+
+void BuildServiceObjects(Engine& engine) {
+    if (!RemoteConfigService::DefaultInstance()) {
+        Log::Warning("No remote-config service was set up for this run; remote values stay offline");
+        LocalRemoteConfigOptions offline;
+        offline.now = EngineNow;
+        RemoteConfigService::SetDefaultInstance(
+            std::make_shared<LocalRemoteConfigService>(engine.Dispatcher(), std::move(offline)));
+    }
+    engine.CreateObject("RemoteConfigDataStore").AddComponent<RemoteConfigDataStore>();
+    engine.CreateObject("FirebaseEventSender").AddComponent<FirebaseEventSender>();
+    engine.CreateObject("GameAnalyticsEventSender").AddComponent<GameAnalyticsEventSender>();
+    engine.CreateObject("TenjinManager").AddComponent<TenjinManager>();
+}
+
+}  // namespace pn
