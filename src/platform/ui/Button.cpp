@@ -1,0 +1,76 @@
+// Button clicks and looks.
+#include "platform/ui/Button.h"
+
+#include "platform/engine/GameObject.h"
+
+namespace pn {
+
+Button::Button(const Button& other)
+    : Component(other),
+      targetGraphic(other.targetGraphic),
+      normalColor(other.normalColor),
+      highlightedColor(other.highlightedColor),
+      pressedColor(other.pressedColor),
+      disabledColor(other.disabledColor),
+      _interactable(other._interactable) {}
+
+void Button::Awake() {
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+    ApplyLook();
+}
+
+void Button::OnDisable() {
+    _pressed = false;
+    _hovered = false;
+    ApplyLook();
+}
+
+void Button::SetInteractable(bool interactable) {
+    _interactable = interactable;
+    if (!interactable) _pressed = false;
+    ApplyLook();
+}
+
+void Button::ApplyLook() {
+    Graphic* graphic = targetGraphic.Get();
+    if (!graphic) return;
+    if (!_interactable)
+        graphic->stateTint = disabledColor;
+    else if (_pressed)
+        graphic->stateTint = pressedColor;
+    else if (_hovered)
+        graphic->stateTint = highlightedColor;
+    else
+        graphic->stateTint = normalColor;
+}
+
+void Button::OnPointerDown(PointerEventData&) {
+    if (!_interactable || !IsActiveAndEnabled()) return;
+    _pressed = true;
+    ApplyLook();
+}
+
+void Button::OnPointerUp(PointerEventData&) {
+    _pressed = false;
+    ApplyLook();
+}
+
+void Button::OnPointerEnter(PointerEventData& event) {
+    _hovered = !event.isTouch;
+    ApplyLook();
+}
+
+void Button::OnPointerExit(PointerEventData&) {
+    _hovered = false;
+    ApplyLook();
+}
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (!_interactable || !IsActiveAndEnabled()) return;
+    // Listeners may destroy this button; the checked reference notices.
+    Ref<Button> self(this);
+    _clicks.OnNext(Unit{});
+    if (self) onClick.Invoke();
+}
+
+}  // namespace pn

@@ -1,0 +1,19 @@
+// Canvas: on a root object, its sorting order places the whole tree in front of (higher)
+// or behind (lower) other roots; roots without one sort as 0, in hierarchy order.
+// RectMask2D: clips its children's drawing and hits to its rectangle.
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace pn {
+
+class Canvas : public Copyable<Canvas> {
+public:
+    int sortingOrder = 0;
+    // Output pixels per canvas unit of the current display (1 when there is none).
+    static float ScaleFactor();
+};
+
+class RectMask2D : public Copyable<RectMask2D> {};
+
+}  // namespace pn

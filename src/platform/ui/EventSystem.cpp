@@ -1,0 +1,231 @@
+// Pointer event delivery and raycasting.
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/SceneWalk.h"
+
+namespace pn {
+namespace {
+
+EventSystem* g_current = nullptr;
+
+// Calls HANDLER on every active, enabled component of TARGET implementing I; returns
+// whether there was one. A handler may destroy or deactivate things: components are
+// re-checked through references before each call.
+template <class I, class F>
+bool Execute(GameObject* target, F&& handler) {
+    if (!target || !target->ActiveInHierarchy()) return false;
+    std::vector<Ref<Component>> receivers;
+    for (const auto& component : target->Components())
+        if (dynamic_cast<I*>(component.get())) receivers.emplace_back(component.get());
+    bool handled = false;
+    for (const Ref<Component>& ref : receivers) {
+        Component* component = ref.Get();
+        if (!component || !component->IsActiveAndEnabled()) continue;
+        handler(*dynamic_cast<I*>(component));
+        handled = true;
+    }
+    return handled;
+}
+
+// Delivers to the nearest handler upward from OBJECT; returns the object that took it.
+template <class I, class F>
+GameObject* ExecuteHierarchy(GameObject* object, F&& handler) {
+    GameObject* target = GetEventHandler<I>(object);
+    if (target) Execute<I>(target, handler);
+    return target;
+}
+
+GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
+    for (GameObject* x = a; x; x = x->Parent())
+        for (GameObject* y = b; y; y = y->Parent())
+            if (x == y) return x;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<RaycastResult> PointerEventData::RaycastAll() const {
+    std::vector<RaycastResult> results;
+    _system->RaycastAll(*this, results);
+    return results;
+}
+
+EventSystem::EventSystem(Engine& engine) : _engine(engine), _previous(g_current) { g_current = this; }
+
+EventSystem::~EventSystem() {
+    if (g_current == this) g_current = _previous;
+}
+
+EventSystem* EventSystem::Current() { return g_current; }
+
+const PointerEventData* EventSystem::Pointer(int id) const {
+    auto it = _pointers.find(id);
+    return it == _pointers.end() ? nullptr : it->second.get();
+}
+
+bool EventSystem::IsPointerPressed() const {
+    return std::any_of(_pointers.begin(), _pointers.end(), [](const auto& p) { return p.second->pressed; });
+}
+
+void EventSystem::RaycastAll(const PointerEventData& event, std::vector<RaycastResult>& results) const {
+    for (RaycastResult& hit : RaycastAll(event.position)) results.push_back(std::move(hit));
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 point) const {
+    std::vector<RaycastResult> hits;
+    // Masks above the object being visited: a hit counts only inside every one of them.
+    std::vector<const GameObject*> masks;
+    int depth = 0;
+    auto insideMasks = [&] {
+        for (const GameObject* mask : masks) {
+            const RectTransform& t = mask->Transform();
+            const Vec2 local = t.InverseTransformPoint(point);
+            const Rect r = t.LocalRect();
+            if (local.x < r.x || local.x > r.x + r.width || local.y < r.y || local.y > r.y + r.height) return false;
+        }
+        return true;
+    };
+    WalkDrawOrder(
+        _engine,
+        [&](GameObject& object) {
+            for (const auto& component : object.Components()) {
+                auto* graphic = dynamic_cast<Graphic*>(component.get());
+                if (!graphic || !graphic->Enabled() || !graphic->raycastTarget) continue;
+                ++depth;
+                if (!graphic->HitTest(point) || !insideMasks()) continue;
+                hits.push_back({Ref<GameObject>(object), Ref<Graphic>(graphic), object.layer, Vec3(point, 0), depth});
+            }
+            const RectMask2D* mask = object.GetComponent<RectMask2D>();
+            if (mask && mask->Enabled()) masks.push_back(&object);
+        },
+        [&](GameObject& object) {
+            if (!masks.empty() && masks.back() == &object) masks.pop_back();
+        });
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+void EventSystem::ProcessQueued() {
+    // Handlers may submit more input (scripts do not, but tests might); take a batch.
+    std::deque<PointerInput> batch;
+    batch.swap(_queue);
+    for (const PointerInput& input : batch) Process(input);
+}
+
+void EventSystem::Process(const PointerInput& input) {
+    auto& slot = _pointers[input.pointerId];
+    if (!slot) slot = std::make_unique<PointerEventData>(*this, input.pointerId);
+    PointerEventData& data = *slot;
+    data.isTouch = input.isTouch;
+    data.delta = input.position - data.position;
+    data.position = input.position;
+    data.pixelPosition = input.pixelPosition;
+    const std::vector<RaycastResult> hits = RaycastAll(input.position);
+    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+
+    switch (input.phase) {
+        case PointerPhase::Down:
+            if (data.pressed) Release(data, true);  // a lost release: end the old press first
+            Press(data);
+            break;
+        case PointerPhase::Move:
+            HandleEnterExit(data, data.pointerCurrentRaycast.gameObject.Get());
+            if (data.pressed) Drag(data);
+            break;
+        case PointerPhase::Up:
+        case PointerPhase::Cancel:
+            if (data.pressed) Release(data, input.phase == PointerPhase::Cancel);
+            if (data.isTouch) {
+                HandleEnterExit(data, nullptr);
+                _pointers.erase(input.pointerId);
+            } else {
+                HandleEnterExit(data, data.pointerCurrentRaycast.gameObject.Get());
+            }
+            break;
+    }
+}
+
+void EventSystem::Press(PointerEventData& data) {
+    GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
+    data.pressed = true;
+    data.eligibleForClick = true;
+    data.delta = {};
+    data.dragging = false;
+    data.useDragThreshold = true;
+    data.pressPosition = data.position;
+    data.pointerPressRaycast = data.pointerCurrentRaycast;
+    HandleEnterExit(data, over);
+
+    GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(over, [&](auto& h) { h.OnPointerDown(data); });
+    if (!pressed) pressed = GetEventHandler<IPointerClickHandler>(over);
+    data.pointerPress = pressed;
+    data.rawPointerPress = over;
+    data.pointerDrag = GetEventHandler<IDragHandler>(over);
+    Execute<IInitializePotentialDragHandler>(data.pointerDrag.Get(),
+                                             [&](auto& h) { h.OnInitializePotentialDrag(data); });
+}
+
+void EventSystem::Drag(PointerEventData& data) {
+    GameObject* drag = data.pointerDrag.Get();
+    if (!drag || data.delta == Vec2{}) return;
+    if (!data.dragging) {
+        const bool far = Vec2::Distance(data.pressPosition, data.position) >= dragThreshold;
+        if (data.useDragThreshold && !far) return;
+        Execute<IBeginDragHandler>(drag, [&](auto& h) { h.OnBeginDrag(data); });
+        data.dragging = true;
+    }
+    // A press on one widget that became a drag of another is no longer a press or a click.
+    if (data.pointerPress && data.pointerPress.Get() != data.pointerDrag.Get()) {
+        Execute<IPointerUpHandler>(data.pointerPress.Get(), [&](auto& h) { h.OnPointerUp(data); });
+        data.eligibleForClick = false;
+        data.pointerPress.Reset();
+        data.rawPointerPress.Reset();
+    }
+    Execute<IDragHandler>(data.pointerDrag.Get(), [&](auto& h) { h.OnDrag(data); });
+}
+
+void EventSystem::Release(PointerEventData& data, bool cancelled) {
+    GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
+    GameObject* press = data.pointerPress.Get();
+    Execute<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(data); });
+    if (!cancelled && press && data.eligibleForClick && GetEventHandler<IPointerClickHandler>(over) == press)
+        Execute<IPointerClickHandler>(press, [&](auto& h) { h.OnPointerClick(data); });
+    data.eligibleForClick = false;
+    data.pointerPress.Reset();
+    data.rawPointerPress.Reset();
+    if (data.dragging) Execute<IEndDragHandler>(data.pointerDrag.Get(), [&](auto& h) { h.OnEndDrag(data); });
+    data.dragging = false;
+    data.pointerDrag.Reset();
+    data.pressed = false;
+}
+
+void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) {
+    if (!newEnter || !data.pointerEnter) {
+        const std::vector<Ref<GameObject>> hovered = std::move(data.hovered);
+        data.hovered.clear();
+        for (const Ref<GameObject>& object : hovered)
+            Execute<IPointerExitHandler>(object.Get(), [&](auto& h) { h.OnPointerExit(data); });
+        if (!newEnter) {
+            data.pointerEnter.Reset();
+            return;
+        }
+    }
+    if (data.pointerEnter.Get() == newEnter) return;
+    GameObject* common = FindCommonRoot(data.pointerEnter.Get(), newEnter);
+    for (GameObject* t = data.pointerEnter.Get(); t && t != common; t = t->Parent()) {
+        Execute<IPointerExitHandler>(t, [&](auto& h) { h.OnPointerExit(data); });
+        std::erase(data.hovered, Ref<GameObject>(t));
+    }
+    data.pointerEnter = newEnter;
+    for (GameObject* t = newEnter; t && t != common; t = t->Parent()) {
+        Execute<IPointerEnterHandler>(t, [&](auto& h) { h.OnPointerEnter(data); });
+        data.hovered.emplace_back(t);
+    }
+}
+
+}  // namespace pn
