@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with Clang in build/fuzz (those targets only) and runs each for a
+# bounded time, seeded from tests/data. Usage: scripts/fuzz.sh [seconds per target, default 60]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-60}"
+build=build/fuzz
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPN_FUZZ=ON -DPN_BENCH=OFF \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build" --target nrbf_fuzz version_fuzz
+
+corpus="$build/corpus"
+rm -rf "$corpus"
+mkdir -p "$corpus/nrbf" "$corpus/version"
+for tsv in tests/data/nrbf/*.tsv; do
+  stem="$(basename "$tsv" .tsv)"
+  while IFS=$'\t' read -r name _entries _whole exact; do
+    printf '%s' "$exact" | base64 -d >"$corpus/nrbf/$stem-$name.bin"
+    printf '%s' "$exact" >"$corpus/nrbf/$stem-$name.txt"
+  done <"$tsv"
+done
+i=0
+for b in 0.0.2 0.0.02 0.0.6 0.1 0.0.1 0.0 0.0.2.0 "" 0.0.x " 1 .+2" -2147483648.2147483647; do
+  printf '0.0.2\0%s' "$b" >"$corpus/version/seed-$i"
+  i=$((i + 1))
+done
+
+mkdir -p "$build/artifacts"
+for target in nrbf_fuzz version_fuzz; do
+  name="${target%_fuzz}"
+  echo "fuzzing $target for ${seconds}s"
+  "$build/fuzz/$target" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$build/artifacts/$name-" -print_final_stats=1 "$corpus/$name" 2>&1 | tail -n 30
+done
