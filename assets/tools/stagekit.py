@@ -1,0 +1,320 @@
+"""Shared drawing helpers for the stage pictures: backgrounds, outlines, smooth curves,
+the correct-area band around an answer line, and the stage file writer.
+
+Everything is in picture coordinates of the 1080 x 1920 canvas (origin top-left, y down),
+and uses only SVG features the game's rasteriser reads: paths, basic shapes, fills and
+strokes, linear and radial gradients, group transforms. No text, filters or CSS."""
+
+import json
+import math
+import os
+import re
+
+W, H = 1080, 1920
+INK = "#3d3357"  # outline colour shared by every picture
+
+
+def fmt(v):
+    return ("%.1f" % v).rstrip("0").rstrip(".")
+
+
+def svg_doc(defs, body):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">\n'
+            "<defs>\n%s\n</defs>\n%s\n</svg>\n" % (defs, body))
+
+
+def linear(gid, stops, x1=0, y1=0, x2=0, y2=1):
+    s = "".join('<stop offset="%s" stop-color="%s"/>' % (o, c) for o, c in stops)
+    return '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (gid, x1, y1, x2, y2, s)
+
+
+def radial(gid, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
+    s = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (o, c, a) for o, c, a in stops)
+    return '<radialGradient id="%s" cx="%s" cy="%s" r="%s" fx="%s" fy="%s">%s</radialGradient>' % (
+        gid, cx, cy, r, fx if fx is not None else cx, fy if fy is not None else cy, s)
+
+
+# ---- curves -------------------------------------------------------------------------
+
+def catmull(points, samples=12):
+    """Dense points of a Catmull-Rom curve through POINTS."""
+    if len(points) < 3:
+        out = []
+        (x0, y0), (x1, y1) = points[0], points[-1]
+        for i in range(samples + 1):
+            t = i / samples
+            out.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t))
+        return out
+    pts = [points[0]] + list(points) + [points[-1]]
+    out = [points[0]]
+    for i in range(1, len(pts) - 2):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[i + 1], pts[i + 2]
+        for k in range(1, samples + 1):
+            t = k / samples
+            t2, t3 = t * t, t * t * t
+            x = 0.5 * ((2 * p1[0]) + (-p0[0] + p2[0]) * t + (2 * p0[0] - 5 * p1[0] + 4 * p2[0] - p3[0]) * t2 +
+                       (-p0[0] + 3 * p1[0] - 3 * p2[0] + p3[0]) * t3)
+            y = 0.5 * ((2 * p1[1]) + (-p0[1] + p2[1]) * t + (2 * p0[1] - 5 * p1[1] + 4 * p2[1] - p3[1]) * t2 +
+                       (-p0[1] + 3 * p1[1] - 3 * p2[1] + p3[1]) * t3)
+            out.append((x, y))
+    return out
+
+
+def path_d(points, closed=False):
+    d = "M" + " L".join("%s %s" % (fmt(x), fmt(y)) for x, y in points)
+    return d + (" Z" if closed else "")
+
+
+def smooth_d(points, closed=False):
+    return path_d(catmull(points), closed)
+
+
+def length(points):
+    return sum(math.dist(points[i - 1], points[i]) for i in range(1, len(points)))
+
+
+def resample(points, count):
+    """COUNT points evenly spaced by length along POINTS (ends included)."""
+    total = length(points)
+    out = []
+    for i in range(count):
+        target = total * i / (count - 1)
+        run = 0.0
+        for j in range(1, len(points)):
+            seg = math.dist(points[j - 1], points[j])
+            if run + seg >= target or j == len(points) - 1:
+                t = 0 if seg == 0 else min(1.0, (target - run) / seg)
+                a, b = points[j - 1], points[j]
+                out.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
+                break
+            run += seg
+    return out
+
+
+def spiral(cx, cy, r0, r1, turns, start_deg=0, clockwise=True, samples=120):
+    out = []
+    for i in range(samples + 1):
+        t = i / samples
+        a = math.radians(start_deg) + (1 if clockwise else -1) * t * turns * 2 * math.pi
+        r = r0 + (r1 - r0) * t
+        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return out
+
+
+def arc(cx, cy, r, a0, a1, samples=48):
+    out = []
+    for i in range(samples + 1):
+        a = math.radians(a0 + (a1 - a0) * i / samples)
+        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return out
+
+
+# ---- strokes and shapes -------------------------------------------------------------
+
+def ink_line(d, width=10, color=INK, extra=""):
+    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" '
+            'stroke-linejoin="round" %s/>' % (d, color, width, extra))
+
+
+def tube(d, fill_color, width, outline=10):
+    """A thick rounded stroke with an ink outline: stems, handles, tails."""
+    return ink_line(d, width + 2 * outline) + ink_line(d, width, fill_color)
+
+
+def shape(tag, attrs, fill, outline=10, extra=""):
+    a = " ".join('%s="%s"' % (k, fmt(v) if isinstance(v, (int, float)) else v) for k, v in attrs.items())
+    stroke = ' stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (INK, outline) if outline else ""
+    return "<%s %s fill=\"%s\"%s %s/>" % (tag, a, fill, stroke, extra)
+
+
+def circle(cx, cy, r, fill, outline=10, extra=""):
+    return shape("circle", {"cx": cx, "cy": cy, "r": r}, fill, outline, extra)
+
+
+def ellipse(cx, cy, rx, ry, fill, outline=10, extra=""):
+    return shape("ellipse", {"cx": cx, "cy": cy, "rx": rx, "ry": ry}, fill, outline, extra)
+
+
+def rect(x, y, w, h, fill, rx=0, outline=10, extra=""):
+    return shape("rect", {"x": x, "y": y, "width": w, "height": h, "rx": rx, "ry": rx}, fill, outline, extra)
+
+
+def poly(points, fill, outline=10, extra=""):
+    return shape("polygon", {"points": " ".join("%s,%s" % (fmt(x), fmt(y)) for x, y in points)}, fill, outline, extra)
+
+
+def path(d, fill, outline=10, extra=""):
+    return shape("path", {"d": d}, fill, outline, extra)
+
+
+def shine(cx, cy, rx, ry, angle=-30, opacity=0.55):
+    return ('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffffff" fill-opacity="%s" '
+            'transform="rotate(%s %s %s)"/>' % (fmt(cx), fmt(cy), fmt(rx), fmt(ry), opacity, angle, fmt(cx), fmt(cy)))
+
+
+def shadow(cx, cy, rx, ry=None, opacity=0.16):
+    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" fill-opacity="%s"/>' % (
+        fmt(cx), fmt(cy), fmt(rx), fmt(ry if ry else rx * 0.16), INK, opacity)
+
+
+def eye(cx, cy, r=16):
+    return circle(cx, cy, r, INK, 0) + circle(cx - r * 0.35, cy - r * 0.4, r * 0.36, "#ffffff", 0)
+
+
+def closed_eye(cx, cy, w=36):
+    return ink_line("M%s %s Q%s %s %s %s" % (fmt(cx - w / 2), fmt(cy), fmt(cx), fmt(cy + w * 0.5),
+                                              fmt(cx + w / 2), fmt(cy)), 9)
+
+
+def blush(cx, cy, rx=30, ry=17):
+    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ff7fa0" fill-opacity="0.55"/>' % (
+        fmt(cx), fmt(cy), rx, ry)
+
+
+def sparkle(cx, cy, r, color="#ffffff", opacity=0.95):
+    k = r * 0.28
+    pts = [(cx, cy - r), (cx + k, cy - k), (cx + r, cy), (cx + k, cy + k), (cx, cy + r), (cx - k, cy + k),
+           (cx - r, cy), (cx - k, cy - k)]
+    return poly(pts, color, 0, 'fill-opacity="%s"' % opacity)
+
+
+def cloud(cx, cy, s=1.0, opacity=0.95):
+    parts = [(-70, 10, 55), (-20, -25, 70), (45, -5, 60), (85, 20, 42), (10, 25, 55)]
+    body = "".join('<circle cx="%s" cy="%s" r="%s"/>' % (fmt(cx + dx * s), fmt(cy + dy * s), fmt(r * s))
+                   for dx, dy, r in parts)
+    return '<g fill="#ffffff" fill-opacity="%s">%s</g>' % (opacity, body)
+
+
+def dots(seed, color, count=18, opacity=0.18, top=120, bottom=1800):
+    """Soft confetti dots scattered over the background (deterministic per SEED)."""
+    out = []
+    x = seed * 7919 % 1000
+    for i in range(count):
+        x = (x * 1103515245 + 12345) % 2147483648
+        px = 60 + x % 960
+        x = (x * 1103515245 + 12345) % 2147483648
+        py = top + x % (bottom - top)
+        x = (x * 1103515245 + 12345) % 2147483648
+        r = 8 + x % 18
+        out.append('<circle cx="%d" cy="%d" r="%d" fill="%s" fill-opacity="%s"/>' % (px, py, r, color, opacity))
+    return "".join(out)
+
+
+def glow(cx, cy, r, gid="glow"):
+    return '<circle cx="%s" cy="%s" r="%s" fill="url(#%s)"/>' % (fmt(cx), fmt(cy), fmt(r), gid)
+
+
+GLOW_DEF = radial("glow", [(0, "#ffffff", 0.75), (0.6, "#ffffff", 0.35), (1, "#ffffff", 0)])
+
+
+def background(top, bottom, seed, dot_color="#ffffff", glow_at=(540, 960), glow_r=520, extra_defs=""):
+    defs = linear("bg", [(0, top), (1, bottom)]) + GLOW_DEF + extra_defs
+    body = '<rect x="0" y="0" width="1080" height="1920" fill="url(#bg)"/>' + dots(seed, dot_color)
+    if glow_at:
+        body += glow(glow_at[0], glow_at[1], glow_r)
+    return defs, body
+
+
+# ---- correct area and ranges --------------------------------------------------------
+
+def band(line, margin):
+    """One rectangle per segment of LINE, reaching MARGIN to each side and past each end."""
+    polys = []
+    for (ax, ay), (bx, by) in zip(line, line[1:]):
+        dx, dy = bx - ax, by - ay
+        l = math.hypot(dx, dy)
+        if l == 0:
+            continue
+        ux, uy = dx / l * margin, dy / l * margin
+        nx, ny = -uy, ux
+        corners = [(ax - ux + nx, ay - uy + ny), (bx + ux + nx, by + uy + ny), (bx + ux - nx, by + uy - ny),
+                   (ax - ux - nx, ay - uy - ny)]
+        polys.append([[round(min(max(x, 0), W), 1), round(min(max(y, 0), H), 1)] for x, y in corners])
+    return polys
+
+
+def ranges_for(line):
+    xs = [p[0] for p in line]
+    ys = [p[1] for p in line]
+    l, w, h = length(line), max(xs) - min(xs), max(ys) - min(ys)
+
+    def side(v):
+        return {"min": round(max(0.0, 0.5 * v - 40), 1), "max": round(v + 160, 1)}
+
+    return {"distance": {"min": round(0.6 * l, 1), "max": round(1.8 * l, 1)}, "width": side(w), "height": side(h)}
+
+
+# ---- stage writer -------------------------------------------------------------------
+
+class Stage:
+    def __init__(self, sid, captions, answer, background, body, under="", over="", guide=True, margin=85,
+                 answer_points=14, anim_before=None, anim_after=None, after_extra=""):
+        self.sid = sid
+        self.captions = captions
+        self.answer = resample(answer, answer_points)
+        self.background = background  # (defs, body)
+        self.body = body
+        self.under = under
+        self.over = over + after_extra
+        self.guide = guide
+        self.margin = margin
+        self.anim_before = anim_before  # (frames as svg bodies, seconds per frame)
+        self.anim_after = anim_after
+
+    def write(self, root):
+        folder = os.path.join(root, "%03d" % self.sid)
+        os.makedirs(folder, exist_ok=True)
+        defs, bg = self.background
+        with open(os.path.join(folder, "before.svg"), "w") as f:
+            f.write(svg_doc(defs, bg + self.body))
+        with open(os.path.join(folder, "after.svg"), "w") as f:
+            f.write(svg_doc(defs, bg + self.under + self.body + self.over))
+        data = {
+            "id": self.sid,
+            "pictures": {"before": "before.svg", "after": "after.svg"},
+            "caption": {
+                "before": {"en": self.captions[0], "ja": self.captions[1]},
+                "after": {"en": self.captions[2], "ja": self.captions[3]},
+            },
+            "correctArea": band(self.answer, self.margin),
+            "answerLine": [[round(x, 1), round(y, 1)] for x, y in self.answer],
+            "ranges": ranges_for(self.answer),
+        }
+        if self.guide:
+            data["fingerGuide"] = {"pivot": [round(self.answer[0][0], 1), round(self.answer[0][1], 1)], "radius": 60}
+        for key, anim in (("animationBefore", self.anim_before), ("animationAfter", self.anim_after)):
+            if not anim:
+                continue
+            frames, seconds = anim
+            names = []
+            for i, frame in enumerate(frames):
+                name = "%s_%d.svg" % ("before" if key == "animationBefore" else "after", i + 1)
+                with open(os.path.join(folder, name), "w") as f:
+                    f.write(svg_doc("", frame))
+                names.append(name)
+            data[key] = {"frames": names, "frameSeconds": seconds}
+        with open(os.path.join(folder, "stage.json"), "w") as f:
+            f.write(compact_json(data) + "\n")
+
+
+def compact_json(data):
+    """Indented JSON with each point list on one line, so diffs stay readable."""
+    return collapse_numbers(json.dumps(data, indent=2, ensure_ascii=False))
+
+
+def collapse_numbers(text):
+    """Joins arrays that hold only numbers (points) onto one line."""
+    pattern = re.compile(r"\[\s*(-?[\d.]+),\s*(-?[\d.]+)\s*\]")
+    text = pattern.sub(lambda m: "[%s, %s]" % (m.group(1), m.group(2)), text)
+    # Lists of points: join "[x, y]," lines that follow each other.
+    lines, merged = text.split("\n"), []
+    for line in lines:
+        s = line.strip()
+        if merged and re.fullmatch(r"\[-?[\d.]+, -?[\d.]+\],?", s) and (
+                merged[-1].rstrip().endswith("[") or re.search(r"\[-?[\d.]+, -?[\d.]+\],$", merged[-1])):
+            merged[-1] = merged[-1].rstrip() + ("" if merged[-1].rstrip().endswith("[") else " ") + s
+        elif merged and s in ("]", "],") and re.search(r"\[-?[\d.]+, -?[\d.]+\]$", merged[-1]):
+            merged[-1] = merged[-1] + s
+        else:
+            merged.append(line)
+    return "\n".join(merged)
