@@ -1,11 +1,13 @@
 // Scene registry of the game.
 #include "app/scenes/Scenes.h"
 
+#include "app/scenes/LoadingScene.h"
 #include "platform/engine/Engine.h"
 
 namespace pn {
 
 void RegisterScenes(Engine& engine) {
+    engine.RegisterScene(kLoadingSceneName, BuildLoadingScene);
     engine.RegisterScene(kGameSceneName, [](Engine&) {});
 }
 

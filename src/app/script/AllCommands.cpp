@@ -1,5 +1,6 @@
 // Every feature's script commands and state fields, in one table.
 #include "app/script/CoreCommands.h"
+#include "app/script/EconomyCommands.h"
 #include "app/script/RemoteConfigCommands.h"
 #include "app/script/ScriptCommands.h"
 
@@ -9,6 +10,7 @@ ScriptCommands AllScriptCommands() {
     ScriptCommands table;
     RegisterCoreScriptCommands(table);
     RegisterRemoteConfigScriptCommands(table);
+    RegisterEconomyScriptCommands(table);
     return table;
 }
 

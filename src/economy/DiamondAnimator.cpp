@@ -1,0 +1,78 @@
+// Diamond burst and flight: N move sequences started together, one per diamond.
+#include "economy/DiamondAnimator.h"
+
+#include <algorithm>
+#include <string>
+
+#include "economy/TotalCoinObserver.h"
+#include "foundation/TapticActiveManager.h"
+#include "platform/log/Log.h"
+
+namespace pn {
+
+int DiamondStepValue(int prevCount, int nextCount, size_t landed, size_t count) {
+    const float t = std::clamp(static_cast<float>(landed) / static_cast<float>(count), 0.0f, 1.0f);
+    const float from = static_cast<float>(prevCount);
+    const float to = static_cast<float>(nextCount);
+    return static_cast<int>(from + (to - from) * t);
+}
+
+DiamondAnimator::DiamondAnimator() : Diamonds(kDiamondCount) {}
+
+void DiamondAnimator::PlayAnimation(int prevCount, int nextCount) {
+    GameObject* from = From.Get();
+    GameObject* target = Target.Get();
+    if (!from || !target) {
+        // Without its icons the animation cannot play; pay at once so the caller goes on.
+        Log::Error("DiamondAnimator: From or Target is not set; the coins are paid without the animation");
+        if (TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get()) wallet->Coin.SetValue(nextCount);
+        _animEndSbj.OnNext(Unit{});
+        return;
+    }
+
+    const Vec2 start = from->Transform().WorldPosition();
+    Engine& engine = GetEngine();
+    for (Ref<GameObject>& slot : Diamonds) {
+        if (GameObject* diamond = slot.Get()) {
+            diamond->Transform().SetWorldPosition(start);
+            diamond->SetActive(true);
+            continue;
+        }
+        GameObject& copy = engine.Instantiate(*from, GetGameObject().Parent());
+        copy.Transform().SetWorldPosition(start);
+        copy.Transform().rotation = 0;
+        slot = Ref<GameObject>(copy);
+    }
+    if (Diamonds.empty()) return;
+
+    const Vec2 landing = target->Transform().WorldPosition();
+    Ref<DiamondAnimator> self(this);
+    for (size_t i = 0; i < Diamonds.size(); ++i) {
+        GameObject* diamond = Diamonds[i].Get();
+        if (!diamond) continue;
+        const float rx = engine.RandomRange(-kBurstRadius, kBurstRadius);
+        const float ry = engine.RandomRange(-kBurstRadius, kBurstRadius);
+        auto sequence = Tweens::Sequence();
+        sequence->Append(Tweens::Move(*diamond, start + Vec2{rx, ry}, kBurstSeconds)->SetEase(Ease::OutQuad));
+        auto flight = Tweens::Move(*diamond, landing, kFlightSeconds);
+        flight->SetDelay(kFlightDelaySeconds + kFlightStaggerSeconds * static_cast<double>(i))
+            .SetEase(Ease::OutCubic)
+            .OnComplete([self, i, prevCount, nextCount] {
+                if (self) self->Land(i, prevCount, nextCount);
+            });
+        sequence->Append(flight);
+        sequence->Play();
+    }
+}
+
+void DiamondAnimator::Land(size_t index, int prevCount, int nextCount) {
+    if (index < Diamonds.size()) {
+        if (GameObject* diamond = Diamonds[index].Get()) diamond->SetActive(false);
+    }
+    if (TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get())
+        wallet->Coin.SetValue(DiamondStepValue(prevCount, nextCount, index + 1, Diamonds.size()));
+    if (TapticActiveManager* taptic = TapticActiveManager::Instance()) taptic->Impact();
+    if (index + 1 == Diamonds.size()) _animEndSbj.OnNext(Unit{});
+}
+
+}  // namespace pn

@@ -1,0 +1,30 @@
+// Coin label: follows the wallet from start-up on.
+#include "economy/TotalCoinTextSetter.h"
+
+#include <string>
+
+#include "economy/TotalCoinObserver.h"
+#include "platform/log/Log.h"
+
+namespace pn {
+
+void TotalCoinTextSetter::Start() {
+    TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get();
+    if (!wallet) {
+        Log::Warning("TotalCoinTextSetter: no TotalCoinObserver in the scene");
+        return;
+    }
+    Ref<TotalCoinTextSetter> self(this);
+    wallet->Coin
+        .Subscribe([self](const int32_t& value) {
+            if (self) self->Show(value);
+        })
+        .AddTo(GetGameObject());
+    Show(wallet->Coin.Value());
+}
+
+void TotalCoinTextSetter::Show(int value) {
+    if (Text* label = _totalCoinText.Get()) label->SetText(std::to_string(value));
+}
+
+}  // namespace pn
