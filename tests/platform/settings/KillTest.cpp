@@ -51,8 +51,9 @@ TEST(SettingsStoreDurability, AKilledWriterLosesNoReportedWrite) {
     TempDir dir;
     const std::filesystem::path file = dir.Path() / "settings.db";
     int32_t lastReported = -1;
-    // Kill points spread over the loop, a few rounds on the same file, each resuming its keys.
-    const int killAfter[] = {1, 17, 60, 5, 130, 33};
+    // Kill points spread over the loop, a few rounds on the same file, each resuming its keys;
+    // 0 kills the child at once, while it may still be creating or opening the file.
+    const int killAfter[] = {0, 1, 17, 0, 60, 5, 130, 33};
     for (int reportsBeforeKill : killAfter) {
         Child child = StartWriter(file);
         ASSERT_GT(child.pid, 0);
