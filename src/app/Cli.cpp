@@ -7,15 +7,26 @@
 
 #include "app/CommandLine.h"
 #include "app/ContentCommand.h"
+#include "app/GameSetup.h"
 #include "app/HeadlessRun.h"
 #include "app/PrefsCommand.h"
+#include "platform/engine/Engine.h"
+#include "platform/window/Display.h"
 
 namespace pn {
 namespace {
 
-int RunWindowed(const PlayOptions&) {
-    std::cerr << "this build has no window front end yet\n";
-    return 1;
+int RunWindowed(const PlayOptions& options) {
+    Engine engine;
+    auto display = Display::Create(DisplayOptions{});
+    if (!display) {
+        std::cerr << "cannot open a window\n";
+        return 1;
+    }
+    display->Attach(engine);
+    auto setup = GameSetup::Prepare(engine, options);
+    if (!setup) return 1;
+    return pn::RunWindowed(engine, *display);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/script/Script.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/window/Display.h"
 
 namespace pn {
 
@@ -45,10 +46,18 @@ int RunHeadless(const PlayOptions& options) {
     }
 
     Engine engine(WallClock::Virtual(start), options.seed.value_or(0));
+    DisplayOptions displayOptions;
+    displayOptions.headless = true;
+    auto display = Display::Create(displayOptions);
+    if (!display) {
+        std::cerr << "cannot open the headless display\n";
+        return 1;
+    }
+    display->Attach(engine);
     auto setup = GameSetup::Prepare(engine, options);
     if (!setup) return 1;
 
-    ScriptContext context{engine, std::cout, commands};
+    ScriptContext context{engine, std::cout, commands, display.get()};
     for (const ScriptStep& step : steps) {
         const ScriptCommand& command = *commands.Find(step.command);
         if (std::string problem = command.run(context, step.args); !problem.empty()) {

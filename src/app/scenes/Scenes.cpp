@@ -1,6 +1,7 @@
 // Scene registry of the game.
 #include "app/scenes/Scenes.h"
 
+#include "app/scenes/GalleryScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "platform/engine/Engine.h"
 
@@ -9,6 +10,7 @@ namespace pn {
 void RegisterScenes(Engine& engine) {
     engine.RegisterScene(kLoadingSceneName, BuildLoadingScene);
     engine.RegisterScene(kGameSceneName, [](Engine&) {});
+    RegisterGalleryScene(engine);
 }
 
 std::string DefaultStartScene(const Engine& engine) {

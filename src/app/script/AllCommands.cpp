@@ -1,6 +1,7 @@
 // Every feature's script commands and state fields, in one table.
 #include "app/script/CoreCommands.h"
 #include "app/script/EconomyCommands.h"
+#include "app/script/PointerCommands.h"
 #include "app/script/RemoteConfigCommands.h"
 #include "app/script/ScriptCommands.h"
 
@@ -9,6 +10,7 @@ namespace pn {
 ScriptCommands AllScriptCommands() {
     ScriptCommands table;
     RegisterCoreScriptCommands(table);
+    RegisterPointerScriptCommands(table);
     RegisterRemoteConfigScriptCommands(table);
     RegisterEconomyScriptCommands(table);
     return table;

@@ -6,7 +6,7 @@
 
 namespace pn {
 
-bool PolygonContains(const std::vector<Vec2>& polygon, Vec2 p) {
+bool PointInPolygon(const std::vector<Vec2>& polygon, Vec2 p) {
     const size_t n = polygon.size();
     if (n < 3) return false;
     bool inside = false;
@@ -27,7 +27,7 @@ bool Graphic::HitTest(Vec2 world) const {
     const Vec2 local = transform.InverseTransformPoint(world);
     if (!hitPolygons.empty()) {
         for (const auto& polygon : hitPolygons)
-            if (PolygonContains(polygon, local)) return true;
+            if (PointInPolygon(polygon, local)) return true;
         return false;
     }
     // A tolerance of a thousandth of a unit keeps points on a rotated edge inside despite rounding.

@@ -35,6 +35,6 @@ protected:
 };
 
 // Whether P lies inside POLYGON (even-odd rule; points on an edge count as inside).
-bool PolygonContains(const std::vector<Vec2>& polygon, Vec2 p);
+bool PointInPolygon(const std::vector<Vec2>& polygon, Vec2 p);
 
 }  // namespace pn

@@ -1,0 +1,327 @@
+// The widget gallery scene. Layout is written in canvas units from the top-left corner
+// (as a designer measures a mock-up) and converted when placed.
+#include "app/scenes/GalleryScene.h"
+
+#include <cmath>
+#include <string>
+
+#include "foundation/LayerConstants.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LineRenderer.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+
+namespace pn {
+namespace {
+
+const char* kStarSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200">)"
+    R"(<polygon points="100,12 124,74 190,76 138,116 157,180 100,143 43,180 62,116 10,76 76,74" fill="#FFC83D" )"
+    R"(stroke="#E08E0B" stroke-width="8" stroke-linejoin="round"/></svg>)";
+const char* kFlowerSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200">)"
+    R"(<g fill="#FF7AA8"><circle cx="100" cy="52" r="40"/><circle cx="148" cy="100" r="40"/>)"
+    R"(<circle cx="100" cy="148" r="40"/><circle cx="52" cy="100" r="40"/></g>)"
+    R"(<circle cx="100" cy="100" r="30" fill="#FFE066" stroke="#F2A900" stroke-width="6"/></svg>)";
+const char* kHeartSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="180" viewBox="0 0 200 180">)"
+    R"(<path d="M100 170 C 20 110 0 70 20 38 C 42 4 88 10 100 46 C 112 10 158 4 180 38 C 200 70 180 110 100 170 Z" )"
+    R"(fill="#FF4D6D" stroke="#C9184A" stroke-width="6"/></svg>)";
+const char* kRoundedSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="140" viewBox="0 0 400 140">)"
+    R"(<rect x="2" y="2" width="396" height="136" rx="44" fill="#FFFFFF"/></svg>)";
+const char* kCardSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="400" viewBox="0 0 1000 400">)"
+    R"(<rect x="2" y="2" width="996" height="396" rx="36" fill="#FFFFFF"/></svg>)";
+
+// The star's outline in the drawing pad's own space (pivot at the centre), the pad's answer area.
+std::vector<Vec2> StarPolygon(float radius) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float r = i % 2 == 0 ? radius : radius * 0.45f;
+        const float a = (90 + 36.0f * static_cast<float>(i)) * 3.14159265f / 180;
+        points.push_back({std::cos(a) * r, std::sin(a) * r});
+    }
+    return points;
+}
+
+struct Pictures {
+    PictureRef star = Picture::FromSvg(kStarSvg, "gallery star");
+    PictureRef flower = Picture::FromSvg(kFlowerSvg, "gallery flower");
+    PictureRef heart = Picture::FromSvg(kHeartSvg, "gallery heart");
+    PictureRef rounded = Picture::FromSvg(kRoundedSvg, "gallery rounded");
+    PictureRef card = Picture::FromSvg(kCardSvg, "gallery card");
+};
+
+// Places OBJECT with its centre at TOP_LEFT (from the parent's top-left corner, y down).
+GameObject& Place(GameObject& object, Vec2 topLeft, Vec2 size) {
+    object.Transform().Place({0, 1}, {topLeft.x, -topLeft.y}, size);
+    return object;
+}
+
+GameObject& MakeImage(Engine& engine, const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
+                      PictureRef picture, Color color = Color::White()) {
+    GameObject& object = Place(engine.CreateObject(name, parent), at, size);
+    Image& image = object.AddComponent<Image>();
+    image.sprite = std::move(picture);
+    image.color = color;
+    return object;
+}
+
+Text& MakeLabel(Engine& engine, const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
+                const std::string& text, float fontSize, Color color, TextAnchor anchor = TextAnchor::MiddleCenter) {
+    GameObject& object = Place(engine.CreateObject(name, parent), at, size);
+    Text& label = object.AddComponent<Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = color;
+    label.alignment = anchor;
+    return label;
+}
+
+Button& MakeButton(Engine& engine, const Pictures& pictures, const std::string& name, GameObject* parent, Vec2 at,
+                   Vec2 size, const std::string& caption, Color color) {
+    GameObject& object = MakeImage(engine, name, parent, at, size, pictures.rounded, color);
+    Button& button = object.AddComponent<Button>();
+    Text& label = MakeLabel(engine, name + "Label", &object, {size.x / 2, size.y / 2}, size, caption, 44,
+                            Color::White());
+    label.bold = true;
+    return button;
+}
+
+GameObject& MakeCard(Engine& engine, const Pictures& pictures, const std::string& name, float top, float height,
+                     const std::string& title) {
+    GameObject& card = MakeImage(engine, name, nullptr, {540, top + height / 2}, {1000, height}, pictures.card);
+    card.GetComponent<Image>()->raycastTarget = false;
+    MakeLabel(engine, name + "Title", &card, {500, 36}, {940, 50}, title, 34, Color::FromHex(0x8A7F72FF),
+              TextAnchor::MiddleLeft);
+    return card;
+}
+
+std::shared_ptr<const AnimatorController> HeartController() {
+    auto controller = std::make_shared<AnimatorController>();
+    AnimatorState idle;
+    idle.name = "Idle";
+    idle.motion.length = 1.2f;
+    idle.motion.loop = true;
+    for (AnimatedProperty p : {AnimatedProperty::ScaleX, AnimatedProperty::ScaleY})
+        idle.motion.tracks.push_back({"", p, {{{0, 1}, {0.3f, 1.14f}, {0.6f, 1}, {1.2f, 1}}}});
+    idle.transitions.push_back({"Shake", "shake", std::nullopt});
+    AnimatorState shake;
+    shake.name = "Shake";
+    shake.motion.length = 0.6f;
+    shake.motion.loop = false;
+    shake.motion.tracks.push_back(
+        {"", AnimatedProperty::Rotation, {{{0, 0}, {0.1f, 18}, {0.2f, -18}, {0.3f, 14}, {0.4f, -10}, {0.5f, 5}, {0.6f, 0}}}});
+    shake.transitions.push_back({"Idle", "", 1.0f});
+    controller->states = {idle, shake};
+    controller->triggers = {"shake"};
+    return controller;
+}
+
+// The drawing pad: strokes drawn with the line renderer stay until the next press; each
+// sample asks the raycast whether it lies on the correct-area layer (the star).
+class GalleryDrawPad : public Component,
+                       public IPointerDownHandler,
+                       public IDragHandler,
+                       public IPointerUpHandler,
+                       public IPointerEnterHandler,
+                       public IPointerExitHandler {
+public:
+    Ref<LineRenderer> line;
+    Ref<Text> status;
+
+    void OnPointerDown(PointerEventData& event) override {
+        _samples = 0;
+        _onStar = 0;
+        if (!line) return;
+        line->SetPositionCount(0);
+        Sample(event);
+    }
+    void OnDrag(PointerEventData& event) override {
+        if (_inside) Sample(event);
+    }
+    void OnPointerUp(PointerEventData&) override {
+        if (status) status->text = std::to_string(_samples) + " samples, " + std::to_string(_onStar) + " on the star";
+    }
+    void OnPointerEnter(PointerEventData&) override { _inside = true; }
+    void OnPointerExit(PointerEventData&) override { _inside = false; }
+
+private:
+    void Sample(PointerEventData& event) {
+        ++_samples;
+        const int correctArea = LayerMask::NameToLayer("CorrectArea");
+        for (const RaycastResult& hit : event.RaycastAll())
+            if (hit.layer == correctArea) {
+                ++_onStar;
+                break;
+            }
+        const int n = line->PositionCount();
+        line->SetPositionCount(n + 1);
+        line->SetPosition(n, event.pointerCurrentRaycast.worldPosition);
+    }
+    int _samples = 0;
+    int _onStar = 0;
+    bool _inside = false;
+};
+
+// Drives the moving parts: the progress bar's fill, click counting, confetti, the heart.
+class GalleryDemo : public Component {
+public:
+    Ref<ProgressBar> bar;
+    Ref<Text> barLabel;
+    Ref<Button> tapButton;
+    Ref<Button> shakeButton;
+    Ref<Button> disabledButton;
+    Ref<Text> clickLabel;
+    Ref<ParticleSystem> confetti;
+    Ref<Animator> heart;
+
+protected:
+    void Start() override {
+        tapButton->OnClickAsObservable()
+            .Subscribe([this](const Unit&) {
+                ++_clicks;
+                if (clickLabel) clickLabel->text = "Clicks: " + std::to_string(_clicks);
+                if (confetti) confetti->Play();
+            })
+            .AddTo(GetGameObject());
+        shakeButton->OnClickAsObservable()
+            .Subscribe([this](const Unit&) {
+                if (heart) heart->SetTrigger("shake");
+            })
+            .AddTo(GetGameObject());
+        disabledButton->OnClickAsObservable()
+            .Subscribe([this](const Unit&) {
+                if (clickLabel) clickLabel->text = "the disabled button clicked!";
+            })
+            .AddTo(GetGameObject());
+        if (confetti) confetti->Play();
+    }
+    void Update() override {
+        const float t = static_cast<float>(std::fmod(GetEngine().Time().time, 4.0) / 3.0);
+        const float fill = std::min(t, 1.0f);
+        if (bar) bar->SetFillAmount(fill);
+        if (barLabel) barLabel->text = std::to_string(static_cast<int>(fill * 100)) + " %";
+    }
+
+private:
+    int _clicks = 0;
+};
+
+void BuildGallery(Engine& engine) {
+    const Pictures pictures;
+    const Color ink = Color::FromHex(0x3D3A35FF);
+
+    MakeLabel(engine, "GalleryTitle", nullptr, {540, 90}, {1000, 100}, "Widget Gallery", 76, ink).bold = true;
+    MakeLabel(engine, "GallerySubtitle", nullptr, {540, 170}, {1000, 60}, "Level12 · ギャラリーへようこそ", 44,
+              Color::FromHex(0x6B6257FF));
+
+    // Pictures: SVG rasterised at drawn size, rotation, alpha, and an animator.
+    GameObject& images = MakeCard(engine, pictures, "ImagesCard", 230, 330, "Images · rotation · alpha · animator");
+    MakeImage(engine, "TiltedStar", &images, {130, 190}, {190, 190}, pictures.star).Transform().rotation = 15;
+    MakeImage(engine, "Flower", &images, {340, 190}, {170, 170}, pictures.flower);
+    MakeImage(engine, "AlphaBlue", &images, {520, 170}, {130, 130}, nullptr, Color{0.25f, 0.55f, 1, 0.7f});
+    MakeImage(engine, "AlphaGreen", &images, {590, 220}, {130, 130}, nullptr, Color{0.2f, 0.85f, 0.45f, 0.6f});
+    GameObject& heart = MakeImage(engine, "Heart", &images, {820, 190}, {180, 162}, pictures.heart);
+    Animator& heartAnimator = heart.AddComponent<Animator>();
+    heartAnimator.SetController(HeartController());
+
+    // Buttons, outline and the pressed and disabled looks.
+    GameObject& buttons = MakeCard(engine, pictures, "ButtonsCard", 590, 300, "Buttons · outline · click stream");
+    Button& tap = MakeButton(engine, pictures, "TapButton", &buttons, {180, 130}, {280, 100}, "Tap me",
+                             Color::FromHex(0x3A86FFFF));
+    Outline& outline = tap.GetGameObject().AddComponent<Outline>();
+    outline.effectColor = Color::FromHex(0x1D3557FF);
+    outline.effectDistance = {5, -5};
+    Button& shake = MakeButton(engine, pictures, "ShakeButton", &buttons, {500, 130}, {280, 100}, "Shake",
+                               Color::FromHex(0xFF4D6DFF));
+    Button& disabled = MakeButton(engine, pictures, "DisabledButton", &buttons, {820, 130}, {280, 100}, "Disabled",
+                                  Color::FromHex(0x2A9D8FFF));
+    disabled.SetInteractable(false);
+    Text& clicks = MakeLabel(engine, "ClickCount", &buttons, {500, 240}, {900, 60}, "Clicks: 0", 40, ink);
+
+    // Progress bar.
+    GameObject& progress = MakeCard(engine, pictures, "ProgressCard", 920, 170, "Progress bar");
+    GameObject& barObject = Place(engine.CreateObject("ProgressBar", &progress), {430, 105}, {780, 44});
+    ProgressBar& bar = barObject.AddComponent<ProgressBar>();
+    bar.color = Color::FromHex(0xFF9F1CFF);
+    bar.trackColor = Color::FromHex(0xEDE6DBFF);
+    Text& barLabel = MakeLabel(engine, "ProgressLabel", &progress, {905, 105}, {140, 60}, "0 %", 40, ink);
+
+    // Scroll view with a grid of buttons, clipped to its rectangle.
+    GameObject& lists = MakeCard(engine, pictures, "ListCard", 1120, 560, "Scroll view · grid      Drawing pad · raycast");
+    GameObject& view = MakeImage(engine, "ScrollView", &lists, {250, 310}, {440, 460}, nullptr,
+                                 Color::FromHex(0xF7F3ECFF));
+    view.AddComponent<RectMask2D>();
+    ScrollRect& scroll = view.AddComponent<ScrollRect>();
+    GameObject& content = engine.CreateObject("Content", &view);
+    content.Transform().Place({0, 1}, {0, 0}, {440, 0}, {0, 1});
+    GridLayoutGroup& grid = content.AddComponent<GridLayoutGroup>();
+    grid.cellSize = {130, 90};
+    grid.spacing = {12, 12};
+    grid.padding = {12, 12, 12, 12};
+    content.AddComponent<ContentSizeFitter>();
+    scroll.content = content;
+    const Color dayColors[3] = {Color::FromHex(0x8338ECFF), Color::FromHex(0x3A86FFFF), Color::FromHex(0x06D6A0FF)};
+    for (int day = 1; day <= 30; ++day) {
+        Button& item = MakeButton(engine, pictures, "DayItem" + std::to_string(day), &content, {0, 0}, {130, 90},
+                                  "Day " + std::to_string(day), dayColors[day % 3]);
+        item.GetGameObject().GetComponentInChildren<Text>()->fontSize = 32;
+    }
+    grid.ApplyLayout();
+
+    // Drawing pad: the star is an invisible polygon-shaped target on the correct-area layer.
+    GameObject& pad = MakeImage(engine, "DrawPad", &lists, {735, 310}, {470, 460}, nullptr, Color::FromHex(0xFFFDF8FF));
+    GameObject& starGuide = MakeImage(engine, "StarGuide", &pad, {235, 210}, {300, 300}, pictures.star,
+                                      Color{1, 1, 1, 0.35f});
+    starGuide.GetComponent<Image>()->raycastTarget = false;
+    GameObject& answer = Place(engine.CreateObject("StarArea", &pad), {235, 210}, {300, 300});
+    answer.layer = LayerNo::CORRECT_AREA;
+    Image& answerImage = answer.AddComponent<Image>();
+    answerImage.color = Color::Clear();
+    answerImage.hitPolygons = {StarPolygon(140)};
+    GameObject& lineObject = engine.CreateObject("Stroke", &pad);
+    LineRenderer& line = lineObject.AddComponent<LineRenderer>();
+    line.width = 18;
+    line.color = Color::FromHex(0x3D405BFF);
+    Text& padStatus = MakeLabel(engine, "PadStatus", &pad, {235, 420}, {440, 50}, "draw across the star", 32,
+                                Color::FromHex(0x6B6257FF));
+    GalleryDrawPad& drawPad = pad.AddComponent<GalleryDrawPad>();
+    drawPad.line = line;
+    drawPad.status = padStatus;
+
+    MakeLabel(engine, "GalleryHint", nullptr, {540, 1760}, {1000, 60},
+              "Tap, drag the list, draw on the pad. 日本語もOK", 36, Color::FromHex(0x8A7F72FF));
+
+    // Confetti on top of everything.
+    GameObject& fx = engine.CreateObject("Confetti");
+    fx.AddComponent<Canvas>().sortingOrder = 10;
+    Place(fx, {540, 1900}, {10, 10});
+    ParticleSystem& confetti = fx.AddComponent<ParticleSystem>();
+
+    GalleryDemo& demo = engine.CreateObject("GalleryDemo").AddComponent<GalleryDemo>();
+    demo.bar = bar;
+    demo.barLabel = barLabel;
+    demo.tapButton = tap;
+    demo.shakeButton = shake;
+    demo.disabledButton = disabled;
+    demo.clickLabel = clicks;
+    demo.confetti = confetti;
+    demo.heart = heartAnimator;
+}
+
+}  // namespace
+
+void RegisterGalleryScene(Engine& engine) { engine.RegisterScene(kGallerySceneName, BuildGallery); }
+
+}  // namespace pn
