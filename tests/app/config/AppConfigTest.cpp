@@ -1,0 +1,63 @@
+// The --config file: what it accepts, and the one-line errors for what it does not.
+#include "app/AppConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/remoteconfig/TempDir.h"
+
+namespace pn {
+namespace {
+
+TEST(AppConfig, ReadsTheRemoteConfigUrlAndDefaultsWhatIsMissing) {
+    auto parsed = ParseAppConfig(R"({"remoteConfig": {"url": "file:///tmp/config.json"}})");
+    ASSERT_TRUE(std::holds_alternative<AppConfig>(parsed)) << std::get<std::string>(parsed);
+    EXPECT_EQ(std::get<AppConfig>(parsed).remoteConfig.url, "file:///tmp/config.json");
+
+    auto empty = ParseAppConfig("{}");
+    ASSERT_TRUE(std::holds_alternative<AppConfig>(empty));
+    EXPECT_EQ(std::get<AppConfig>(empty).remoteConfig.url, "");
+    EXPECT_TRUE(std::holds_alternative<AppConfig>(ParseAppConfig(R"({"remoteConfig": {"url": "HTTPS://x/c"}})")));
+}
+
+struct BadConfig {
+    const char* text;
+    const char* error;
+};
+
+TEST(AppConfig, RejectsWhatItDoesNotKnowNamingIt) {
+    const std::vector<BadConfig> cases{
+        {R"({"remoteConfig": {}, "ads": {}, "colour": 1})", R"(unknown keys "ads", "colour" in the configuration)"},
+        {R"({"remoteConfig": {"url": "file:///a", "timeout": 3}})", R"(unknown key "timeout" in "remoteConfig")"},
+        {R"({"remoteConfig": {"url": 5}})", R"("remoteConfig.url" must be a text)"},
+        {R"({"remoteConfig": {"url": "ftp://host/c.json"}})",
+         R"("remoteConfig.url" must start with file://, http:// or https://)"},
+        {R"({"remoteConfig": []})", R"("remoteConfig" must be an object)"},
+        {R"([1])", "the configuration must be a JSON object"},
+        {R"({"remoteConfig": )", "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto parsed = ParseAppConfig(c.text);
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
+        EXPECT_EQ(std::get<std::string>(parsed), c.error);
+    }
+}
+
+TEST(AppConfig, FileErrorsNameTheFile) {
+    testing::TempDir dir;
+    const auto file = dir.Path() / "run.json";
+    auto missing = LoadAppConfig(file);
+    ASSERT_TRUE(std::holds_alternative<std::string>(missing));
+    EXPECT_EQ(std::get<std::string>(missing), "config " + file.string() + ": no such file");
+
+    std::ofstream(file) << R"({"remotConfig": {}})";
+    auto typo = LoadAppConfig(file);
+    ASSERT_TRUE(std::holds_alternative<std::string>(typo));
+    EXPECT_EQ(std::get<std::string>(typo),
+              "config " + file.string() + R"(: unknown key "remotConfig" in the configuration)");
+}
+
+}  // namespace
+}  // namespace pn
