@@ -17,18 +17,21 @@ namespace {
 
 constexpr Vec2 kBarSize{720, 56};
 constexpr float kBarY = 560;
-// The background colour behind the bar, which the bar's frame uses to round its corners.
-constexpr uint32_t kBarSurround = 0xF6E6EEFF;
+// The background colour behind the bar (the gradient is flat in that band), which the
+// bar's frame uses to round its corners.
+constexpr uint32_t kBarSurround = 0xF8E8EEFF;
 
 const char* kBackgroundSvg =
     R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">
-<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">
-<stop offset="0" stop-color="#FFF7E8"/><stop offset="0.55" stop-color="#FCEFEA"/><stop offset="1" stop-color="#F1E0F2"/>
+<defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="1920">
+<stop offset="0" stop-color="#FFF6E6"/><stop offset="0.5" stop-color="#FCEDEA"/>
+<stop offset="0.66" stop-color="#F8E8EE"/><stop offset="0.76" stop-color="#F8E8EE"/>
+<stop offset="1" stop-color="#EEDCF2"/>
 </linearGradient></defs>
 <rect width="1080" height="1920" fill="url(#g)"/>
 <circle cx="120" cy="260" r="190" fill="#FFD9B8" opacity="0.35"/>
 <circle cx="980" cy="520" r="150" fill="#C9E7F5" opacity="0.45"/>
-<circle cx="90" cy="1500" r="140" fill="#D8F0D2" opacity="0.45"/>
+<circle cx="70" cy="1640" r="140" fill="#CDEFD9" opacity="0.5"/>
 <circle cx="1000" cy="1760" r="210" fill="#E6D4F7" opacity="0.45"/>
 </svg>)svg";
 
