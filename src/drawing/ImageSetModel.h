@@ -55,7 +55,4 @@ struct ImageSetModel {
     bool IsOverAnswerArea(Vec2 world) const;
 };
 
-// Even-odd rule; a polygon needs at least three corners to hold anything.
-bool PolygonContains(const AreaPolygon& polygon, Vec2 point);
-
 }  // namespace pn

@@ -1,0 +1,72 @@
+// The shipped content pack passes its check, and the check catches a stage that would be
+// too easy or could not be solved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/ContentCommand.h"
+#include "drawing/content/ContentPack.h"
+#include "drawing/content/StageProof.h"
+
+namespace pn {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path ASSETS = fs::path(PN_SOURCE_DIR) / "assets";
+const fs::path DATA = fs::path(PN_TEST_DATA_DIR) / "content";
+
+TEST(ContentCheck, ShippedPackPasses) {
+    EXPECT_EQ(RunContentCommand({"check", ASSETS.string()}), 0);
+}
+
+TEST(ContentCheck, ShippedPackCoversTheFirstLevels) {
+    const ContentPackLoad pack = LoadContentPack(ASSETS);
+    ASSERT_TRUE(pack.Ok()) << pack.error;
+    EXPECT_GE(pack.stages.Size(), 20u);
+    // The default remote stage list plays ids 1, 2, 3, ... on the first levels.
+    for (int32_t id = 1; id <= 25; ++id) EXPECT_TRUE(pack.stages.Has(id)) << id;
+}
+
+TEST(ContentCheck, ExitCodes) {
+    EXPECT_EQ(RunContentCommand({"check", (DATA / "good").string()}), 0);
+    EXPECT_EQ(RunContentCommand({"check", (DATA / "too_wide").string()}), 1);
+    EXPECT_EQ(RunContentCommand({"check", (DATA / "duplicate_id").string()}), 1);
+    EXPECT_EQ(RunContentCommand({}), 2);
+    EXPECT_EQ(RunContentCommand({"verify"}), 2);
+}
+
+TEST(ContentCheck, ProofNamesWhatIsWrong) {
+    const ContentPackLoad pack = LoadContentPack(DATA / "good");
+    ASSERT_TRUE(pack.Ok()) << pack.error;
+    ImageSetModel stage = pack.stages.Models()[0];
+    EXPECT_TRUE(ProveStage(stage).empty());
+
+    ImageSetModel tooLoose = stage;
+    tooLoose.DistanceRange.Min = 0;
+    tooLoose.HeightRange.Min = 0;
+    const auto loose = ProveStage(tooLoose);
+    ASSERT_FALSE(loose.empty());
+    EXPECT_EQ(loose[0], "a tap at the start of the answer line succeeds, but must fail");
+
+    ImageSetModel tooTight = stage;
+    tooTight.WidthRange.Max = 10;  // a slightly wobbly line is wider than that
+    const auto tight = ProveStage(tooTight);
+    ASSERT_FALSE(tight.empty());
+    EXPECT_EQ(
+        tight[0],
+        "the answer line drawn with a wobble fails (RectWidth 24.0 outside 0.0..10.0), but must succeed");
+}
+
+TEST(ContentCheck, StrokeAlongSpacesDragsByLength) {
+    const SyntheticStroke stroke = StrokeAlong({{0, 0}, {100, 0}, {100, 200}}, 3);
+    EXPECT_EQ(stroke.press, (Vec2{0, 0}));
+    ASSERT_EQ(stroke.drags.size(), 3u);
+    EXPECT_EQ(stroke.drags[0], (Vec2{100, 0}));
+    EXPECT_EQ(stroke.drags[1], (Vec2{100, 100}));
+    EXPECT_EQ(stroke.drags[2], (Vec2{100, 200}));
+    EXPECT_EQ(stroke.release, (Vec2{100, 200}));
+}
+
+}  // namespace
+}  // namespace pn
