@@ -84,11 +84,12 @@ def stage11():
     colors = ["#ff5e5e", "#ffa83d", "#ffe14d", "#6fd46a", "#5cb8ff", "#9b7bff"]
     under = ""
     for i, c in enumerate(colors):
-        r = 340 - i * 28
-        under += ink_line(smooth_d(arc(540, 1150, r, 180, 360, 40)), 30, c)
-    body = cloud(210, 1150, 1.7) + cloud(870, 1150, 1.7)
-    body += shadow(540, 1500, 260, 30, 0.1)
-    answer = arc(540, 1150, 270, 180, 360, 40)
+        r = 400 - i * 30
+        under += ink_line(smooth_d(arc(540, 1230, r, 180, 360, 40)), 32, c)
+    b += circle(860, 560, 70, "#ffd23f") + eye(840, 550, 8) + eye(880, 550, 8) + \
+        ink_line("M845 580 Q860 592 875 580", 6)
+    body = cloud(190, 1230, 1.6) + cloud(890, 1230, 1.6)
+    answer = arc(540, 1230, 325, 180, 360, 40)
     frames = []
     for k in range(2):
         f = ""
@@ -105,6 +106,7 @@ def fish(cx, cy, color="#ff8a3d", flip=False):
     f = poly([(cx - s * 90, cy), (cx - s * 150, cy - 50), (cx - s * 150, cy + 50)], color)
     f += ellipse(cx, cy, 105, 62, color) + eye(cx + s * 50, cy - 12, 12)
     f += ink_line("M%d %d Q%d %d %d %d" % (cx - s * 10, cy - 40, cx + s * 10, cy, cx - s * 10, cy + 40), 7)
+    f += ellipse(cx + s * 98, cy + 6, 10, 12, "#ff6b5a", 6)
     return f
 
 
@@ -124,8 +126,8 @@ def stage12():
     body += ellipse(245, 762, 14, 10, INK, 0) + blush(180, 785, 18, 11) + blush(305, 785, 18, 11)
     body += ink_line("M330 890 L760 560", 26) + ink_line("M330 890 L760 560", 12, "#ff6f61")
     body += ellipse(320, 880, 36, 30, "#b5835a")
-    body += fish(760, 1330)
-    line = [(762, 565), (765, 800), (768, 1050), (770, 1240)]
+    body += fish(875, 1262, flip=True)
+    line = [(762, 565), (765, 800), (768, 1050), (770, 1252)]
     over = ink_line(smooth_d(line), 7) + circle(770, 1090, 22, "#ff5e5e", 7)
     return Stage(12, ("Cast the fishing line!", "つり糸をたらそう！", "A big catch!", "大物がつれた！"),
                  catmull(line), (defs, b), body, over=over, guide=False)

@@ -55,9 +55,17 @@ def stage18():
 def stage19():
     defs, b = sky(19, "#a8dcff", "#eef8ff", True, "#a6e38a", "#86cf68")
     body = shadow(740, 1420, 200, 26, 0.16)
-    # the hand that holds the leash
-    body += path("M190 640 C190 560 330 560 340 620 L350 720 C350 770 270 790 230 760 Z", "#ffd2b0")
-    body += rect(150, 560, 120, 90, "#5cb8ff", 30)
+    # the child who walks the dog
+    body += shadow(240, 1420, 120, 20, 0.16)
+    body += rect(195, 1330, 36, 90, "#5b6bd6", 14) + rect(250, 1330, 36, 90, "#5b6bd6", 14)
+    body += path("M170 1340 L190 1150 C200 1110 280 1110 290 1150 L310 1340 Z", "#ffd23f")
+    body += ink_line("M280 1170 L335 1105", 30) + ink_line("M280 1170 L335 1105", 14, "#ffd23f")
+    body += circle(340, 1098, 24, "#ffd9bd")
+    body += circle(240, 1020, 90, "#ffd9bd")
+    body += path("M150 1010 C140 920 220 900 260 930 C300 900 350 950 330 1000 C300 970 230 960 150 1010 Z",
+                 "#6b3f22", 8)
+    body += eye(215, 1030, 11) + eye(270, 1030, 11) + blush(195, 1065, 16, 10) + blush(290, 1065, 16, 10)
+    body += ink_line("M228 1068 Q242 1080 256 1068", 6)
     # a puppy
     body += ellipse(760, 1290, 170, 110, "#f5d7a8")
     for x in (650, 720, 800, 870):
@@ -69,10 +77,9 @@ def stage19():
     body += eye(610, 1095, 13) + eye(670, 1095, 13) + ellipse(640, 1140, 22, 16, INK, 0)
     body += ink_line("M620 1170 Q640 1185 660 1170", 7) + blush(590, 1150, 18, 11) + blush(695, 1150, 18, 11)
     body += ink_line("M560 1200 Q640 1240 720 1200", 20, "#ff5e5e") + circle(640, 1232, 16, "#ffd23f", 6)
-    leash = [(300, 760), (360, 880), (450, 1000), (550, 1080), (635, 1240)]
+    leash = [(342, 1095), (420, 1170), (520, 1225), (635, 1238)]
     over = ink_line(smooth_d(leash), 22) + ink_line(smooth_d(leash), 10, "#ff6f61")
-    over += path("M190 640 C190 560 330 560 340 620 L350 720 C350 770 270 790 230 760 Z", "#ffd2b0")
-    over += rect(150, 560, 120, 90, "#5cb8ff", 30)
+    over += circle(340, 1098, 24, "#ffd9bd")
     return Stage(19, ("Walk the dog on a leash!", "わんちゃんにリードをつけよう！", "Off for a walk!",
                       "さあ、おさんぽ！"), catmull(leash), (defs, b), body, over=over, guide=False)
 
@@ -139,13 +146,11 @@ def stage22():
     body += eye(640, 920, 18) + blush(690, 990, 28, 16)
     body += poly([(755, 960), (835, 990), (755, 1020)], "#ffb12e", 8)
     body += path("M520 780 C500 720 540 700 560 770 C570 710 620 720 590 785 Z", "#ff8fb3", 8)
-    wing = [(420, 960), (440, 860), (500, 810), (560, 840), (560, 920), (520, 990), (450, 1010)]
+    wing = [(500, 900), (430, 830), (330, 770), (300, 800), (330, 880), (400, 960), (500, 1000)]
     dense = catmull(wing)
     over = path(smooth_d(wing, True), "#8fd0ff", 10)
-    for i in (0.35, 0.55):
-        x, y = dense[int(i * (len(dense) - 1))]
-        over += ink_line("M%s %s Q%s %s %s %s" % (fmt(x), fmt(y), fmt(x + 10), fmt(y + 40), fmt(x - 30),
-                                                  fmt(y + 80)), 6)
+    for (x0, y0), (x1, y1) in (((350, 810), (470, 930)), ((340, 870), (450, 960))):
+        over += ink_line("M%d %d Q%d %d %d %d" % (x0, y0, (x0 + x1) / 2 + 15, (y0 + y1) / 2 - 25, x1, y1), 6)
     return Stage(22, ("Give the bird a wing!", "小鳥につばさをかこう！", "Flap flap, up it goes!",
                       "パタパタ、とべたね！"), dense, (defs, b), body, over=over, guide=False)
 
