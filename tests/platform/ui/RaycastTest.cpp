@@ -1,0 +1,105 @@
+// Raycasts of all widgets under a point: shapes, order, and what is left out.
+#include <gtest/gtest.h>
+
+#include "foundation/LayerConstants.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "UiTestScene.h"
+
+namespace pn {
+namespace {
+
+using test::UiTestScene;
+using Names = std::vector<std::string>;
+
+TEST(RaycastTest, RectangleEdgesCountAsInsideAndJustBeyondDoesNot) {
+    UiTestScene scene;
+    scene.Widget("box", {500, 500}, {100, 100});
+    struct Case {
+        Vec2 point;
+        bool hit;
+    };
+    const Case cases[] = {
+        {{500, 500}, true},   {{450, 450}, true},    {{550, 550}, true},   {{550, 500}, true},
+        {{450, 520}, true},   {{550.1f, 500}, false}, {{449.9f, 500}, false}, {{500, 550.1f}, false},
+        {{500, 449.9f}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scene.HitNames(c.point).size(), c.hit ? 1u : 0u) << c.point.x << "," << c.point.y;
+}
+
+TEST(RaycastTest, RotatedRectangleIsHitOnlyInsideItsTurnedShape) {
+    UiTestScene scene;
+    Image& bar = scene.Widget("bar", {500, 500}, {300, 20});
+    bar.GetTransform().rotation = 45;
+    EXPECT_EQ(scene.HitNames({560, 560}), Names{"bar"});   // along the turned bar
+    EXPECT_EQ(scene.HitNames({400, 400}), Names{"bar"});
+    EXPECT_TRUE(scene.HitNames({600, 500}).empty());         // where the unturned bar would be
+    EXPECT_TRUE(scene.HitNames({560, 520}).empty());
+}
+
+TEST(RaycastTest, PolygonHitShapeReplacesTheRectangle) {
+    UiTestScene scene;
+    Image& area = scene.Widget("area", {500, 500}, {200, 200});
+    // A triangle in the widget's own space: lower-left, lower-right, top centre.
+    area.hitPolygons = {{{-100, -100}, {100, -100}, {0, 100}}};
+    EXPECT_EQ(scene.HitNames({500, 450}), Names{"area"});
+    EXPECT_EQ(scene.HitNames({500, 600}), Names{"area"});  // the apex
+    EXPECT_TRUE(scene.HitNames({420, 580}).empty());         // inside the rectangle, outside the triangle
+    EXPECT_TRUE(scene.HitNames({590, 590}).empty());
+    // Several polygons: any of them counts; the polygon turns with the widget.
+    area.hitPolygons.push_back({{60, 60}, {100, 60}, {100, 100}, {60, 100}});
+    EXPECT_EQ(scene.HitNames({590, 590}), Names{"area"});
+    area.GetTransform().rotation = 180;
+    EXPECT_EQ(scene.HitNames({500, 550}), Names{"area"});
+    EXPECT_EQ(scene.HitNames({430, 430}), Names{"area"});  // the square, now at the lower left
+    EXPECT_TRUE(scene.HitNames({570, 430}).empty());
+}
+
+TEST(RaycastTest, NonTargetsHiddenAndDisabledWidgetsAreLeftOut) {
+    UiTestScene scene;
+    scene.Widget("back", {500, 500}, {400, 400});
+    scene.Widget("notTarget", {500, 500}, {100, 100}).raycastTarget = false;
+    scene.Widget("hidden", {500, 500}, {100, 100}).GetGameObject().SetActive(false);
+    Image& parent = scene.Widget("hiddenParent", {500, 500}, {100, 100});
+    scene.Widget("childOfHidden", {500, 500}, {100, 100}, &parent.GetGameObject());
+    parent.GetGameObject().SetActive(false);
+    scene.Widget("disabled", {500, 500}, {100, 100}).SetEnabled(false);
+    Text& label = scene.engine.CreateObject("label").AddComponent<Text>();
+    label.GetTransform().SetWorldPosition({500, 500});
+    EXPECT_EQ(scene.HitNames({500, 500}), Names{"back"});
+}
+
+TEST(RaycastTest, TopmostComesFirstAndEachHitCarriesObjectLayerAndPosition) {
+    UiTestScene scene;
+    // Created first, but its canvas sorts it above everything else.
+    GameObject& top = scene.engine.CreateObject("top");
+    top.AddComponent<Canvas>().sortingOrder = 5;
+    scene.Widget("overlay", {500, 500}, {50, 50}, &top);
+    Image& back = scene.Widget("back", {500, 500}, {400, 400});
+    Image& child = scene.Widget("child", {500, 500}, {100, 100}, &back.GetGameObject());
+    child.GetGameObject().layer = LayerMask::NameToLayer("CorrectArea");
+    scene.Widget("front", {520, 500}, {100, 100});
+
+    const auto hits = scene.events.RaycastAll({510, 505});
+    Names names;
+    for (const auto& hit : hits) names.push_back(hit.gameObject->Name());
+    EXPECT_EQ(names, (Names{"overlay", "front", "child", "back"}));
+    EXPECT_EQ(hits[2].layer, LayerNo::CORRECT_AREA);
+    EXPECT_EQ(hits[2].worldPosition, (Vec3{510, 505, 0}));
+    EXPECT_EQ(hits[2].graphic.Get(), &child);
+    EXPECT_EQ(LayerMask::NameToLayer("CorrectArea"), 9);
+    EXPECT_EQ(LayerMask::NameToLayer("correctarea"), -1);
+}
+
+TEST(RaycastTest, MaskedChildrenAreHitOnlyInsideTheMask) {
+    UiTestScene scene;
+    Image& view = scene.Widget("view", {500, 500}, {200, 200});
+    view.GetGameObject().AddComponent<RectMask2D>();
+    scene.Widget("item", {500, 620}, {100, 100}, &view.GetGameObject());
+    EXPECT_EQ(scene.HitNames({500, 590}), (Names{"item", "view"}));
+    EXPECT_TRUE(scene.HitNames({500, 640}).empty());  // the item's part outside the view
+}
+
+}  // namespace
+}  // namespace pn
