@@ -18,7 +18,7 @@ void StrokeMeter::Press(Vec2 world, bool overCorrectArea) {
 bool StrokeMeter::Drag(Vec2 world, bool overCorrectArea) {
     // A drag with no press before it has no previous sample to measure from.
     if (!_isIn || _positions.empty()) return false;
-    const StrokePoint& last = _positions.back();
+    const Vec3& last = _positions.back();
     const float dx = world.x - last.x, dy = world.y - last.y, dz = _selfZ - last.z;
     _distance += std::sqrt(dx * dx + dy * dy + dz * dz);
     _leftBottom = {std::min(_leftBottom.x, world.x), std::min(_leftBottom.y, world.y)};
@@ -28,7 +28,7 @@ bool StrokeMeter::Drag(Vec2 world, bool overCorrectArea) {
     return true;
 }
 
-void StrokeMeter::Release(StrokePoint world, bool overCorrectArea) {
+void StrokeMeter::Release(Vec3 world, bool overCorrectArea) {
     CountIfOver(overCorrectArea);
     if (_isIn) _positions.push_back(world);
 }

@@ -12,16 +12,9 @@
 
 #include "drawing/DrawResult.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/Vec3.h"
 
 namespace pn {
-
-struct StrokePoint {
-    float x = 0;
-    float y = 0;
-    float z = 0;
-
-    constexpr bool operator==(const StrokePoint&) const = default;
-};
 
 class StrokeMeter {
 public:
@@ -34,21 +27,21 @@ public:
     // Returns false, changing nothing, while the pointer is outside the surface or before
     // any press; the caller then skips its polyline and marker updates too.
     bool Drag(Vec2 world, bool overCorrectArea);
-    void Release(StrokePoint world, bool overCorrectArea);
+    void Release(Vec3 world, bool overCorrectArea);
 
     void Enter() { _isIn = true; }
     void Exit() { _isIn = false; }
     bool IsIn() const { return _isIn; }
 
     DrawResult Result() const;
-    const std::vector<StrokePoint>& Positions() const { return _positions; }
+    const std::vector<Vec3>& Positions() const { return _positions; }
 
 private:
     void CountIfOver(bool overCorrectArea) {
         if (overCorrectArea) ++_correctCount;
     }
 
-    std::vector<StrokePoint> _positions;
+    std::vector<Vec3> _positions;
     int _correctCount = 0;
     float _distance = 0;
     Vec2 _leftBottom;

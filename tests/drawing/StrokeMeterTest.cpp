@@ -104,7 +104,7 @@ TEST(StrokeMeter, SamplesTakeTheDrawersDepthButTheReleaseKeepsItsOwn) {
     meter.Press({1, 2}, false);
     EXPECT_TRUE(meter.Drag({4, 6}, false));
     meter.Release({4, 6, 9}, false);
-    const std::vector<StrokePoint> expected{{1, 2, -2}, {4, 6, -2}, {4, 6, 9}};
+    const std::vector<Vec3> expected{{1, 2, -2}, {4, 6, -2}, {4, 6, 9}};
     EXPECT_EQ(meter.Positions(), expected);
     EXPECT_FLOAT_EQ(meter.Result().Distance, 5);
     meter.Exit();
