@@ -2,6 +2,7 @@
 // anything is allocated, nesting is capped, and the number of values held is bounded by a budget
 // proportional to the input, so hostile length fields and null runs cannot exhaust memory.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -103,18 +104,12 @@ private:
     template <class T>
     T ReadLittleEndian() {
         Need(sizeof(T));
-        uint64_t bits = 0;
-        for (size_t i = 0; i < sizeof(T); ++i) bits |= uint64_t{_bytes[_pos + i]} << (8 * i);
+        uint8_t raw[sizeof(T)];
+        std::memcpy(raw, _bytes.data() + _pos, sizeof(T));
+        if constexpr (std::endian::native == std::endian::big) std::reverse(raw, raw + sizeof(T));
         _pos += sizeof(T);
         T value;
-        if constexpr (sizeof(T) == 8) {
-            std::memcpy(&value, &bits, sizeof(T));
-        } else {
-            auto narrow =
-                static_cast<std::conditional_t<sizeof(T) == 4, uint32_t,
-                                               std::conditional_t<sizeof(T) == 2, uint16_t, uint8_t>>>(bits);
-            std::memcpy(&value, &narrow, sizeof(T));
-        }
+        std::memcpy(&value, raw, sizeof(T));
         return value;
     }
 
