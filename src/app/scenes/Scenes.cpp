@@ -2,6 +2,7 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/scenes/GalleryScene.h"
+#include "app/scenes/GameScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "platform/engine/Engine.h"
 
@@ -9,7 +10,7 @@ namespace pn {
 
 void RegisterScenes(Engine& engine) {
     engine.RegisterScene(kLoadingSceneName, BuildLoadingScene);
-    engine.RegisterScene(kGameSceneName, [](Engine&) {});
+    engine.RegisterScene(kGameSceneName, BuildGameScene);
     RegisterGalleryScene(engine);
 }
 

@@ -4,6 +4,7 @@
 #include "app/script/PointerCommands.h"
 #include "app/script/RemoteConfigCommands.h"
 #include "app/script/ScriptCommands.h"
+#include "app/script/StageCommands.h"
 
 namespace pn {
 
@@ -13,6 +14,7 @@ ScriptCommands AllScriptCommands() {
     RegisterPointerScriptCommands(table);
     RegisterRemoteConfigScriptCommands(table);
     RegisterEconomyScriptCommands(table);
+    RegisterStageScriptCommands(table);
     return table;
 }
 

@@ -1,0 +1,83 @@
+// The level loop of the stage screen: sets up the level after the highest cleared one,
+// judges every finished stroke, and on success shows the finished picture, fires
+// confetti, reports the level, records progress and a second later shows Next. Next pays
+// the stage's coins with the diamond flight and then sets up the next level. One stage
+// manager per scene (Singleton).
+//
+// The room, present progress, pen skins, stage list, rating panel and the advertising
+// components plug into the steps marked below as the scene comes to hold them.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "drawing/DrawResult.h"
+#include "drawing/HintBtn.h"
+#include "drawing/ImageSet.h"
+#include "drawing/StageCatalog.h"
+#include "economy/DiamondAnimator.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/Text.h"
+
+namespace pn {
+
+class StageManager final : public Component {
+public:
+    static constexpr int HINT_ANIM_WC = 2;
+    static constexpr int stageAddCoin = 10;
+
+    inline static Ref<StageManager> Singleton;
+
+    StageManager();
+
+    // Scene values.
+    Ref<ImageSet> _targetImageSet;
+    Ref<Text> _dayText;
+    std::vector<Ref<ParticleSystem>> _crackers;
+    float correctRateBorder = 0.8f;
+    Ref<Button> _btnNext;
+    Ref<HintBtn> _btnHint;
+    int32_t stageId = 0;
+    bool stageDebug = false;
+    int32_t rateLevel = 4;
+    Ref<DiamondAnimator> _dAnim;
+
+    ImageSet* CurrentImageSet() const { return _targetImageSet.Get(); }
+    // Null only when no stage has the current id (the content guarantees one does).
+    const ImageSetObjects* CurrentImageSetModel() const;
+    std::vector<ImageSetObjects>& ImageSetModelList() { return _imageSetModels; }
+    const std::vector<ImageSetObjects>& ImageSetModelList() const { return _imageSetModels; }
+
+    // The level being played; after a success it already holds the next level.
+    int32_t CurrentLevel() const { return _currentLevel; }
+    bool IsSucceeded() const { return isSucceeded; }
+    int32_t WrongCount() const { return _wrongCount; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void Init(int currentLevel);
+    void OnDrawEnd(const DrawResult& result);
+    void Succeed(ImageSet& imageSet);
+    void ShowNextBtn();
+    void OnClickNext();
+    void OnClickHint();
+    void ShowInterstitialIfNeed();
+    bool IsSuccess(const ImageSet& imageSet, const DrawResult& result) const;
+    int32_t GetStageIdFromLevel(int level) const;
+    void SetDayText(int level);
+    void SetHintActive(bool active);
+
+    std::vector<ImageSetObjects> _imageSetModels;
+    std::unordered_map<int32_t, size_t> _imageSetModelDic;  // id -> index in _imageSetModels
+    StageCatalog _catalog;  // the same stages' content, for the stage selection
+    int32_t _wrongCount = 0;
+    bool isSucceeded = false;
+    int32_t _currentLevel = 0;
+};
+
+}  // namespace pn
