@@ -52,7 +52,8 @@ const json* OptionalMember(const json& object, const char* key) {
 
 void ExpectObject(const json& value, const std::string& where, std::initializer_list<const char*> allowed) {
     if (!value.is_object()) Fail(where, "must be an object");
-    for (const auto& [key, unused] : value.items()) {
+    for (const auto& item : value.items()) {
+        const std::string& key = item.key();
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return key == k; }))
             Fail(Join(where, key), "is not a known key");
     }
