@@ -18,7 +18,8 @@ TEST(AppConfig, ReadsTheRemoteConfigUrlAndDefaultsWhatIsMissing) {
     auto empty = ParseAppConfig("{}");
     ASSERT_TRUE(std::holds_alternative<AppConfig>(empty));
     EXPECT_EQ(std::get<AppConfig>(empty).remoteConfig.url, "");
-    EXPECT_TRUE(std::holds_alternative<AppConfig>(ParseAppConfig(R"({"remoteConfig": {"url": "HTTPS://x/c"}})")));
+    EXPECT_TRUE(
+        std::holds_alternative<AppConfig>(ParseAppConfig(R"({"remoteConfig": {"url": "HTTPS://x/c"}})")));
 }
 
 struct BadConfig {
@@ -28,8 +29,10 @@ struct BadConfig {
 
 TEST(AppConfig, RejectsWhatItDoesNotKnowNamingIt) {
     const std::vector<BadConfig> cases{
-        {R"({"remoteConfig": {}, "ads": {}, "colour": 1})", R"(unknown keys "ads", "colour" in the configuration)"},
-        {R"({"remoteConfig": {"url": "file:///a", "timeout": 3}})", R"(unknown key "timeout" in "remoteConfig")"},
+        {R"({"remoteConfig": {}, "ads": {}, "colour": 1})",
+         R"(unknown keys "ads", "colour" in the configuration)"},
+        {R"({"remoteConfig": {"url": "file:///a", "timeout": 3}})",
+         R"(unknown key "timeout" in "remoteConfig")"},
         {R"({"remoteConfig": {"url": 5}})", R"("remoteConfig.url" must be a text)"},
         {R"({"remoteConfig": {"url": "ftp://host/c.json"}})",
          R"("remoteConfig.url" must start with file://, http:// or https://)"},

@@ -32,8 +32,9 @@ TEST(EventLogFile, EachRunAppendsItsOwnLines) {
 
     const auto lines = Lines(files.events);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0],
-              R"({"time":"2026-12-23T08:00:00.000Z","session":"one","name":"a","params":{"k":"line\nbreak \"quoted\""}})");
+    EXPECT_EQ(
+        lines[0],
+        R"({"time":"2026-12-23T08:00:00.000Z","session":"one","name":"a","params":{"k":"line\nbreak \"quoted\""}})");
     EXPECT_EQ(lines[1], R"({"time":"2026-12-23T08:00:00.000Z","session":"two","name":"b","params":{}})");
 }
 

@@ -1,0 +1,310 @@
+// The remote-config store over the real local service and a loopback HTTP server: the
+// start-up sequence and its log, fetched values and OnFetched, every failed fetch, values
+// carried to the next start, unusable remote values, and the lists' text forms.
+#include "services/RemoteConfigDataStore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "foundation/SettingsKeys.h"
+#include "platform/log/Log.h"
+#include "platform/remoteconfig/LoopbackServer.h"
+#include "platform/remoteconfig/TempDir.h"
+#include "services/IntListText.h"
+#include "services/ServiceRun.h"
+
+namespace pn {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::LoopbackServer;
+using testing::ServiceRun;
+using testing::TempDir;
+
+constexpr const char* kAvailable = "Remote config dependencies available: Available";
+constexpr const char* kApplyHintOff = "----RC ApplyValue-----\nIsHintShow: False";
+constexpr const char* kApplyHintOn = "----RC ApplyValue-----\nIsHintShow: True";
+
+class RemoteConfigStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { Log::SetStderr(false); }
+    void TearDown() override { Log::SetStderr(true); }
+
+    TempDir dir;
+    LoopbackServer server;
+};
+
+TEST_F(RemoteConfigStoreTest, SuccessfulFetchAppliesValuesAndRunsOnFetchedOnceOnTheMainThread) {
+    server.Serve(R"({"PushPattern": 2, "RoomBtnFirstShow": 12.5, "IsHintShow": true,
+                     "StageIdList": "3;1, 2,x,,5", "PenSkinProgressCount": 5, "IsOfflineCoinActive": false,
+                     "InterstitialFirstShow": 99, "InterstitialInterval": 1, "ConversionPlayTimes": "7"})");
+    ServiceRun run(dir.Path(), server.Url());
+    LogCapture log;
+    auto& store = run.AddStore();
+    int fetchedCalls = 0;
+    bool onMainThreadAfterApply = false;
+    const auto mainThread = std::this_thread::get_id();
+    store.OnFetched.AddListener([&] {
+        ++fetchedCalls;
+        onMainThreadAfterApply = std::this_thread::get_id() == mainThread && store.IsAlreadyFetched();
+    });
+
+    run.Run(0.15);
+    EXPECT_TRUE(log.Lines().empty());  // nothing before the 0.2 s timed call
+    run.Run(1.0);
+
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{
+                               kAvailable,
+                               kApplyHintOff,
+                               "Fetch completed successfully!",
+                               "Remote data loaded and ready (last fetch time " +
+                                   WallClock::FormatIso8601(run.service->Info().fetchTime) + ").",
+                               kApplyHintOn,
+                           }));
+    EXPECT_EQ(fetchedCalls, 1);
+    EXPECT_TRUE(onMainThreadAfterApply);
+    EXPECT_TRUE(store.IsAlreadyFetched());
+    EXPECT_EQ(store.PushPattern.Value, 2);
+    EXPECT_FLOAT_EQ(store.RoomBtnFirstShow.Value, 12.5f);
+    EXPECT_TRUE(store.IsHintShow.Value);
+    EXPECT_EQ(store.StageIdList.Value, (std::vector<int>{3, 1, 2, 5}));
+    EXPECT_EQ(store.PenSkinProgressCount.Value, 5);
+    EXPECT_FALSE(store.IsOfflineCoinActive.Value);
+    EXPECT_EQ(SettingsStore::Get().GetInt(SettingsKeys::IS_OFFLINE_COIN_ACTIVE, -1), 0);
+    // Never registered, never applied.
+    EXPECT_EQ(store.InterstitialFirstShow.Value, 4);
+    EXPECT_FLOAT_EQ(store.InterstitialInterval.Value, 30.0f);
+    EXPECT_EQ(store.ConversionPlayTimes.Value, (std::vector<int>{5, 10, 20, 30}));
+
+    int lateCalls = 0;
+    store.OnFetched.AddListener([&] { ++lateCalls; });  // too late: it has to check IsAlreadyFetched
+    run.Run(1.0);
+    EXPECT_EQ(fetchedCalls, 1);
+    EXPECT_EQ(lateCalls, 0);
+}
+
+struct FailedFetchCase {
+    const char* name;
+    std::function<std::string(LoopbackServer&)> prepare;
+    DownloadLimits limits;
+};
+
+TEST_F(RemoteConfigStoreTest, FailedFetchLeavesDefaultsLogsTheFailureAndNeverRunsOnFetched) {
+    const std::vector<FailedFetchCase> cases{
+        {"no server configured", [](LoopbackServer&) { return std::string(); }, {}},
+        {"server down", [](LoopbackServer&) { return testing::ClosedPortUrl(); }, {}},
+        {"slow past the timeout",
+         [](LoopbackServer& s) {
+             s.Serve(R"({"PushPattern": 2})", 200, 1000ms);
+             return s.Url();
+         },
+         {250ms, 1 << 20}},
+        {"broken body",
+         [](LoopbackServer& s) {
+             s.Serve(R"({"PushPattern": 2,)");
+             return s.Url();
+         },
+         {}},
+        {"huge body",
+         [](LoopbackServer& s) {
+             s.Serve(R"({"PushPattern": 2, "pad": ")" + std::string(100000, 'x') + R"("})");
+             return s.Url();
+         },
+         {10s, 32 * 1024}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir runDir;
+        ServiceRun run(runDir.Path(), c.prepare(server), c.limits);
+        LogCapture log;
+        auto& store = run.AddStore();
+        int fetchedCalls = 0;
+        store.OnFetched.AddListener([&] { ++fetchedCalls; });
+        run.Run(1.5);
+
+        auto texts = log.Texts();
+        std::erase_if(texts,
+                      [](const std::string& t) { return t.rfind("Remote config fetch failed: ", 0) == 0; });
+        EXPECT_EQ(texts, (std::vector<std::string>{kAvailable, kApplyHintOff, "Fetch encountered an error.",
+                                                   "Fetch failed for unknown reason"}));
+        EXPECT_EQ(fetchedCalls, 0);
+        EXPECT_FALSE(store.IsAlreadyFetched());
+        EXPECT_EQ(store.PushPattern.Value, 1);
+        EXPECT_EQ(store.StageIdList.Value, RemoteConfigDataStore::DefaultStageIdList());
+        EXPECT_FALSE(SettingsStore::Get().HasKey(SettingsKeys::IS_OFFLINE_COIN_ACTIVE));
+    }
+}
+
+TEST_F(RemoteConfigStoreTest, CachedValuesApplyAtTheNextStartWithoutNetwork) {
+    server.Serve(R"({"PushPattern": 3, "IsHintShow": true})");
+    {
+        ServiceRun first(dir.Path(), server.Url());
+        first.AddStore();
+        first.Run(1.0);
+    }
+    ServiceRun next(dir.Path(), "");
+    auto& store = next.AddStore();
+    next.Run(0.3);  // the first apply has run, the fetch has failed
+    EXPECT_FALSE(store.IsAlreadyFetched());
+    EXPECT_EQ(store.PushPattern.Value, 3);
+    EXPECT_TRUE(store.IsHintShow.Value);
+}
+
+TEST_F(RemoteConfigStoreTest, FetchedOfflineCoinSwitchIsStoredAndReadBackAtTheNextStart) {
+    server.Serve(R"({"IsOfflineCoinActive": false})");
+    {
+        ServiceRun first(dir.Path(), server.Url());
+        first.AddStore();
+        first.Run(1.0);
+        EXPECT_EQ(SettingsStore::Get().GetInt(SettingsKeys::IS_OFFLINE_COIN_ACTIVE, -1), 0);
+    }
+    std::filesystem::remove_all(dir.Path() / "remoteconfig");  // only the settings store remembers
+    ServiceRun next(dir.Path(), "");
+    auto& store = next.AddStore();
+    next.Run(1.0);
+    EXPECT_FALSE(store.IsOfflineCoinActive.Value);
+    EXPECT_FALSE(store.IsAlreadyFetched());
+}
+
+TEST_F(RemoteConfigStoreTest, DefaultsMapHoldsExactlyTheEightRegisteredKeys) {
+    ServiceRun run(dir.Path(), "");
+    run.AddStore();
+    run.Run(0.5);
+    EXPECT_EQ(run.service->Keys(),
+              (std::vector<std::string>{"ConversionInstTimes", "ConversionPlayTimes", "IsHintShow",
+                                        "IsOfflineCoinActive", "PenSkinProgressCount", "PushPattern",
+                                        "RoomBtnFirstShow", "StageIdList"}));
+    EXPECT_EQ(run.service->GetValue("ConversionPlayTimes").Raw(), "5,10,20,30");
+    EXPECT_EQ(run.service->GetValue("RoomBtnFirstShow").Raw(), 11.0);
+    EXPECT_EQ(run.service->GetValue("PushPattern").Raw(), 1);
+    EXPECT_EQ(run.service->GetValue("IsOfflineCoinActive").Raw(), true);
+    EXPECT_EQ(run.service->GetValue("StageIdList").Raw(),
+              JoinIntList(RemoteConfigDataStore::DefaultStageIdList()));
+}
+
+TEST(RemoteConfigStoreDefaults, StageListHasItsTwoQuirks) {
+    const auto ids = RemoteConfigDataStore::DefaultStageIdList();
+    ASSERT_EQ(ids.size(), 200u);
+    EXPECT_EQ(ids[36], 37);
+    EXPECT_EQ(ids[37], 40);  // entry 38
+    EXPECT_EQ(ids[45], 6);   // entry 46
+    EXPECT_EQ(ids[46], 47);
+    EXPECT_EQ(ids[199], 200);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 38), 0);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 46), 0);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 40), 2);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 6), 2);
+}
+
+TEST_F(RemoteConfigStoreTest, UnusableRemoteValuesAreIgnoredWithOneWarningEach) {
+    server.Serve(R"({"PenSkinProgressCount": 0, "PushPattern": 5000000000, "StageIdList": "x,,;",
+                     "RoomBtnFirstShow": 1e300, "IsHintShow": "maybe", "IsOfflineCoinActive": [true]})");
+    ServiceRun run(dir.Path(), server.Url());
+    LogCapture log;
+    auto& store = run.AddStore();
+    run.Run(1.0);
+    ASSERT_TRUE(store.IsAlreadyFetched());
+    for (const char* key : {"PenSkinProgressCount", "PushPattern", "StageIdList", "RoomBtnFirstShow",
+                            "IsHintShow", "IsOfflineCoinActive"}) {
+        SCOPED_TRACE(key);
+        const auto lines = log.Lines();
+        EXPECT_EQ(std::count_if(
+                      lines.begin(), lines.end(),
+                      [&](const LogLine& l) {
+                          return l.level == LogLevel::Warning &&
+                                 l.text.rfind("Remote config value " + std::string(key) + " ignored", 0) == 0;
+                      }),
+                  1);
+    }
+    EXPECT_EQ(store.PenSkinProgressCount.Value, 10);
+    EXPECT_EQ(store.PushPattern.Value, 1);
+    EXPECT_EQ(store.StageIdList.Value, RemoteConfigDataStore::DefaultStageIdList());
+    EXPECT_FLOAT_EQ(store.RoomBtnFirstShow.Value, 11.0f);
+    EXPECT_FALSE(store.IsHintShow.Value);
+    EXPECT_TRUE(store.IsOfflineCoinActive.Value);
+}
+
+TEST_F(RemoteConfigStoreTest, StoredListsAreReadBackWithTheirOwnSeparators) {
+    {
+        SettingsStore::Install(OpenSettingsStore(dir.Path()));
+        SettingsStore::Get().SetString(SettingsKeys::STAGE_ID_LIST, "5 6;7,x");
+        SettingsStore::Get().SetString(SettingsKeys::CONVERSION_PLAY_TIMES,
+                                       "1 2");  // a blank does not separate here
+        SettingsStore::Uninstall();
+    }
+    ServiceRun run(dir.Path(), "");
+    LogCapture log;
+    auto& store = run.AddStore();
+    run.Run(0.5);
+    EXPECT_EQ(store.StageIdList.Value, (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(store.ConversionPlayTimes.Value, (std::vector<int>{5, 10, 20, 30}));
+    EXPECT_TRUE(log.Contains("Stored ConversionPlayTimes has no integer; the previous list is kept"));
+}
+
+TEST_F(RemoteConfigStoreTest, NoFirstOpenEventWithThisBuildsVersion) {
+    ServiceRun run(dir.Path(), "");
+    run.AddStore();
+    run.Run(1.0);
+    for (const auto& line : run.FileLines("events.jsonl"))
+        EXPECT_EQ(line.find("firstOpen"), std::string::npos);
+    EXPECT_FALSE(SettingsStore::Get().HasKey(SettingsKeys::FIRST_OPEN));
+}
+
+TEST_F(RemoteConfigStoreTest, DependencyCheckIsRetriedEveryFifthOfASecondUntilItCanStart) {
+    ServiceRun run(dir.Path(), "", {}, /*installService=*/false);
+    LogCapture log;
+    run.AddStore();
+    run.Run(0.5);  // tries at 0.2 and 0.4
+    const std::string failed =
+        "Checking and fixing the remote config dependencies failed: no remote-config service is installed";
+    EXPECT_EQ(log.Count(failed), 2u);
+    EXPECT_FALSE(log.Contains(kAvailable));
+    run.InstallService();
+    run.Run(0.5);
+    EXPECT_EQ(log.Count(failed), 2u);
+    EXPECT_TRUE(log.Contains(kAvailable));
+    EXPECT_EQ(run.service->Keys().size(), 8u);
+}
+
+TEST_F(RemoteConfigStoreTest, StoreDestroyedWhileFetchingIsLeftAlone) {
+    server.Serve(R"({"PushPattern": 2})", 200, 300ms);
+    ServiceRun run(dir.Path(), server.Url());
+    auto& store = run.AddStore();
+    int fetchedCalls = 0;
+    store.OnFetched.AddListener([&] { ++fetchedCalls; });
+    run.Run(0.22);  // the check has started, the fetch is on its way
+    store.GetGameObject().Destroy();
+    run.Run(1.0);
+    EXPECT_EQ(fetchedCalls, 0);
+}
+
+struct ListCase {
+    const char* text;
+    const char* separators;
+    std::vector<int> expected;
+};
+
+TEST(IntListText, ParsesEachPieceThatIsA32BitInt) {
+    const std::vector<ListCase> cases{
+        {"3;1, 2,x,,5", ",;", {3, 1, 2, 5}},
+        {"", ",;", {}},
+        {"x,y", ",;", {}},
+        {" 7 ;-2;+4", ",;", {7, -2, 4}},
+        {"2147483647,2147483648,-2147483648,-2147483649", ",", {2147483647, -2147483648}},
+        {"1 2", ",;", {}},
+        {"1 2", ", ;", {1, 2}},
+        {"1;2", ",", {}},
+        {"+-3,0x10,1e3,08", ",", {8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " / " + c.separators);
+        EXPECT_EQ(ParseIntList(c.text, c.separators), c.expected);
+    }
+    EXPECT_EQ(JoinIntList({5, 10, -20}), "5,10,-20");
+    EXPECT_EQ(JoinIntList({}), "");
+}
+
+}  // namespace
+}  // namespace pn
