@@ -23,7 +23,7 @@ public:
 
     template <class Map>
     static void SaveDict(std::string_view key, const Map& value) {
-        LogSaveDict(KeyElement<typename Map::key_type>(), KeyElement<typename Map::mapped_type>());
+        LogSaveDict(ElementType<typename Map::key_type>(), ElementType<typename Map::mapped_type>());
         StoreText(key, Serialize(value));
     }
 
@@ -101,7 +101,7 @@ private:
     };
 
     template <class T>
-    static nrbf::PrimitiveType KeyElement() {
+    static nrbf::PrimitiveType ElementType() {
         return nrbf::NrbfElement<T>::kType;
     }
 
