@@ -150,7 +150,7 @@ def stage13():
     over = ink_line("M540 900 L540 680", 22) + ink_line("M540 900 L540 680", 8, "#5cb8ff") + circle(540, 900, 22,
                                                                                                    INK, 0)
     body += circle(540, 900, 22, INK, 0)
-    return Stage(13, ("Draw the clock's long hand!", "時計に長い針をかこう！", "Tick tock, right on time!",
+    return Stage(13, ("Draw the minute hand!", "時計に長い針をかこう！", "Tick tock, right on time!",
                       "チクタク、ぴったり！"), [(540, 895), (540, 680)], (defs, b), body, over=over, guide=False)
 
 
@@ -166,7 +166,7 @@ def stage14():
     body += circle(560, 1060, 230, "#ffb35c") + shine(470, 950, 36, 64, -35, 0.45)
     swirl = spiral(560, 1065, 18, 180, 1.75, 200, True, 120)
     over = ink_line(smooth_d(swirl[::3] + [swirl[-1]]), 16)
-    return Stage(14, ("Draw the snail's swirly shell!", "かたつむりのうずまきをかこう！", "Slow and steady!",
+    return Stage(14, ("Swirl the snail's shell!", "かたつむりのうずまきをかこう！", "Slow and steady!",
                       "のんびりいこう！"), swirl, (defs, b), body, over=over, guide=False, answer_points=40)
 
 

@@ -203,7 +203,7 @@ def stage24():
     for x, y, c in ((500, 580, "#7ad3ff"), (590, 620, "#ffd23f"), (520, 700, "#9ee07a"), (600, 540, "#ff6f61")):
         body += rect(x - 14, y - 5, 28, 10, c, 5, 0, 'transform="rotate(30 %d %d)"' % (x, y))
     body += circle(540, 505, 28, "#ff3d5a", 8)
-    return Stage(24, ("The ice cream needs a cone!", "アイスにコーンをつけよう！", "Two scoops of happy!",
+    return Stage(24, ("Ice cream needs a cone!", "アイスにコーンをつけよう！", "Two scoops of happy!",
                       "ダブルでしあわせ！"), cone, (defs, b), body, under=under, guide=False)
 
 

@@ -16,6 +16,7 @@
 
 #include "drawing/content/ContentPack.h"
 #include "drawing/content/StageProof.h"
+#include "platform/render/TextRenderer.h"
 
 namespace pn {
 namespace {
@@ -24,12 +25,13 @@ namespace fs = std::filesystem;
 
 constexpr int CANVAS_WIDTH = 1080;
 constexpr int CANVAS_HEIGHT = 1920;
-// Captions must fit the canvas width with margins at the caption size the stage screen uses.
-constexpr int CAPTION_POINT_SIZE = 60;
-constexpr int CAPTION_MAX_WIDTH = 1000;
+// The stage screen shows captions in bold at this size in a label this wide; a caption
+// that is wider would be shrunk below the size the layout was made for.
+constexpr int CAPTION_PIXEL_SIZE = 58;
+constexpr int CAPTION_MAX_WIDTH = 900;
 
-constexpr const char* LATIN_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr const char* JAPANESE_FONT = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+constexpr const char* LATIN_FONT = TextRenderer::kLatinBoldFont;
+constexpr const char* JAPANESE_FONT = TextRenderer::kJapaneseFont;
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -125,8 +127,8 @@ private:
     }
 
     bool OpenFonts() {
-        _latin.reset(TTF_OpenFont(LATIN_FONT, CAPTION_POINT_SIZE));
-        _japanese.reset(TTF_OpenFont(JAPANESE_FONT, CAPTION_POINT_SIZE));
+        _latin.reset(TTF_OpenFont(LATIN_FONT, CAPTION_PIXEL_SIZE));
+        _japanese.reset(TTF_OpenFont(JAPANESE_FONT, CAPTION_PIXEL_SIZE));
         if (!_latin || !_japanese) {
             std::fprintf(stderr, "content check: caption font missing (%s): run scripts/install-deps.sh\n",
                          !_latin ? LATIN_FONT : JAPANESE_FONT);
@@ -180,9 +182,10 @@ private:
             return;
         }
         for (uint32_t cp : *codePoints) {
-            if (!TTF_GlyphIsProvided32(&font, cp)) {
-                Report(stage,
-                       what + " uses a character the caption font lacks (U+" + std::to_string(cp) + ")");
+            if (!TTF_GlyphIsProvided32(_latin.get(), cp) && !TTF_GlyphIsProvided32(_japanese.get(), cp)) {
+                char code[16];
+                std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+                Report(stage, what + " uses a character no caption font has (" + code + ")");
                 return;
             }
         }
@@ -190,8 +193,9 @@ private:
         if (TTF_SizeUTF8(&font, text.c_str(), &width, &height) != 0) {
             Report(stage, what + " cannot be laid out (" + std::string(TTF_GetError()) + ")");
         } else if (width > CAPTION_MAX_WIDTH) {
-            Report(stage, what + " is " + std::to_string(width) + " wide at the caption size; at most " +
-                              std::to_string(CAPTION_MAX_WIDTH) + " fits");
+            Report(stage, what + " is " + std::to_string(width) +
+                              " wide at the caption size; the caption label holds " +
+                              std::to_string(CAPTION_MAX_WIDTH));
         }
     }
 
