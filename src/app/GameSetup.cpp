@@ -4,7 +4,9 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/AppConfig.h"
 #include "app/scenes/Scenes.h"
+#include "app/scenes/ServiceObjects.h"
 #include "platform/DataDir.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
@@ -15,10 +17,19 @@ namespace pn {
 GameSetup::~GameSetup() {
     // Destroy steps may still write progress, so the scene goes before the store.
     if (_engine) _engine->Shutdown();
+    if (_servicesInstalled) UninstallPlatformServices();
     if (_ownsStore) SettingsStore::Uninstall();
 }
 
 std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions& options) {
+    if (options.configFile) {
+        auto config = LoadAppConfig(*options.configFile);
+        if (auto* problem = std::get_if<std::string>(&config)) {
+            std::cerr << *problem << '\n';
+            return nullptr;
+        }
+        AppConfig::Install(std::get<AppConfig>(std::move(config)));
+    }
     auto setup = std::make_unique<GameSetup>();
     setup->_engine = &engine;
     setup->_dataDir = ResolveDataDir(options.dataDir);
@@ -33,6 +44,8 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
     // Never fails: a store that cannot be opened is moved aside and replaced, with an error line.
     SettingsStore::Install(OpenSettingsStore(setup->_dataDir));
     setup->_ownsStore = true;
+    InstallPlatformServices(engine, setup->_dataDir);
+    setup->_servicesInstalled = true;
 
     RegisterScenes(engine);
     const std::string scene = options.scene.value_or(DefaultStartScene(engine));

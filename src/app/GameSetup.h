@@ -1,5 +1,5 @@
-// What every run does before its first frame: the data directory, the settings store,
-// the language, the scenes, and the start scene.
+// What every run does before its first frame: the configuration, the data directory,
+// the settings store and the local services, the language, the scenes, the start scene.
 #pragma once
 
 #include <filesystem>
@@ -27,6 +27,7 @@ public:
 private:
     std::filesystem::path _dataDir;
     bool _ownsStore = false;
+    bool _servicesInstalled = false;
     Engine* _engine = nullptr;
 };
 
