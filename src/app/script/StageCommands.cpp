@@ -31,6 +31,8 @@ void RegisterStageScriptCommands(ScriptCommands& table) {
                          [](ScriptContext& c, const ScriptArgs&) -> std::string {
                              const StageManager* manager = StageManager::Singleton.Get();
                              if (!manager) return "answer needs the game scene";
+                             // A script's first line runs before the scene's first frame sets up the level.
+                             if (!manager->HasStarted()) c.AdvanceFrames(1);
                              const ImageSetObjects* stage = manager->CurrentImageSetModel();
                              if (!stage || stage->Model.AnswerLine.size() < 2)
                                  return "the current stage has no answer line";
