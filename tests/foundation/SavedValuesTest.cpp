@@ -104,6 +104,15 @@ TEST_F(SavedValues, UndecodableTextsGiveTheDefaultAndOneWarningAndStayStored) {
     }
 }
 
+TEST_F(SavedValues, AMapUnderAListKeyGivesTheListDefault) {
+    Store().SetString("Ids", pn::testing::LoadRecordedCases("dictionary_int_bool.tsv").at(1).wholeBuffer);
+    auto fallback = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{1});
+    LogCapture log;
+    EXPECT_EQ(SettingsStoreUtility::LoadList("Ids", fallback).get(), fallback.get());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("LoadList: the value stored under \"Ids\""), std::string::npos);
+}
+
 TEST_F(SavedValues, AnIntUnderACollectionKeyGivesTheDefault) {
     Store().SetInt("SkinUnlock", 5);
     auto fallback = std::make_shared<std::map<int32_t, bool>>();
