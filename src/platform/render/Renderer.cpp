@@ -52,7 +52,10 @@ void Renderer::BeginFrame(Color background) {
     const SDL_Color c = ToSdl(background);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     const SDL_FRect rect{area.x, area.y, area.width, area.height};
+    // An opaque backdrop needs no blending, which the software renderer does far faster.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(_renderer, &rect);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 Quad Renderer::ToPixels(const Quad& world) const {

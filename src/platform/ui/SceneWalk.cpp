@@ -13,9 +13,10 @@ void Walk(GameObject& object, const std::function<void(GameObject&)>& enter,
           const std::function<void(GameObject&)>& leave) {
     if (!object.ActiveSelf()) return;
     enter(object);
-    // Children may be re-ordered by handlers; walk a snapshot.
-    const std::vector<GameObject*> children = object.Children();
-    for (GameObject* child : children) Walk(*child, enter, leave);
+    // Indexes, not iterators: nothing that runs during a walk should add children, but if
+    // something does, the walk stays within the list.
+    const std::vector<GameObject*>& children = object.Children();
+    for (size_t i = 0; i < children.size(); ++i) Walk(*children[i], enter, leave);
     leave(object);
 }
 
@@ -23,14 +24,14 @@ void Walk(GameObject& object, const std::function<void(GameObject&)>& enter,
 
 void WalkDrawOrder(const Engine& engine, const std::function<void(GameObject&)>& enter,
                    const std::function<void(GameObject&)>& leave) {
-    std::vector<GameObject*> roots = engine.RootObjects();
-    auto order = [](const GameObject* root) {
+    // Sorting order read once per root; the sort is stable, so equal orders keep hierarchy order.
+    std::vector<std::pair<int, GameObject*>> roots;
+    for (GameObject* root : engine.RootObjects()) {
         const Canvas* canvas = root->GetComponent<Canvas>();
-        return canvas && canvas->Enabled() ? canvas->sortingOrder : 0;
-    };
-    std::stable_sort(roots.begin(), roots.end(),
-                     [&](const GameObject* a, const GameObject* b) { return order(a) < order(b); });
-    for (GameObject* root : roots) Walk(*root, enter, leave);
+        roots.emplace_back(canvas && canvas->Enabled() ? canvas->sortingOrder : 0, root);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, root] : roots) Walk(*root, enter, leave);
 }
 
 }  // namespace pn
