@@ -8,8 +8,14 @@
 namespace pn {
 
 MainThreadDispatcher::~MainThreadDispatcher() {
-    for (std::thread& t : _threads)
-        if (t.joinable()) t.join();
+    // Work may start more work as it ends, so wait until nothing runs, then join.
+    WaitForBackgroundWork();
+    std::vector<std::unique_ptr<Worker>> workers;
+    {
+        std::lock_guard lock(_mutex);
+        workers.swap(_workers);
+    }
+    for (auto& worker : workers) worker->thread.join();
 }
 
 void MainThreadDispatcher::Post(std::function<void()> callback) {
@@ -18,9 +24,22 @@ void MainThreadDispatcher::Post(std::function<void()> callback) {
 }
 
 void MainThreadDispatcher::RunInBackground(std::function<void()> work) {
+    std::vector<std::unique_ptr<Worker>> finished;
     std::lock_guard lock(_mutex);
+    // Threads whose work is done are joined here, so a long run does not collect them.
+    for (auto it = _workers.begin(); it != _workers.end();) {
+        if ((*it)->finished) {
+            finished.push_back(std::move(*it));
+            it = _workers.erase(it);
+        } else {
+            ++it;
+        }
+    }
     ++_running;
-    _threads.emplace_back([this, work = std::move(work)] {
+    auto worker = std::make_unique<Worker>();
+    Worker* self = worker.get();
+    _workers.push_back(std::move(worker));
+    self->thread = std::thread([this, self, work = std::move(work)] {
         try {
             work();
         } catch (const std::exception& e) {
@@ -30,8 +49,10 @@ void MainThreadDispatcher::RunInBackground(std::function<void()> work) {
         }
         std::lock_guard done(_mutex);
         --_running;
+        self->finished = true;
         _idle.notify_all();
     });
+    for (auto& done : finished) done->thread.join();
 }
 
 void MainThreadDispatcher::WaitForBackgroundWork() {

@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -35,7 +36,11 @@ private:
     std::condition_variable _idle;
     std::vector<std::function<void()>> _queue;
     int _running = 0;
-    std::vector<std::thread> _threads;
+    struct Worker {
+        std::thread thread;
+        bool finished = false;  // guarded by _mutex; its thread may then be joined at once
+    };
+    std::vector<std::unique_ptr<Worker>> _workers;
 };
 
 }  // namespace pn
