@@ -163,7 +163,7 @@ TEST(SqliteSettingsStore, ADatabaseFailingItsIntegrityCheckIsMovedAside) {
     TempDir dir;
     {
         auto store = OpenSqlite(dir.Path());
-        for (int i = 0; i < 2000; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'v'));
+        for (int i = 0; i < 100; ++i) store->SetString("key" + std::to_string(i), std::string(800, 'v'));
     }
     const std::filesystem::path file = dir.Path() / kSettingsFileName;
     ASSERT_FALSE(std::filesystem::exists(file.string() + "-wal"));  // checkpointed on close
