@@ -18,8 +18,9 @@ void BM_RaycastAll300Widgets(benchmark::State& state) {
     engine.Objects().front()->AddComponent<Image>();
     for (int i = 0; i < 299; ++i) {
         GameObject& object = engine.CreateObject("widget");
-        object.Transform().Place({0, 0}, {36 + 72.0f * static_cast<float>(i % 15), 48 + 96.0f * static_cast<float>(i / 15)},
-                                 {80, 100});
+        object.Transform().Place(
+            {0, 0}, {36 + 72.0f * static_cast<float>(i % 15), 48 + 96.0f * static_cast<float>(i / 15)},
+            {80, 100});
         object.Transform().rotation = static_cast<float>(i % 7) * 5;
         Image& image = object.AddComponent<Image>();
         if (i % 10 == 0) image.hitPolygons = {{{-40, -50}, {40, -50}, {0, 50}}};

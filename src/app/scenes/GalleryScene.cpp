@@ -78,7 +78,8 @@ GameObject& MakeImage(Engine& engine, const std::string& name, GameObject* paren
 }
 
 Text& MakeLabel(Engine& engine, const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
-                const std::string& text, float fontSize, Color color, TextAnchor anchor = TextAnchor::MiddleCenter) {
+                const std::string& text, float fontSize, Color color,
+                TextAnchor anchor = TextAnchor::MiddleCenter) {
     GameObject& object = Place(engine.CreateObject(name, parent), at, size);
     Text& label = object.AddComponent<Text>();
     label.text = text;
@@ -88,8 +89,8 @@ Text& MakeLabel(Engine& engine, const std::string& name, GameObject* parent, Vec
     return label;
 }
 
-Button& MakeButton(Engine& engine, const Pictures& pictures, const std::string& name, GameObject* parent, Vec2 at,
-                   Vec2 size, const std::string& caption, Color color) {
+Button& MakeButton(Engine& engine, const Pictures& pictures, const std::string& name, GameObject* parent,
+                   Vec2 at, Vec2 size, const std::string& caption, Color color) {
     GameObject& object = MakeImage(engine, name, parent, at, size, pictures.rounded, color);
     Button& button = object.AddComponent<Button>();
     Text& label = MakeLabel(engine, name + "Label", &object, {size.x / 2, size.y / 2}, size, caption, 44,
@@ -98,9 +99,10 @@ Button& MakeButton(Engine& engine, const Pictures& pictures, const std::string& 
     return button;
 }
 
-GameObject& MakeCard(Engine& engine, const Pictures& pictures, const std::string& name, float top, float height,
-                     const std::string& title) {
-    GameObject& card = MakeImage(engine, name, nullptr, {540, top + height / 2}, {1000, height}, pictures.card);
+GameObject& MakeCard(Engine& engine, const Pictures& pictures, const std::string& name, float top,
+                     float height, const std::string& title) {
+    GameObject& card =
+        MakeImage(engine, name, nullptr, {540, top + height / 2}, {1000, height}, pictures.card);
     card.GetComponent<Image>()->raycastTarget = false;
     MakeLabel(engine, name + "Title", &card, {500, 36}, {940, 50}, title, 34, Color::FromHex(0x8A7F72FF),
               TextAnchor::MiddleLeft);
@@ -121,7 +123,9 @@ std::shared_ptr<const AnimatorController> HeartController() {
     shake.motion.length = 0.6f;
     shake.motion.loop = false;
     shake.motion.tracks.push_back(
-        {"", AnimatedProperty::Rotation, {{{0, 0}, {0.1f, 18}, {0.2f, -18}, {0.3f, 14}, {0.4f, -10}, {0.5f, 5}, {0.6f, 0}}}});
+        {"",
+         AnimatedProperty::Rotation,
+         {{{0, 0}, {0.1f, 18}, {0.2f, -18}, {0.3f, 14}, {0.4f, -10}, {0.5f, 5}, {0.6f, 0}}}});
     shake.transitions.push_back({"Idle", "", 1.0f});
     controller->states = {idle, shake};
     controller->triggers = {"shake"};
@@ -151,7 +155,8 @@ public:
         if (_inside) Sample(event);
     }
     void OnPointerUp(PointerEventData&) override {
-        if (status) status->text = std::to_string(_samples) + " samples, " + std::to_string(_onStar) + " on the star";
+        if (status)
+            status->text = std::to_string(_samples) + " samples, " + std::to_string(_onStar) + " on the star";
     }
     void OnPointerEnter(PointerEventData&) override { _inside = true; }
     void OnPointerExit(PointerEventData&) override { _inside = false; }
@@ -223,21 +228,24 @@ void BuildGallery(Engine& engine) {
     const Color ink = Color::FromHex(0x3D3A35FF);
 
     MakeLabel(engine, "GalleryTitle", nullptr, {540, 90}, {1000, 100}, "Widget Gallery", 76, ink).bold = true;
-    MakeLabel(engine, "GallerySubtitle", nullptr, {540, 170}, {1000, 60}, "Level12 · ギャラリーへようこそ", 44,
-              Color::FromHex(0x6B6257FF));
+    MakeLabel(engine, "GallerySubtitle", nullptr, {540, 170}, {1000, 60}, "Level12 · ギャラリーへようこそ",
+              44, Color::FromHex(0x6B6257FF));
 
     // Pictures: SVG rasterised at drawn size, rotation, alpha, and an animator.
-    GameObject& images = MakeCard(engine, pictures, "ImagesCard", 230, 330, "Images · rotation · alpha · animator");
+    GameObject& images =
+        MakeCard(engine, pictures, "ImagesCard", 230, 330, "Images · rotation · alpha · animator");
     MakeImage(engine, "TiltedStar", &images, {130, 190}, {190, 190}, pictures.star).Transform().rotation = 15;
     MakeImage(engine, "Flower", &images, {340, 190}, {170, 170}, pictures.flower);
     MakeImage(engine, "AlphaBlue", &images, {520, 170}, {130, 130}, nullptr, Color{0.25f, 0.55f, 1, 0.7f});
-    MakeImage(engine, "AlphaGreen", &images, {590, 220}, {130, 130}, nullptr, Color{0.2f, 0.85f, 0.45f, 0.6f});
+    MakeImage(engine, "AlphaGreen", &images, {590, 220}, {130, 130}, nullptr,
+              Color{0.2f, 0.85f, 0.45f, 0.6f});
     GameObject& heart = MakeImage(engine, "Heart", &images, {820, 190}, {180, 162}, pictures.heart);
     Animator& heartAnimator = heart.AddComponent<Animator>();
     heartAnimator.SetController(HeartController());
 
     // Buttons, outline and the pressed and disabled looks.
-    GameObject& buttons = MakeCard(engine, pictures, "ButtonsCard", 590, 300, "Buttons · outline · click stream");
+    GameObject& buttons =
+        MakeCard(engine, pictures, "ButtonsCard", 590, 300, "Buttons · outline · click stream");
     Button& tap = MakeButton(engine, pictures, "TapButton", &buttons, {180, 130}, {280, 100}, "Tap me",
                              Color::FromHex(0x3A86FFFF));
     Outline& outline = tap.GetGameObject().AddComponent<Outline>();
@@ -245,8 +253,8 @@ void BuildGallery(Engine& engine) {
     outline.effectDistance = {5, -5};
     Button& shake = MakeButton(engine, pictures, "ShakeButton", &buttons, {500, 130}, {280, 100}, "Shake",
                                Color::FromHex(0xFF4D6DFF));
-    Button& disabled = MakeButton(engine, pictures, "DisabledButton", &buttons, {820, 130}, {280, 100}, "Disabled",
-                                  Color::FromHex(0x2A9D8FFF));
+    Button& disabled = MakeButton(engine, pictures, "DisabledButton", &buttons, {820, 130}, {280, 100},
+                                  "Disabled", Color::FromHex(0x2A9D8FFF));
     disabled.SetInteractable(false);
     Text& clicks = MakeLabel(engine, "ClickCount", &buttons, {500, 240}, {900, 60}, "Clicks: 0", 40, ink);
 
@@ -259,9 +267,10 @@ void BuildGallery(Engine& engine) {
     Text& barLabel = MakeLabel(engine, "ProgressLabel", &progress, {905, 105}, {140, 60}, "0 %", 40, ink);
 
     // Scroll view with a grid of buttons, clipped to its rectangle.
-    GameObject& lists = MakeCard(engine, pictures, "ListCard", 1120, 560, "Scroll view · grid      Drawing pad · raycast");
-    GameObject& view = MakeImage(engine, "ScrollView", &lists, {250, 310}, {440, 460}, nullptr,
-                                 Color::FromHex(0xF7F3ECFF));
+    GameObject& lists =
+        MakeCard(engine, pictures, "ListCard", 1120, 560, "Scroll view · grid      Drawing pad · raycast");
+    GameObject& view =
+        MakeImage(engine, "ScrollView", &lists, {250, 310}, {440, 460}, nullptr, Color::FromHex(0xF7F3ECFF));
     view.AddComponent<RectMask2D>();
     ScrollRect& scroll = view.AddComponent<ScrollRect>();
     GameObject& content = engine.CreateObject("Content", &view);
@@ -272,18 +281,20 @@ void BuildGallery(Engine& engine) {
     grid.padding = {12, 12, 12, 12};
     content.AddComponent<ContentSizeFitter>();
     scroll.content = content;
-    const Color dayColors[3] = {Color::FromHex(0x8338ECFF), Color::FromHex(0x3A86FFFF), Color::FromHex(0x06D6A0FF)};
+    const Color dayColors[3] = {Color::FromHex(0x8338ECFF), Color::FromHex(0x3A86FFFF),
+                                Color::FromHex(0x06D6A0FF)};
     for (int day = 1; day <= 30; ++day) {
-        Button& item = MakeButton(engine, pictures, "DayItem" + std::to_string(day), &content, {0, 0}, {130, 90},
-                                  "Day " + std::to_string(day), dayColors[day % 3]);
+        Button& item = MakeButton(engine, pictures, "DayItem" + std::to_string(day), &content, {0, 0},
+                                  {130, 90}, "Day " + std::to_string(day), dayColors[day % 3]);
         item.GetGameObject().GetComponentInChildren<Text>()->fontSize = 32;
     }
     grid.ApplyLayout();
 
     // Drawing pad: the star is an invisible polygon-shaped target on the correct-area layer.
-    GameObject& pad = MakeImage(engine, "DrawPad", &lists, {735, 310}, {470, 460}, nullptr, Color::FromHex(0xFFFDF8FF));
-    GameObject& starGuide = MakeImage(engine, "StarGuide", &pad, {235, 210}, {300, 300}, pictures.star,
-                                      Color{1, 1, 1, 0.35f});
+    GameObject& pad =
+        MakeImage(engine, "DrawPad", &lists, {735, 310}, {470, 460}, nullptr, Color::FromHex(0xFFFDF8FF));
+    GameObject& starGuide =
+        MakeImage(engine, "StarGuide", &pad, {235, 210}, {300, 300}, pictures.star, Color{1, 1, 1, 0.35f});
     starGuide.GetComponent<Image>()->raycastTarget = false;
     GameObject& answer = Place(engine.CreateObject("StarArea", &pad), {235, 210}, {300, 300});
     answer.layer = LayerNo::CORRECT_AREA;
@@ -322,6 +333,8 @@ void BuildGallery(Engine& engine) {
 
 }  // namespace
 
-void RegisterGalleryScene(Engine& engine) { engine.RegisterScene(kGallerySceneName, BuildGallery); }
+void RegisterGalleryScene(Engine& engine) {
+    engine.RegisterScene(kGallerySceneName, BuildGallery);
+}
 
 }  // namespace pn

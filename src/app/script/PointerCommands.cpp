@@ -44,7 +44,8 @@ std::variant<Stroke, std::string> ParseStroke(const ScriptArgs& args) {
         stroke.seconds = *seconds;
         count -= 2;
     }
-    if (count < 4 || count % 2 != 0) return std::string("stroke needs two or more points: X1 Y1 X2 Y2 ... [over S]");
+    if (count < 4 || count % 2 != 0)
+        return std::string("stroke needs two or more points: X1 Y1 X2 Y2 ... [over S]");
     for (size_t i = 0; i < count; ++i)
         if (!ParseNumber(args[i])) return "coordinates must be numbers, not " + args[i];
     for (size_t i = 0; i < count; i += 2) stroke.points.push_back(PointOf(args, i));
@@ -66,7 +67,9 @@ Vec2 AlongPath(const std::vector<Vec2>& points, double t) {
     return points.back();
 }
 
-std::string NoDisplay(const std::string& command) { return command + " needs the headless display"; }
+std::string NoDisplay(const std::string& command) {
+    return command + " needs the headless display";
+}
 
 std::string Pointer(ScriptContext& c, PointerPhase phase, Vec2 topLeft) {
     c.display->InjectPointer(phase, topLeft);
@@ -87,7 +90,8 @@ GameObject* FindTapTarget(const Engine& engine, const std::string& name) {
         if (object->IsDestroyRequested() || !object->ActiveInHierarchy()) continue;
         Button* button = object->GetComponent<Button>();
         if (!button || !button->Enabled()) continue;
-        if (const Text* label = object->GetComponentInChildren<Text>(); label && label->text == name) return object;
+        if (const Text* label = object->GetComponentInChildren<Text>(); label && label->text == name)
+            return object;
     }
     return nullptr;
 }
@@ -108,35 +112,42 @@ void RegisterPointerScriptCommands(ScriptCommands& table) {
                              return Pointer(c, phase, PointOf(a, 0));
                          }});
     }
-    table.Add("stroke", {[](const ScriptArgs& a) {
-                             auto parsed = ParseStroke(a);
-                             return std::holds_alternative<std::string>(parsed) ? std::get<std::string>(parsed) : "";
-                         },
-                         [](ScriptContext& c, const ScriptArgs& a) {
-                             if (!c.display) return NoDisplay("stroke");
-                             const Stroke stroke = std::get<Stroke>(ParseStroke(a));
-                             const int frames = std::max(1, static_cast<int>(std::lround(stroke.seconds * 60)));
-                             Pointer(c, PointerPhase::Down, stroke.points.front());
-                             for (int f = 1; f <= frames; ++f)
-                                 Pointer(c, PointerPhase::Move, AlongPath(stroke.points, static_cast<double>(f) / frames));
-                             return Pointer(c, PointerPhase::Up, stroke.points.back());
-                         }});
-    table.Add("tap", {[](const ScriptArgs& a) { return a.empty() ? std::string("tap needs a NAME") : std::string(); },
-                      [](ScriptContext& c, const ScriptArgs& a) {
-                          if (!c.display) return NoDisplay("tap");
-                          const std::string name = JoinWords(a);
-                          GameObject* target = FindTapTarget(c.engine, name);
-                          if (!target) return "no active object or button named " + name;
-                          const RectTransform& t = target->Transform();
-                          const Vec2 centre = CanvasViewport::CanvasToTopLeft(t.TransformPoint(t.LocalRect().Center()));
-                          Pointer(c, PointerPhase::Down, centre);
-                          return Pointer(c, PointerPhase::Up, centre);
-                      }});
-    table.Add("screenshot", {[](const ScriptArgs& a) { return a.empty() ? std::string("screenshot needs a FILE") : std::string(); },
+    table.Add("stroke",
+              {[](const ScriptArgs& a) {
+                   auto parsed = ParseStroke(a);
+                   return std::holds_alternative<std::string>(parsed) ? std::get<std::string>(parsed) : "";
+               },
+               [](ScriptContext& c, const ScriptArgs& a) {
+                   if (!c.display) return NoDisplay("stroke");
+                   const Stroke stroke = std::get<Stroke>(ParseStroke(a));
+                   const int frames = std::max(1, static_cast<int>(std::lround(stroke.seconds * 60)));
+                   Pointer(c, PointerPhase::Down, stroke.points.front());
+                   for (int f = 1; f <= frames; ++f)
+                       Pointer(c, PointerPhase::Move,
+                               AlongPath(stroke.points, static_cast<double>(f) / frames));
+                   return Pointer(c, PointerPhase::Up, stroke.points.back());
+               }});
+    table.Add(
+        "tap",
+        {[](const ScriptArgs& a) { return a.empty() ? std::string("tap needs a NAME") : std::string(); },
+         [](ScriptContext& c, const ScriptArgs& a) {
+             if (!c.display) return NoDisplay("tap");
+             const std::string name = JoinWords(a);
+             GameObject* target = FindTapTarget(c.engine, name);
+             if (!target) return "no active object or button named " + name;
+             const RectTransform& t = target->Transform();
+             const Vec2 centre = CanvasViewport::CanvasToTopLeft(t.TransformPoint(t.LocalRect().Center()));
+             Pointer(c, PointerPhase::Down, centre);
+             return Pointer(c, PointerPhase::Up, centre);
+         }});
+    table.Add("screenshot", {[](const ScriptArgs& a) {
+                                 return a.empty() ? std::string("screenshot needs a FILE") : std::string();
+                             },
                              [](ScriptContext& c, const ScriptArgs& a) {
                                  if (!c.display) return NoDisplay("screenshot");
                                  const std::string file = JoinWords(a);
-                                 if (!c.display->RequestScreenshot(file)) return "cannot write screenshot " + file;
+                                 if (!c.display->RequestScreenshot(file))
+                                     return "cannot write screenshot " + file;
                                  c.AdvanceFrames(1);
                                  return std::string();
                              }});

@@ -23,8 +23,12 @@ Vec2 CanvasViewport::PixelToCanvas(Vec2 pixel) const {
     return {(pixel.x - _area.x) / _scale, kCanvasSize.y - (pixel.y - _area.y) / _scale};
 }
 
-Vec2 CanvasViewport::TopLeftToCanvas(Vec2 topLeft) { return {topLeft.x, kCanvasSize.y - topLeft.y}; }
+Vec2 CanvasViewport::TopLeftToCanvas(Vec2 topLeft) {
+    return {topLeft.x, kCanvasSize.y - topLeft.y};
+}
 
-Vec2 CanvasViewport::CanvasToTopLeft(Vec2 canvas) { return {canvas.x, kCanvasSize.y - canvas.y}; }
+Vec2 CanvasViewport::CanvasToTopLeft(Vec2 canvas) {
+    return {canvas.x, kCanvasSize.y - canvas.y};
+}
 
 }  // namespace pn

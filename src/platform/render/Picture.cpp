@@ -27,7 +27,8 @@ bool LooksLikeSvg(const std::string& bytes) {
 
 }  // namespace
 
-Picture::Picture(Format format, std::string name) : _id(g_nextId++), _format(format), _name(std::move(name)) {}
+Picture::Picture(Format format, std::string name)
+    : _id(g_nextId++), _format(format), _name(std::move(name)) {}
 
 Picture::~Picture() {
     std::lock_guard lock(g_releasedMutex);
@@ -65,7 +66,8 @@ PictureRef Picture::FromSvg(std::string svgText, std::string name) {
 
 PictureRef Picture::FromPixels(int width, int height, std::vector<uint8_t> rgba, std::string name) {
     auto picture = std::shared_ptr<Picture>(new Picture(Format::Pixels, std::move(name)));
-    const size_t expected = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) * 4;
+    const size_t expected =
+        static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) * 4;
     if (width <= 0 || height <= 0 || rgba.size() != expected) {
         Log::Error("picture pixels do not match their size: " + picture->_name);
         width = height = 0;
@@ -90,11 +92,12 @@ Vec2 Picture::NaturalSize() const {
 
 std::optional<uint32_t> Picture::PixelAt(int x, int y) const {
     const Vec2 size = NaturalSize();
-    if (_format != Format::Pixels || x < 0 || y < 0 || x >= static_cast<int>(size.x) || y >= static_cast<int>(size.y))
+    if (_format != Format::Pixels || x < 0 || y < 0 || x >= static_cast<int>(size.x) ||
+        y >= static_cast<int>(size.y))
         return std::nullopt;
     const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4;
-    return (uint32_t{_pixels[at]} << 24) | (uint32_t{_pixels[at + 1]} << 16) | (uint32_t{_pixels[at + 2]} << 8) |
-           uint32_t{_pixels[at + 3]};
+    return (uint32_t{_pixels[at]} << 24) | (uint32_t{_pixels[at + 1]} << 16) |
+           (uint32_t{_pixels[at + 2]} << 8) | uint32_t{_pixels[at + 3]};
 }
 
 }  // namespace pn

@@ -26,7 +26,8 @@ public:
     static PictureRef FromBytes(std::string bytes, std::string name);
     static PictureRef FromSvg(std::string svgText, std::string name = "svg");
     // WIDTH x HEIGHT pixels, 4 bytes each (R, G, B, A), rows from the top.
-    static PictureRef FromPixels(int width, int height, std::vector<uint8_t> rgba, std::string name = "pixels");
+    static PictureRef FromPixels(int width, int height, std::vector<uint8_t> rgba,
+                                 std::string name = "pixels");
 
     ~Picture();
     Picture(const Picture&) = delete;

@@ -16,13 +16,18 @@ namespace {
 // SVG sizes are rounded up to this step so an animated scale does not rasterise every frame.
 constexpr int kSvgSizeStep = 4;
 
-int RoundUpToStep(int size) { return std::max(kSvgSizeStep, (size + kSvgSizeStep - 1) / kSvgSizeStep * kSvgSizeStep); }
+int RoundUpToStep(int size) {
+    return std::max(kSvgSizeStep, (size + kSvgSizeStep - 1) / kSvgSizeStep * kSvgSizeStep);
+}
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, size_t budgetBytes) : _renderer(renderer), _budget(budgetBytes) {}
+PictureCache::PictureCache(SDL_Renderer* renderer, size_t budgetBytes)
+    : _renderer(renderer), _budget(budgetBytes) {}
 
-PictureCache::~PictureCache() { Clear(); }
+PictureCache::~PictureCache() {
+    Clear();
+}
 
 void PictureCache::Clear() {
     for (auto& [key, entry] : _entries) SDL_DestroyTexture(entry.texture);

@@ -17,9 +17,13 @@ namespace {
 
 constexpr float kDegreesPerRadian = 57.29578f;
 
-SDL_Color ToSdl(Color c) { return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
+}
 
-float ScaleOf(const Affine2& m) { return std::hypot(m.c, m.d); }
+float ScaleOf(const Affine2& m) {
+    return std::hypot(m.c, m.d);
+}
 
 }  // namespace
 
@@ -104,7 +108,8 @@ void Renderer::FillTriangles(std::span<const Vec2> world, Color color) {
         const Vec2 p = _viewport.CanvasToPixel(w);
         vertices.push_back({{p.x, p.y}, c, {0, 0}});
     }
-    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size() / 3 * 3), nullptr, 0);
+    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size() / 3 * 3),
+                       nullptr, 0);
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint) {
@@ -147,8 +152,8 @@ Vec2 Renderer::MeasureText(std::string_view line, const TextStyle& style) {
     return {static_cast<float>(rendered.width) / scale, lineHeight / scale};
 }
 
-void Renderer::DrawTextLine(std::string_view line, const TextStyle& style, const Affine2& localToWorld, Vec2 origin,
-                            Color color) {
+void Renderer::DrawTextLine(std::string_view line, const TextStyle& style, const Affine2& localToWorld,
+                            Vec2 origin, Color color) {
     if (color.a <= 0 || line.empty()) return;
     const float unitScale = ScaleOf(localToWorld);
     const float pixelsPerLocal = _viewport.Scale() * unitScale;
@@ -161,7 +166,8 @@ void Renderer::DrawTextLine(std::string_view line, const TextStyle& style, const
     const float h = static_cast<float>(rendered.height) / pixelsPerLocal;
     // Centre the glyph box inside the line box so mixed fonts share one baseline area.
     const float y = origin.y + (lineHeight / pixelsPerLocal - h) / 2;
-    const Quad local{Vec2{origin.x, y}, Vec2{origin.x, y + h}, Vec2{origin.x + w, y + h}, Vec2{origin.x + w, y}};
+    const Quad local{Vec2{origin.x, y}, Vec2{origin.x, y + h}, Vec2{origin.x + w, y + h},
+                     Vec2{origin.x + w, y}};
     Quad world;
     for (size_t i = 0; i < 4; ++i) world[i] = localToWorld.Apply(local[i]);
     const Quad p = ToPixels(world);
@@ -216,7 +222,8 @@ void Renderer::ApplyClip() {
     }
     const Rect& c = _clips.back();
     const int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
-    const int x1 = static_cast<int>(std::ceil(c.x + c.width)), y1 = static_cast<int>(std::ceil(c.y + c.height));
+    const int x1 = static_cast<int>(std::ceil(c.x + c.width)),
+              y1 = static_cast<int>(std::ceil(c.y + c.height));
     // An empty clip rectangle would switch clipping off in SDL; a 0-size one must hide all.
     SDL_Rect rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
     if (rect.w == 0 || rect.h == 0) rect = {-2, -2, 1, 1};
@@ -250,7 +257,9 @@ bool Renderer::WritePng(const std::filesystem::path& file) {
     return ok;
 }
 
-void Renderer::Present() { SDL_RenderPresent(_renderer); }
+void Renderer::Present() {
+    SDL_RenderPresent(_renderer);
+}
 
 void Renderer::EndFrame() {
     _pictures->EndFrame();

@@ -137,7 +137,8 @@ SDL_Surface* TextRenderer::RenderRuns(std::string_view utf8, FontPair& fonts) {
         descent = std::max(descent, piece->h - TTF_FontAscent(run.font));
     }
     SDL_Surface* line = nullptr;
-    if (width > 0) line = SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (width > 0)
+        line = SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888);
     int x = 0;
     for (size_t i = 0; i < pieces.size(); ++i) {
         SDL_Surface* piece = pieces[i];

@@ -99,7 +99,9 @@ float Animator::GetFloat(std::string_view name) const {
     return 0;
 }
 
-void Animator::SetTrigger(std::string_view name) { _setTriggers.emplace(name); }
+void Animator::SetTrigger(std::string_view name) {
+    _setTriggers.emplace(name);
+}
 
 void Animator::ResetTrigger(std::string_view name) {
     if (auto it = _setTriggers.find(name); it != _setTriggers.end()) _setTriggers.erase(it);
@@ -152,7 +154,8 @@ void Animator::Evaluate() {
     if (!_state) return;
     const AnimationClip& clip = _state->motion;
     float t = _time;
-    if (clip.length > 0) t = clip.loop ? std::fmod(std::max(_time, 0.0f), clip.length) : std::clamp(_time, 0.0f, clip.length);
+    if (clip.length > 0)
+        t = clip.loop ? std::fmod(std::max(_time, 0.0f), clip.length) : std::clamp(_time, 0.0f, clip.length);
     // Every object a track of this state touches starts from its resting pose.
     struct Pose {
         Vec2 position;
@@ -169,12 +172,24 @@ void Animator::Evaluate() {
         Pose& pose = poses[target];
         const float v = track.curve.Evaluate(t);
         switch (track.property) {
-            case AnimatedProperty::PositionX: pose.position.x += v; break;
-            case AnimatedProperty::PositionY: pose.position.y += v; break;
-            case AnimatedProperty::Rotation: pose.rotation += v; break;
-            case AnimatedProperty::ScaleX: pose.scale.x *= v; break;
-            case AnimatedProperty::ScaleY: pose.scale.y *= v; break;
-            case AnimatedProperty::Alpha: pose.alpha *= v; break;
+            case AnimatedProperty::PositionX:
+                pose.position.x += v;
+                break;
+            case AnimatedProperty::PositionY:
+                pose.position.y += v;
+                break;
+            case AnimatedProperty::Rotation:
+                pose.rotation += v;
+                break;
+            case AnimatedProperty::ScaleX:
+                pose.scale.x *= v;
+                break;
+            case AnimatedProperty::ScaleY:
+                pose.scale.y *= v;
+                break;
+            case AnimatedProperty::Alpha:
+                pose.alpha *= v;
+                break;
         }
     }
     for (auto& [object, pose] : poses) {
@@ -184,7 +199,8 @@ void Animator::Evaluate() {
         tr.rotation = rest.rotation + pose.rotation;
         tr.scale = rest.scale * pose.scale;
         const auto graphics = object->GetComponents<Graphic>();
-        for (size_t i = 0; i < graphics.size() && i < rest.alphas.size(); ++i) graphics[i]->color.a = rest.alphas[i] * pose.alpha;
+        for (size_t i = 0; i < graphics.size() && i < rest.alphas.size(); ++i)
+            graphics[i]->color.a = rest.alphas[i] * pose.alpha;
     }
 }
 

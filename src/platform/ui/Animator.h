@@ -31,10 +31,10 @@ struct AnimationCurve {
 enum class AnimatedProperty {
     PositionX,  // added to the resting anchored position
     PositionY,
-    Rotation,   // degrees, added to the resting rotation
-    ScaleX,     // multiplies the resting scale
+    Rotation,  // degrees, added to the resting rotation
+    ScaleX,    // multiplies the resting scale
     ScaleY,
-    Alpha,      // multiplies the graphics' resting colour alpha
+    Alpha,  // multiplies the graphics' resting colour alpha
 };
 
 struct AnimationTrack {
@@ -51,7 +51,7 @@ struct AnimationClip {
 
 struct AnimatorTransition {
     std::string to;
-    std::string trigger;       // taken when this trigger is set ("" for none)
+    std::string trigger;            // taken when this trigger is set ("" for none)
     std::optional<float> exitTime;  // taken once the state's normalized time reaches it
 };
 
@@ -94,7 +94,8 @@ public:
     void SetController(std::shared_ptr<const AnimatorController> c);
     // LAYER -1 or 0 (this animator has one layer); an unknown state logs a warning.
     void Play(std::string_view state, int layer = -1, float normalizedTime = kDefaultTime);
-    void CrossFade(std::string_view state, float duration, int layer = -1, float normalizedTime = kDefaultTime);
+    void CrossFade(std::string_view state, float duration, int layer = -1,
+                   float normalizedTime = kDefaultTime);
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
     void SetTrigger(std::string_view name);

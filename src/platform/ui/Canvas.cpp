@@ -5,6 +5,8 @@
 
 namespace pn {
 
-float Canvas::ScaleFactor() { return Screen::Viewport() ? Screen::Viewport()->Scale() : 1.0f; }
+float Canvas::ScaleFactor() {
+    return Screen::Viewport() ? Screen::Viewport()->Scale() : 1.0f;
+}
 
 }  // namespace pn

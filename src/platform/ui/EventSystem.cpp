@@ -55,13 +55,17 @@ std::vector<RaycastResult> PointerEventData::RaycastAll() const {
     return results;
 }
 
-EventSystem::EventSystem(Engine& engine) : _engine(engine), _previous(g_current) { g_current = this; }
+EventSystem::EventSystem(Engine& engine) : _engine(engine), _previous(g_current) {
+    g_current = this;
+}
 
 EventSystem::~EventSystem() {
     if (g_current == this) g_current = _previous;
 }
 
-EventSystem* EventSystem::Current() { return g_current; }
+EventSystem* EventSystem::Current() {
+    return g_current;
+}
 
 const PointerEventData* EventSystem::Pointer(int id) const {
     auto it = _pointers.find(id);
@@ -86,7 +90,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 point) const {
             const RectTransform& t = mask->Transform();
             const Vec2 local = t.InverseTransformPoint(point);
             const Rect r = t.LocalRect();
-            if (local.x < r.x || local.x > r.x + r.width || local.y < r.y || local.y > r.y + r.height) return false;
+            if (local.x < r.x || local.x > r.x + r.width || local.y < r.y || local.y > r.y + r.height)
+                return false;
         }
         return true;
     };
@@ -98,7 +103,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 point) const {
                 if (!graphic || !graphic->Enabled() || !graphic->raycastTarget) continue;
                 ++depth;
                 if (!graphic->HitTest(point) || !insideMasks()) continue;
-                hits.push_back({Ref<GameObject>(object), Ref<Graphic>(graphic), object.layer, Vec3(point, 0), depth});
+                hits.push_back(
+                    {Ref<GameObject>(object), Ref<Graphic>(graphic), object.layer, Vec3(point, 0), depth});
             }
             const RectMask2D* mask = object.GetComponent<RectMask2D>();
             if (mask && mask->Enabled()) masks.push_back(&object);
@@ -161,7 +167,8 @@ void EventSystem::Press(PointerEventData& data) {
     data.pointerPressRaycast = data.pointerCurrentRaycast;
     HandleEnterExit(data, over);
 
-    GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(over, [&](auto& h) { h.OnPointerDown(data); });
+    GameObject* pressed =
+        ExecuteHierarchy<IPointerDownHandler>(over, [&](auto& h) { h.OnPointerDown(data); });
     if (!pressed) pressed = GetEventHandler<IPointerClickHandler>(over);
     data.pointerPress = pressed;
     data.rawPointerPress = over;

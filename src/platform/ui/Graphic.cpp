@@ -17,7 +17,8 @@ bool PointInPolygon(const std::vector<Vec2>& polygon, Vec2 p) {
         if (std::abs(Vec2::Cross(ab, ap)) <= 1e-3f * std::max(1.0f, ab.Length()) && Vec2::Dot(ap, ab) >= 0 &&
             Vec2::Dot(ap, ab) <= Vec2::Dot(ab, ab))
             return true;
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -33,10 +34,13 @@ bool Graphic::HitTest(Vec2 world) const {
     // A tolerance of a thousandth of a unit keeps points on a rotated edge inside despite rounding.
     const Rect r = transform.LocalRect();
     const float e = 1e-3f;
-    return local.x >= r.x - e && local.x <= r.x + r.width + e && local.y >= r.y - e && local.y <= r.y + r.height + e;
+    return local.x >= r.x - e && local.x <= r.x + r.width + e && local.y >= r.y - e &&
+           local.y <= r.y + r.height + e;
 }
 
-Quad Graphic::WorldQuad() const { return GetTransform().WorldCorners(); }
+Quad Graphic::WorldQuad() const {
+    return GetTransform().WorldCorners();
+}
 
 void Graphic::Render(Renderer& renderer) {
     const Color base = DrawColor();

@@ -9,7 +9,9 @@
 namespace pn {
 namespace {
 
-bool TakesPart(const GameObject* child) { return child->ActiveSelf() && !child->IsDestroyRequested(); }
+bool TakesPart(const GameObject* child) {
+    return child->ActiveSelf() && !child->IsDestroyRequested();
+}
 
 }  // namespace
 

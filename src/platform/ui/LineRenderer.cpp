@@ -24,7 +24,9 @@ Vec3 LineRenderer::GetPosition(int index) const {
     return _positions[static_cast<size_t>(index)];
 }
 
-void LineRenderer::SetPositions(std::span<const Vec3> positions) { _positions.assign(positions.begin(), positions.end()); }
+void LineRenderer::SetPositions(std::span<const Vec3> positions) {
+    _positions.assign(positions.begin(), positions.end());
+}
 
 void LineRenderer::DrawShape(Renderer& renderer, Vec2 offset, Color c) {
     if (_positions.empty()) return;

@@ -27,9 +27,13 @@ void ParticleSystem::Play() {
     Burst();
 }
 
-void ParticleSystem::Stop() { _playing = false; }
+void ParticleSystem::Stop() {
+    _playing = false;
+}
 
-void ParticleSystem::Clear() { _pieces.clear(); }
+void ParticleSystem::Clear() {
+    _pieces.clear();
+}
 
 void ParticleSystem::Burst() {
     Engine& engine = GetEngine();
@@ -45,7 +49,10 @@ void ParticleSystem::Burst() {
         piece.flutter = engine.RandomRange(0, 6.283f);
         piece.flutterSpeed = engine.RandomRange(6, 14);
         piece.age = 0;
-        const int pick = palette.empty() ? 0 : static_cast<int>(engine.RandomRange(0, static_cast<float>(palette.size()) - 0.001f));
+        const int pick =
+            palette.empty()
+                ? 0
+                : static_cast<int>(engine.RandomRange(0, static_cast<float>(palette.size()) - 0.001f));
         piece.color = palette.empty() ? Color::White() : palette[static_cast<size_t>(pick)];
         _pieces.push_back(piece);
     }
@@ -83,7 +90,9 @@ void ParticleSystem::DrawShape(Renderer& renderer, Vec2 offset, Color tint) {
         const float half = pieceSize.x / 2 * std::abs(std::cos(p.flutter));
         const float halfH = pieceSize.y / 2;
         const Affine2 m = Affine2::Translate(p.position + offset) * Affine2::RotateDegrees(p.angle);
-        renderer.FillQuad({m.Apply({-half, -halfH}), m.Apply({-half, halfH}), m.Apply({half, halfH}), m.Apply({half, -halfH})}, c);
+        renderer.FillQuad({m.Apply({-half, -halfH}), m.Apply({-half, halfH}), m.Apply({half, halfH}),
+                           m.Apply({half, -halfH})},
+                          c);
     }
 }
 

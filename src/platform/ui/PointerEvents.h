@@ -32,7 +32,8 @@ struct RaycastResult {
 
 class PointerEventData {
 public:
-    explicit PointerEventData(EventSystem& system, int id = kMousePointerId) : _system(&system), pointerId(id) {}
+    explicit PointerEventData(EventSystem& system, int id = kMousePointerId)
+        : _system(&system), pointerId(id) {}
 
     EventSystem& System() const { return *_system; }
     // Every widget under this pointer, topmost first (a fresh raycast at `position`).

@@ -8,10 +8,14 @@
 
 namespace pn {
 
-void ProgressBar::SetFillAmount(float amount) { _fillAmount = std::isnan(amount) ? 0 : std::clamp(amount, 0.0f, 1.0f); }
+void ProgressBar::SetFillAmount(float amount) {
+    _fillAmount = std::isnan(amount) ? 0 : std::clamp(amount, 0.0f, 1.0f);
+}
 
 void ProgressBar::Update() {
-    if (animated) _sheenPhase = std::fmod(_sheenPhase + static_cast<float>(GetEngine().Time().deltaTime) * sheenSpeed, 1.0f);
+    if (animated)
+        _sheenPhase =
+            std::fmod(_sheenPhase + static_cast<float>(GetEngine().Time().deltaTime) * sheenSpeed, 1.0f);
 }
 
 void ProgressBar::DrawShape(Renderer& renderer, Vec2 offset, Color c) {
@@ -19,7 +23,8 @@ void ProgressBar::DrawShape(Renderer& renderer, Vec2 offset, Color c) {
     const Rect r = t.LocalRect();
     const Affine2 m = Affine2::Translate(offset) * t.LocalToWorld();
     auto quad = [&](float x0, float x1) {
-        return Quad{m.Apply({x0, r.y}), m.Apply({x0, r.y + r.height}), m.Apply({x1, r.y + r.height}), m.Apply({x1, r.y})};
+        return Quad{m.Apply({x0, r.y}), m.Apply({x0, r.y + r.height}), m.Apply({x1, r.y + r.height}),
+                    m.Apply({x1, r.y})};
     };
     const Color track = trackColor * stateTint * Color{1, 1, 1, c.a};
     const Quad whole = quad(r.x, r.x + r.width);

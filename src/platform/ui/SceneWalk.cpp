@@ -30,7 +30,8 @@ void WalkDrawOrder(const Engine& engine, const std::function<void(GameObject&)>&
         const Canvas* canvas = root->GetComponent<Canvas>();
         roots.emplace_back(canvas && canvas->Enabled() ? canvas->sortingOrder : 0, root);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [order, root] : roots) Walk(*root, enter, leave);
 }
 

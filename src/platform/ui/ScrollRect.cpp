@@ -39,7 +39,9 @@ RectTransform* ScrollRect::ContentTransform() const {
     return object ? &object->Transform() : nullptr;
 }
 
-Rect ScrollRect::ViewBounds() const { return GetTransform().LocalRect(); }
+Rect ScrollRect::ViewBounds() const {
+    return GetTransform().LocalRect();
+}
 
 Rect ScrollRect::ContentBounds() const {
     const RectTransform* c = ContentTransform();
@@ -75,13 +77,17 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
     const Rect view = ViewBounds();
     if (horizontal) {
         const float lo = bounds.x + delta.x, hi = bounds.x + bounds.width + delta.x;
-        if (lo > view.x) offset.x = view.x - lo;
-        else if (hi < view.x + view.width) offset.x = view.x + view.width - hi;
+        if (lo > view.x)
+            offset.x = view.x - lo;
+        else if (hi < view.x + view.width)
+            offset.x = view.x + view.width - hi;
     }
     if (vertical) {
         const float lo = bounds.y + delta.y, hi = bounds.y + bounds.height + delta.y;
-        if (hi < view.y + view.height) offset.y = view.y + view.height - hi;
-        else if (lo > view.y) offset.y = view.y - lo;
+        if (hi < view.y + view.height)
+            offset.y = view.y + view.height - hi;
+        else if (lo > view.y)
+            offset.y = view.y - lo;
     }
     return offset;
 }
@@ -93,7 +99,8 @@ Vec2 ScrollRect::NormalizedPosition() const {
         const float range = contentSize - viewSize;
         return range <= 0 ? 0.0f : (viewMin - contentMin) / range;
     };
-    return {axis(bounds.x, bounds.width, view.x, view.width), axis(bounds.y, bounds.height, view.y, view.height)};
+    return {axis(bounds.x, bounds.width, view.x, view.width),
+            axis(bounds.y, bounds.height, view.y, view.height)};
 }
 
 void ScrollRect::SetContentPosition(Vec2 position) {
@@ -104,7 +111,9 @@ void ScrollRect::SetContentPosition(Vec2 position) {
     c->anchoredPosition = position;
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    _velocity = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& event) {
     RectTransform* c = ContentTransform();
@@ -114,7 +123,9 @@ void ScrollRect::OnBeginDrag(PointerEventData& event) {
     _dragging = true;
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    _dragging = false;
+}
 
 void ScrollRect::OnDrag(PointerEventData& event) {
     RectTransform* c = ContentTransform();

@@ -47,11 +47,13 @@ bool Display::Open() {
 
     SDL_Renderer* native = nullptr;
     if (_options.headless) {
-        _surface = SDL_CreateRGBSurfaceWithFormat(0, _options.width, _options.height, 32, SDL_PIXELFORMAT_RGBA32);
+        _surface =
+            SDL_CreateRGBSurfaceWithFormat(0, _options.width, _options.height, 32, SDL_PIXELFORMAT_RGBA32);
         if (_surface) native = SDL_CreateSoftwareRenderer(_surface);
     } else {
         _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   _options.width, _options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   _options.width, _options.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window) {
             Log::Error(std::string("window cannot be opened: ") + SDL_GetError());
             return false;
@@ -100,7 +102,9 @@ void Display::Detach() {
     Screen::Attach(nullptr, nullptr);
 }
 
-const CanvasViewport& Display::Viewport() const { return _renderer->Viewport(); }
+const CanvasViewport& Display::Viewport() const {
+    return _renderer->Viewport();
+}
 
 Vec2 Display::WindowToPixel(Vec2 windowPoint) const {
     if (!_window) return windowPoint;
@@ -126,7 +130,9 @@ bool Display::PumpEvents() {
 
 void Display::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: _quit = true; break;
+        case SDL_QUIT:
+            _quit = true;
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
             if (_engine) _engine->SetPaused(true);
             break;
@@ -139,7 +145,8 @@ void Display::HandleEvent(const SDL_Event& event) {
                 _minimised = true;
                 if (_engine) _engine->SetPaused(true);
             }
-            if ((event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) &&
+            if ((event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                 event.window.event == SDL_WINDOWEVENT_SHOWN) &&
                 _minimised) {
                 _minimised = false;
                 if (_engine) _engine->SetPaused(false);
@@ -148,7 +155,8 @@ void Display::HandleEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-            Pointer(kMousePointerId, event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+            Pointer(kMousePointerId,
+                    event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
                     {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}, false);
             break;
         case SDL_MOUSEMOTION:
@@ -160,34 +168,39 @@ void Display::HandleEvent(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             // Finger coordinates are fractions of the window (of the output when headless).
-            Vec2 size{static_cast<float>(Viewport().OutputWidth()), static_cast<float>(Viewport().OutputHeight())};
+            Vec2 size{static_cast<float>(Viewport().OutputWidth()),
+                      static_cast<float>(Viewport().OutputHeight())};
             Vec2 point{event.tfinger.x * size.x, event.tfinger.y * size.y};
             if (_window) {
                 int w = 0, h = 0;
                 SDL_GetWindowSize(_window, &w, &h);
                 point = {event.tfinger.x * static_cast<float>(w), event.tfinger.y * static_cast<float>(h)};
             }
-            const PointerPhase phase = event.type == SDL_FINGERDOWN   ? PointerPhase::Down
+            const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
                                        : event.type == SDL_FINGERUP ? PointerPhase::Up
                                                                     : PointerPhase::Move;
             Pointer(static_cast<int>(event.tfinger.fingerId), phase, point, true);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
 void Display::InjectPointer(PointerPhase phase, Vec2 canvasTopLeft) {
     const Vec2 pixel = Viewport().CanvasToPixel(CanvasViewport::TopLeftToCanvas(canvasTopLeft));
     SDL_Event event{};
-    event.type = phase == PointerPhase::Down ? SDL_FINGERDOWN : phase == PointerPhase::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
+    event.type = phase == PointerPhase::Down   ? SDL_FINGERDOWN
+                 : phase == PointerPhase::Move ? SDL_FINGERMOTION
+                                               : SDL_FINGERUP;
     event.tfinger.timestamp = SDL_GetTicks();
     event.tfinger.touchId = kScriptTouchId;
     event.tfinger.fingerId = kScriptFingerId;
     event.tfinger.x = pixel.x / static_cast<float>(Viewport().OutputWidth());
     event.tfinger.y = pixel.y / static_cast<float>(Viewport().OutputHeight());
     event.tfinger.pressure = phase == PointerPhase::Up ? 0.0f : 1.0f;
-    if (SDL_PushEvent(&event) < 0) Log::Error(std::string("pointer event cannot be queued: ") + SDL_GetError());
+    if (SDL_PushEvent(&event) < 0)
+        Log::Error(std::string("pointer event cannot be queued: ") + SDL_GetError());
 }
 
 void Display::RenderFrame() {
@@ -198,7 +211,9 @@ void Display::RenderFrame() {
     _renderer->EndFrame();
 }
 
-void Display::Present() { _renderer->Present(); }
+void Display::Present() {
+    _renderer->Present();
+}
 
 bool Display::RequestScreenshot(const std::filesystem::path& file) {
     std::error_code error;

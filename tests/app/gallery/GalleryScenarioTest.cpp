@@ -21,9 +21,8 @@ protected:
     fs::path temp;
 
     void SetUp() override {
-        temp = fs::temp_directory_path() /
-               ("pn_gallery_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        temp = fs::temp_directory_path() / ("pn_gallery_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(temp);
     }
     void TearDown() override { fs::remove_all(temp); }
@@ -34,8 +33,8 @@ protected:
         std::ofstream(file) << script;
         const std::string command = std::string("SDL_VIDEODRIVER=offscreen ") + PN_BINARY +
                                     " --headless --scene Gallery --data-dir " + (temp / "data").string() +
-                                    " --script " + file.string() + " > " + (temp / "out.txt").string() + " 2> " +
-                                    (temp / "err.txt").string();
+                                    " --script " + file.string() + " > " + (temp / "out.txt").string() +
+                                    " 2> " + (temp / "err.txt").string();
         const int status = std::system(command.c_str());
         std::stringstream text;
         text << std::ifstream(temp / "err.txt").rdbuf();
@@ -59,7 +58,9 @@ uint32_t Probe(SDL_Surface* surface, float x, float y) {
 
 bool Near(uint32_t a, uint32_t b, int tolerance = 24) {
     for (int shift = 8; shift < 32; shift += 8)
-        if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > tolerance) return false;
+        if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) >
+            tolerance)
+            return false;
     return true;
 }
 
@@ -71,7 +72,8 @@ TEST_F(GalleryScenarioTest, TapStrokeAndScreenshotShowTheGalleryAtWork) {
                   "stroke 620 1350 760 1400 900 1450 over 0.5\n"
                   "stroke 250 1500 250 1300 over 0.3\n"
                   "frames 30\n"
-                  "screenshot " + shot.string() + "\n",
+                  "screenshot " +
+                      shot.string() + "\n",
                   err),
               0)
         << err;
@@ -80,12 +82,12 @@ TEST_F(GalleryScenarioTest, TapStrokeAndScreenshotShowTheGalleryAtWork) {
     EXPECT_EQ(surface->w, 540);
     EXPECT_EQ(surface->h, 960);
     const uint32_t ink = 0x3D405BFF;
-    EXPECT_TRUE(Near(Probe(surface, 760, 1400), ink));   // the stroke stays on the pad
+    EXPECT_TRUE(Near(Probe(surface, 760, 1400), ink));  // the stroke stays on the pad
     EXPECT_TRUE(Near(Probe(surface, 830, 1425), ink));
-    EXPECT_FALSE(Near(Probe(surface, 760, 1300), ink));  // the pad above it is clear
+    EXPECT_FALSE(Near(Probe(surface, 760, 1300), ink));        // the pad above it is clear
     EXPECT_TRUE(Near(Probe(surface, 100, 1025), 0xFF9F1CFF));  // the progress bar's fill
-    EXPECT_TRUE(Near(Probe(surface, 220, 680), 0x3A86FFFF));  // the tap button in its own colour
-    EXPECT_TRUE(Near(Probe(surface, 860, 680), 0x90BCB7FF));  // the disabled button, faded
+    EXPECT_TRUE(Near(Probe(surface, 220, 680), 0x3A86FFFF));   // the tap button in its own colour
+    EXPECT_TRUE(Near(Probe(surface, 860, 680), 0x90BCB7FF));   // the disabled button, faded
     SDL_FreeSurface(surface);
 }
 

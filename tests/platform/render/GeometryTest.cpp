@@ -16,7 +16,7 @@ TEST(CanvasViewportTest, CanvasIsScaledToFitAndCentredWithBars) {
     const Case cases[] = {
         {540, 960, 0.5f, {0, 0, 540, 960}},
         {1080, 1920, 1, {0, 0, 1080, 1920}},
-        {900, 960, 0.5f, {180, 0, 540, 960}},  // bars left and right
+        {900, 960, 0.5f, {180, 0, 540, 960}},   // bars left and right
         {540, 1200, 0.5f, {0, 120, 540, 960}},  // bars above and below
     };
     for (const Case& c : cases) {
@@ -35,8 +35,9 @@ TEST(CanvasViewportTest, CanvasIsScaledToFitAndCentredWithBars) {
 bool Covered(const std::vector<Vec2>& triangles, Vec2 p) {
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const Vec2 a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
-        const float d1 = Vec2::Cross(b - a, p - a), d2 = Vec2::Cross(c - b, p - b), d3 = Vec2::Cross(a - c, p - c);
-        const bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+        const float d1 = Vec2::Cross(b - a, p - a), d2 = Vec2::Cross(c - b, p - b),
+                    d3 = Vec2::Cross(a - c, p - c);
+        const bool negative = d1 < 0 || d2 < 0 || d3<0, positive = d1> 0 || d2 > 0 || d3 > 0;
         if (!(negative && positive)) return true;
     }
     return false;

@@ -34,8 +34,9 @@ protected:
         display = Display::Create(options);
         ASSERT_TRUE(display);
         display->Attach(engine);
-        temp = std::filesystem::temp_directory_path() / ("pn_render_" + std::to_string(::getpid()) + "_" +
-                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        temp = std::filesystem::temp_directory_path() /
+               ("pn_render_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(temp);
     }
     void TearDown() override {
@@ -50,13 +51,14 @@ protected:
     }
     // The frame pixel under canvas point P (y up), as 0xRRGGBBAA.
     uint32_t PixelAt(const PictureRef& frame, Vec2 p) const {
-        const Vec2 px = display->Viewport().CanvasToPixel(p) - Vec2{display->Viewport().PixelArea().x,
-                                                                     display->Viewport().PixelArea().y};
+        const Vec2 px = display->Viewport().CanvasToPixel(p) -
+                        Vec2{display->Viewport().PixelArea().x, display->Viewport().PixelArea().y};
         return frame->PixelAt(static_cast<int>(px.x), static_cast<int>(px.y)).value_or(0);
     }
     static bool Near(uint32_t a, uint32_t b, int tolerance = 12) {
         for (int shift = 8; shift < 32; shift += 8)
-            if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > tolerance)
+            if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) >
+                tolerance)
                 return false;
         return true;
     }
@@ -73,7 +75,8 @@ TEST_F(RenderTest, SvgPictureRendersAtItsPlaceAndSize) {
     EXPECT_EQ(frame->NaturalSize(), (Vec2{540, 960}));
     EXPECT_TRUE(Near(PixelAt(frame, {540, 960}), 0xFF0000FF));
     EXPECT_TRUE(Near(PixelAt(frame, {540, 1130}), 0xFF0000FF));  // inside the circle near its top
-    EXPECT_TRUE(Near(PixelAt(frame, {360, 1140}), kBackground));  // the square's corner lies outside the circle
+    EXPECT_TRUE(
+        Near(PixelAt(frame, {360, 1140}), kBackground));  // the square's corner lies outside the circle
     EXPECT_TRUE(Near(PixelAt(frame, {100, 100}), kBackground));
 }
 
@@ -119,7 +122,8 @@ TEST_F(RenderTest, BadPicturesAreReportedOnceAndDrawNothing) {
     display->RenderFrame();
     display->RenderFrame();
     size_t reports = 0;
-    for (const std::string& line : log.Texts()) reports += line.rfind("picture cannot be decoded: junk", 0) == 0;
+    for (const std::string& line : log.Texts())
+        reports += line.rfind("picture cannot be decoded: junk", 0) == 0;
     EXPECT_EQ(reports, 1u);
     EXPECT_TRUE(Near(PixelAt(display->CaptureFrame(), {540, 960}), kBackground));
 }
@@ -156,8 +160,8 @@ TEST_F(RenderTest, ThickLineCoversItsPathWithRoundEnds) {
     const uint32_t yellow = 0xFFFF00FF;
     EXPECT_TRUE(Near(PixelAt(frame, {400, 400}), yellow));
     EXPECT_TRUE(Near(PixelAt(frame, {600, 700}), yellow));
-    EXPECT_TRUE(Near(PixelAt(frame, {185, 400}), yellow));   // the round cap beyond the first point
-    EXPECT_TRUE(Near(PixelAt(frame, {611, 389}), yellow));   // the outer side of the join
+    EXPECT_TRUE(Near(PixelAt(frame, {185, 400}), yellow));  // the round cap beyond the first point
+    EXPECT_TRUE(Near(PixelAt(frame, {611, 389}), yellow));  // the outer side of the join
     EXPECT_TRUE(Near(PixelAt(frame, {400, 440}), kBackground));
     EXPECT_TRUE(Near(PixelAt(frame, {170, 430}), kBackground));  // past the cap's corner: it is round
 }

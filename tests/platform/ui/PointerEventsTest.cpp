@@ -55,8 +55,8 @@ TEST_F(PointerEventsTest, DragsWaitForTheThresholdAndEveryDragCarriesItsWorldPos
     scene.Move({505, 500});  // under the threshold: no drag yet
     scene.Move({512, 500});
     scene.Move({530, 520});
-    EXPECT_EQ(journal, (Names{"pad.enter@500,500", "pad.down@500,500", "pad.begin@512,500", "pad.drag@512,500",
-                              "pad.drag@530,520"}));
+    EXPECT_EQ(journal, (Names{"pad.enter@500,500", "pad.down@500,500", "pad.begin@512,500",
+                              "pad.drag@512,500", "pad.drag@530,520"}));
 }
 
 TEST_F(PointerEventsTest, ClickNeedsPressAndReleaseOnTheSameButton) {
@@ -72,7 +72,10 @@ TEST_F(PointerEventsTest, ClickNeedsPressAndReleaseOnTheSameButton) {
         {"release off every button", {{PointerPhase::Down, onA}, {PointerPhase::Up, nowhere}}, 0},
         {"press elsewhere, release on it", {{PointerPhase::Down, nowhere}, {PointerPhase::Up, onA}}, 0},
         {"leave and come back before release",
-         {{PointerPhase::Down, onA}, {PointerPhase::Move, onB}, {PointerPhase::Move, onA}, {PointerPhase::Up, onA}},
+         {{PointerPhase::Down, onA},
+          {PointerPhase::Move, onB},
+          {PointerPhase::Move, onA},
+          {PointerPhase::Up, onA}},
          1},
     };
     for (const Case& c : cases) {
@@ -114,7 +117,8 @@ TEST_F(PointerEventsTest, DraggingAButtonInsideAScrollViewScrollsInsteadOfClicki
     GameObject& content = scene.engine.CreateObject("content", &view.GetGameObject());
     content.Transform().Place({0.5f, 1}, {0, 0}, {400, 1200}, {0.5f, 1});
     scroll.content = content;
-    Button& item = scene.Widget("item", {500, 600}, {200, 100}, &content).GetGameObject().AddComponent<Button>();
+    Button& item =
+        scene.Widget("item", {500, 600}, {200, 100}, &content).GetGameObject().AddComponent<Button>();
     int clicks = 0;
     item.OnClickAsObservable().Subscribe([&](const Unit&) { ++clicks; });
 

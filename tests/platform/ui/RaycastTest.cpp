@@ -1,10 +1,10 @@
 // Raycasts of all widgets under a point: shapes, order, and what is left out.
 #include <gtest/gtest.h>
 
+#include "UiTestScene.h"
 #include "foundation/LayerConstants.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
-#include "UiTestScene.h"
 
 namespace pn {
 namespace {
@@ -20,9 +20,9 @@ TEST(RaycastTest, RectangleEdgesCountAsInsideAndJustBeyondDoesNot) {
         bool hit;
     };
     const Case cases[] = {
-        {{500, 500}, true},   {{450, 450}, true},    {{550, 550}, true},   {{550, 500}, true},
-        {{450, 520}, true},   {{550.1f, 500}, false}, {{449.9f, 500}, false}, {{500, 550.1f}, false},
-        {{500, 449.9f}, false},
+        {{500, 500}, true},     {{450, 450}, true},     {{550, 550}, true},
+        {{550, 500}, true},     {{450, 520}, true},     {{550.1f, 500}, false},
+        {{449.9f, 500}, false}, {{500, 550.1f}, false}, {{500, 449.9f}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(scene.HitNames(c.point).size(), c.hit ? 1u : 0u) << c.point.x << "," << c.point.y;
@@ -32,9 +32,9 @@ TEST(RaycastTest, RotatedRectangleIsHitOnlyInsideItsTurnedShape) {
     UiTestScene scene;
     Image& bar = scene.Widget("bar", {500, 500}, {300, 20});
     bar.GetTransform().rotation = 45;
-    EXPECT_EQ(scene.HitNames({560, 560}), Names{"bar"});   // along the turned bar
+    EXPECT_EQ(scene.HitNames({560, 560}), Names{"bar"});  // along the turned bar
     EXPECT_EQ(scene.HitNames({400, 400}), Names{"bar"});
-    EXPECT_TRUE(scene.HitNames({600, 500}).empty());         // where the unturned bar would be
+    EXPECT_TRUE(scene.HitNames({600, 500}).empty());  // where the unturned bar would be
     EXPECT_TRUE(scene.HitNames({560, 520}).empty());
 }
 
@@ -45,7 +45,7 @@ TEST(RaycastTest, PolygonHitShapeReplacesTheRectangle) {
     area.hitPolygons = {{{-100, -100}, {100, -100}, {0, 100}}};
     EXPECT_EQ(scene.HitNames({500, 450}), Names{"area"});
     EXPECT_EQ(scene.HitNames({500, 600}), Names{"area"});  // the apex
-    EXPECT_TRUE(scene.HitNames({420, 580}).empty());         // inside the rectangle, outside the triangle
+    EXPECT_TRUE(scene.HitNames({420, 580}).empty());       // inside the rectangle, outside the triangle
     EXPECT_TRUE(scene.HitNames({590, 590}).empty());
     // Several polygons: any of them counts; the polygon turns with the widget.
     area.hitPolygons.push_back({{60, 60}, {100, 60}, {100, 100}, {60, 100}});

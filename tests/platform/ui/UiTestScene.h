@@ -37,8 +37,9 @@ private:
     // "name.event@x,y" with the current raycast's world position, rounded to units.
     void Note(const char* what, const PointerEventData& e) {
         const Vec3 w = e.pointerCurrentRaycast.worldPosition;
-        _journal->push_back(GetGameObject().Name() + "." + what + "@" + std::to_string(static_cast<int>(std::lround(w.x))) +
-                            "," + std::to_string(static_cast<int>(std::lround(w.y))));
+        _journal->push_back(GetGameObject().Name() + "." + what + "@" +
+                            std::to_string(static_cast<int>(std::lround(w.x))) + "," +
+                            std::to_string(static_cast<int>(std::lround(w.y))));
     }
     std::vector<std::string>* _journal;
 };

@@ -14,8 +14,12 @@ namespace pn {
 namespace {
 
 // Journals down, drag and up with the world position each carries.
-class StrokeJournal : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler,
-                      public IPointerEnterHandler, public IPointerExitHandler {
+class StrokeJournal : public Component,
+                      public IPointerDownHandler,
+                      public IDragHandler,
+                      public IPointerUpHandler,
+                      public IPointerEnterHandler,
+                      public IPointerExitHandler {
 public:
     std::vector<std::string> events;
     void OnPointerDown(PointerEventData& e) override { Note("down", e); }
@@ -27,7 +31,8 @@ public:
 private:
     void Note(const char* what, const PointerEventData& e) {
         const Vec3 w = e.pointerCurrentRaycast.worldPosition;
-        events.push_back(std::string(what) + "@" + std::to_string(std::lround(w.x)) + "," + std::to_string(std::lround(w.y)));
+        events.push_back(std::string(what) + "@" + std::to_string(std::lround(w.x)) + "," +
+                         std::to_string(std::lround(w.y)));
     }
 };
 
@@ -99,8 +104,11 @@ TEST_F(DisplayTest, ClicksLandOnTheRightWidgetInALetterboxedWindow) {
 
 TEST_F(DisplayTest, AScriptedStrokeGivesTheSameEventsAsRealTouchInput) {
     StrokeJournal& journal = Widget("pad", {540, 960}, {800, 800}).AddComponent<StrokeJournal>();
-    const std::vector<Vec2> stroke = {{300, 900}, {400, 950}, {520, 1010}, {700, 1200}, {1000, 1000}};  // top-left
-    auto toPixel = [&](Vec2 topLeft) { return display->Viewport().CanvasToPixel(CanvasViewport::TopLeftToCanvas(topLeft)); };
+    const std::vector<Vec2> stroke = {
+        {300, 900}, {400, 950}, {520, 1010}, {700, 1200}, {1000, 1000}};  // top-left
+    auto toPixel = [&](Vec2 topLeft) {
+        return display->Viewport().CanvasToPixel(CanvasViewport::TopLeftToCanvas(topLeft));
+    };
 
     for (size_t i = 0; i < stroke.size(); ++i) {
         PushFinger(i == 0 ? SDL_FINGERDOWN : SDL_FINGERMOTION, toPixel(stroke[i]));
@@ -119,8 +127,9 @@ TEST_F(DisplayTest, AScriptedStrokeGivesTheSameEventsAsRealTouchInput) {
 
     EXPECT_EQ(journal.events, real);
     // Off every widget there is no raycast hit, so the last events carry no world position.
-    EXPECT_EQ(real, (std::vector<std::string>{"enter@300,1020", "down@300,1020", "drag@400,970", "drag@520,910",
-                                              "drag@700,720", "exit@0,0", "drag@0,0", "up@0,0"}));
+    EXPECT_EQ(real,
+              (std::vector<std::string>{"enter@300,1020", "down@300,1020", "drag@400,970", "drag@520,910",
+                                        "drag@700,720", "exit@0,0", "drag@0,0", "up@0,0"}));
 }
 
 TEST_F(DisplayTest, MouseDragDeliversTheSameStrokeAsTouch) {
@@ -133,7 +142,8 @@ TEST_F(DisplayTest, MouseDragDeliversTheSameStrokeAsTouch) {
     Frame();
     PushMouse(SDL_MOUSEBUTTONUP, px({400, 970}));
     Frame();
-    EXPECT_EQ(journal.events, (std::vector<std::string>{"enter@300,1020", "down@300,1020", "drag@400,970", "up@400,970"}));
+    EXPECT_EQ(journal.events,
+              (std::vector<std::string>{"enter@300,1020", "down@300,1020", "drag@400,970", "up@400,970"}));
 }
 
 TEST_F(DisplayTest, MinimiseAndRestorePauseAndResumeAndQuitEndsThePump) {
