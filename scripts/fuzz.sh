@@ -8,11 +8,11 @@ seconds="${1:-60}"
 build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPN_FUZZ=ON -DPN_BENCH=OFF \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" --target nrbf_fuzz version_fuzz
+cmake --build "$build" --target nrbf_fuzz version_fuzz remote_values_fuzz script_fuzz
 
 corpus="$build/corpus"
 rm -rf "$corpus"
-mkdir -p "$corpus/nrbf" "$corpus/version"
+mkdir -p "$corpus/nrbf" "$corpus/version" "$corpus/remote_values" "$corpus/script"
 for tsv in tests/data/nrbf/*.tsv; do
   stem="$(basename "$tsv" .tsv)"
   while IFS=$'\t' read -r name _entries _whole exact; do
@@ -26,8 +26,12 @@ for b in 0.0.2 0.0.02 0.0.6 0.1 0.0.1 0.0 0.0.2.0 "" 0.0.x " 1 .+2" -2147483648.
   i=$((i + 1))
 done
 
+printf '3;1, 2,x,,5' >"$corpus/remote_values/list"
+printf '{"StageIdList":"1,2,3","IsHintShow":true,"PresentPhaseLength":3.5}' >"$corpus/remote_values/body"
+cp tests/data/scripts/*.txt "$corpus/script/"
+
 mkdir -p "$build/artifacts"
-for target in nrbf_fuzz version_fuzz; do
+for target in nrbf_fuzz version_fuzz remote_values_fuzz script_fuzz; do
   name="${target%_fuzz}"
   echo "fuzzing $target for ${seconds}s"
   "$build/fuzz/$target" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
