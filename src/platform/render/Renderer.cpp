@@ -36,6 +36,7 @@ Renderer::Renderer(SDL_Renderer* renderer)
 }
 
 Renderer::~Renderer() {
+    for (SDL_Texture* texture : _layerPool) SDL_DestroyTexture(texture);
     _text.reset();
     _pictures.reset();
     SDL_DestroyRenderer(_renderer);
@@ -48,6 +49,8 @@ void Renderer::UpdateOutputSize() {
 }
 
 void Renderer::BeginFrame(Color background) {
+    if (!_layers.empty()) SDL_SetRenderTarget(_renderer, nullptr);
+    _layers.clear();
     _clips.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -228,6 +231,48 @@ void Renderer::ApplyClip() {
     SDL_Rect rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
     if (rect.w == 0 || rect.h == 0) rect = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+void Renderer::BeginLayer() {
+    const size_t depth = _layers.size();
+    if (_layerPool.size() <= depth) _layerPool.push_back(nullptr);
+    SDL_Texture*& texture = _layerPool[depth];
+    int w = 0, h = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (!texture || w != _viewport.OutputWidth() || h != _viewport.OutputHeight()) {
+        SDL_DestroyTexture(texture);
+        texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    _viewport.OutputWidth(), _viewport.OutputHeight());
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    _layers.push_back({texture, SDL_GetRenderTarget(_renderer), std::move(_clips)});
+    _clips.clear();
+    if (texture) {
+        SDL_SetRenderTarget(_renderer, texture);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+    }
+    ApplyClip();
+}
+
+void Renderer::EndLayer(const Quad& world) {
+    if (_layers.empty()) return;
+    Layer layer = std::move(_layers.back());
+    _layers.pop_back();
+    _clips = std::move(layer.clips);
+    if (!layer.texture) {
+        ApplyClip();
+        return;
+    }
+    SDL_SetRenderTarget(_renderer, layer.previousTarget);
+    ApplyClip();
+    const Quad p = ToPixels(world);
+    const float w = static_cast<float>(_viewport.OutputWidth()),
+                h = static_cast<float>(_viewport.OutputHeight());
+    SDL_Vertex v[4];
+    for (size_t i = 0; i < 4; ++i) v[i] = {{p[i].x, p[i].y}, {255, 255, 255, 255}, {p[i].x / w, p[i].y / h}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, layer.texture, v, 4, indices, 6);
 }
 
 PictureRef Renderer::ReadFrame() {

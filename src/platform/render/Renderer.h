@@ -61,6 +61,10 @@ public:
     // Clipping to the axis-aligned bounds of WORLD (intersected with the clip already set).
     void PushClip(const Quad& world);
     void PopClip();
+    // Drawing between these goes into an output-sized layer that is then laid on the frame
+    // through the quad WORLD only: clipping to a turned rectangle.
+    void BeginLayer();
+    void EndLayer(const Quad& world);
 
     // The canvas area of the frame drawn so far, as a picture.
     PictureRef ReadFrame();
@@ -83,7 +87,14 @@ private:
     CanvasViewport _viewport;
     std::unique_ptr<PictureCache> _pictures;
     std::unique_ptr<TextRenderer> _text;
+    struct Layer {
+        SDL_Texture* texture;
+        SDL_Texture* previousTarget;
+        std::vector<Rect> clips;  // the clips of the target underneath
+    };
     std::vector<Rect> _clips;  // pixel rectangles, innermost last
+    std::vector<Layer> _layers;
+    std::vector<SDL_Texture*> _layerPool;  // one texture per nesting depth, reused each frame
     std::vector<Vec2> _scratch;
 };
 

@@ -1,6 +1,6 @@
 // Canvas: on a root object, its sorting order places the whole tree in front of (higher)
 // or behind (lower) other roots; roots without one sort as 0, in hierarchy order.
-// RectMask2D: clips its children's drawing and hits to its rectangle.
+// RectMask2D: clips its children's drawing and hits to its rectangle, turned with it.
 #pragma once
 
 #include "platform/engine/Component.h"

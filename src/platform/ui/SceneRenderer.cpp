@@ -1,6 +1,7 @@
 // Scene drawing.
 #include "platform/ui/SceneRenderer.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -13,7 +14,11 @@ namespace pn {
 
 void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
     renderer.BeginFrame(background);
-    std::vector<const GameObject*> clipped;
+    struct Mask {
+        const GameObject* object;
+        bool turned;  // clipped through a layer rather than a clip rectangle
+    };
+    std::vector<Mask> masks;
     WalkDrawOrder(
         engine,
         [&](GameObject& object) {
@@ -21,16 +26,23 @@ void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
                 if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
                     graphic->Render(renderer);
             const RectMask2D* mask = object.GetComponent<RectMask2D>();
-            if (mask && mask->Enabled()) {
-                renderer.PushClip(object.Transform().WorldCorners());
-                clipped.push_back(&object);
-            }
+            if (!mask || !mask->Enabled()) return;
+            const Quad corners = object.Transform().WorldCorners();
+            const bool turned = std::abs(corners[0].x - corners[1].x) > 1e-3f ||
+                                std::abs(corners[0].y - corners[3].y) > 1e-3f;
+            if (turned)
+                renderer.BeginLayer();
+            else
+                renderer.PushClip(corners);
+            masks.push_back({&object, turned});
         },
         [&](GameObject& object) {
-            if (!clipped.empty() && clipped.back() == &object) {
+            if (masks.empty() || masks.back().object != &object) return;
+            if (masks.back().turned)
+                renderer.EndLayer(object.Transform().WorldCorners());
+            else
                 renderer.PopClip();
-                clipped.pop_back();
-            }
+            masks.pop_back();
         });
 }
 

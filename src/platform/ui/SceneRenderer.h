@@ -1,5 +1,5 @@
 // Draws the whole scene in draw order: each active object's enabled graphics, then its
-// children, clipped by RectMask2D ancestors.
+// children, clipped by RectMask2D ancestors (a turned mask clips to its turned shape).
 #pragma once
 
 #include "platform/render/Color.h"

@@ -11,6 +11,7 @@
 #include "platform/render/PictureCache.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/Text.h"
@@ -164,6 +165,29 @@ TEST_F(RenderTest, ThickLineCoversItsPathWithRoundEnds) {
     EXPECT_TRUE(Near(PixelAt(frame, {611, 389}), yellow));  // the outer side of the join
     EXPECT_TRUE(Near(PixelAt(frame, {400, 440}), kBackground));
     EXPECT_TRUE(Near(PixelAt(frame, {170, 430}), kBackground));  // past the cap's corner: it is round
+}
+
+TEST_F(RenderTest, MasksClipChildrenToTheirRectangleTurnedOrNot) {
+    for (float rotation : {0.0f, 45.0f}) {
+        for (GameObject* object : engine.Objects()) object->Destroy();
+        engine.Step(1.0 / 60);
+        Image& mask = Widget({540, 960}, {400, 400});
+        mask.color = Color::Clear();
+        mask.GetGameObject().AddComponent<RectMask2D>();
+        mask.GetTransform().rotation = rotation;
+        GameObject& child = engine.CreateObject("child", &mask.GetGameObject());
+        child.Transform().Stretch();
+        child.Transform().sizeDelta = {600, 600};  // larger than the mask on every side
+        child.AddComponent<Image>().color = Color::FromHex(0xFF00FFFF);
+        PictureRef frame = display->CaptureFrame();
+        EXPECT_TRUE(Near(PixelAt(frame, {540, 960}), 0xFF00FFFF)) << rotation;
+        EXPECT_TRUE(Near(PixelAt(frame, {540, 1252}), kBackground))
+            << rotation;  // the child's part beyond the mask
+        // A corner of the unturned mask: inside it unturned, outside it when turned.
+        EXPECT_TRUE(Near(PixelAt(frame, {355, 1145}), rotation == 0 ? 0xFF00FFFF : kBackground)) << rotation;
+        // Just inside the tip of the turned mask, beyond the unturned one.
+        EXPECT_TRUE(Near(PixelAt(frame, {540, 1235}), rotation == 0 ? kBackground : 0xFF00FFFF)) << rotation;
+    }
 }
 
 TEST_F(RenderTest, ScreenshotRequestIsWrittenWithTheNextFrame) {
