@@ -3,7 +3,9 @@
 
 namespace pn {
 
-void FingerNav::Start() { _transform = &GetTransform(); }
+void FingerNav::Start() {
+    _transform = &GetTransform();
+}
 
 void FingerNav::Update() {
     if (!_transform) return;

@@ -23,8 +23,10 @@ std::shared_ptr<const AnimatorController> HintBtn::DefaultController() {
     shake.motion.length = 1.2f;
     shake.motion.loop = true;
     // A quick wiggle with a little swell, then a rest before it repeats.
-    shake.motion.tracks.push_back({"", AnimatedProperty::Rotation,
-                                   {{{0, 0}, {0.08f, 14}, {0.16f, -12}, {0.24f, 10}, {0.32f, -7}, {0.40f, 3}, {0.48f, 0}}}});
+    shake.motion.tracks.push_back(
+        {"",
+         AnimatedProperty::Rotation,
+         {{{0, 0}, {0.08f, 14}, {0.16f, -12}, {0.24f, 10}, {0.32f, -7}, {0.40f, 3}, {0.48f, 0}}}});
     shake.motion.tracks.push_back({"", AnimatedProperty::ScaleX, {{{0, 1}, {0.12f, 1.12f}, {0.48f, 1}}}});
     shake.motion.tracks.push_back({"", AnimatedProperty::ScaleY, {{{0, 1}, {0.12f, 1.12f}, {0.48f, 1}}}});
     controller->states = {normal, shake};

@@ -13,7 +13,9 @@ void SetActiveIfPresent(const Ref<T>& component, bool active) {
     if (T* c = component.Get()) c->GetGameObject().SetActive(active);
 }
 
-bool IsShown(const GameObject* object) { return object && object->ActiveSelf(); }
+bool IsShown(const GameObject* object) {
+    return object && object->ActiveSelf();
+}
 
 }  // namespace
 
@@ -64,9 +66,13 @@ void ImageSet::SetImageAfter() {
     SetActiveIfPresent(_gifAniAfter, true);
 }
 
-void ImageSet::ShowAnswerLine() { SetActiveIfPresent(_answerLine, true); }
+void ImageSet::ShowAnswerLine() {
+    SetActiveIfPresent(_answerLine, true);
+}
 
-void ImageSet::SetNavigationActiveIfNeed(bool isActive) { SetActiveIfPresent(_navigation, isActive); }
+void ImageSet::SetNavigationActiveIfNeed(bool isActive) {
+    SetActiveIfPresent(_navigation, isActive);
+}
 
 ImageSetObjects ImageSet::GetModel() const {
     ImageSetObjects model;
@@ -97,6 +103,8 @@ bool ImageSet::IsAnswerLineShown() const {
     return line && IsShown(&line->GetGameObject());
 }
 
-bool ImageSet::IsNavigationShown() const { return IsShown(_navigation.Get()); }
+bool ImageSet::IsNavigationShown() const {
+    return IsShown(_navigation.Get());
+}
 
 }  // namespace pn

@@ -8,7 +8,9 @@
 
 namespace pn {
 
-void LineDrawer::Awake() { RegisterSingleton(Singleton, *this); }
+void LineDrawer::Awake() {
+    RegisterSingleton(Singleton, *this);
+}
 
 void LineDrawer::Start() {
     // The canvas is flat: every widget, the drawer included, sits at depth 0.
@@ -53,7 +55,9 @@ void LineDrawer::OnPointerUp(PointerEventData& event) {
     OnEnd();
 }
 
-void LineDrawer::OnPointerEnter(PointerEventData&) { _meter.Enter(); }
+void LineDrawer::OnPointerEnter(PointerEventData&) {
+    _meter.Enter();
+}
 
 void LineDrawer::OnPointerExit(PointerEventData&) {
     _meter.Exit();

@@ -26,9 +26,13 @@ RemoteConfigDataStore* RemoteStore(const Engine& engine) {
 
 }  // namespace
 
-StageManager::StageManager() { RegisterMethod("ShowNextBtn", &StageManager::ShowNextBtn); }
+StageManager::StageManager() {
+    RegisterMethod("ShowNextBtn", &StageManager::ShowNextBtn);
+}
 
-void StageManager::Awake() { RegisterSingleton(Singleton, *this); }
+void StageManager::Awake() {
+    RegisterSingleton(Singleton, *this);
+}
 
 const ImageSetObjects* StageManager::CurrentImageSetModel() const {
     auto it = _imageSetModelDic.find(stageId);
@@ -163,7 +167,10 @@ void StageManager::OnClickNext() {
         afterCoins();
         return;
     }
-    animator->OnAnimEnd().First().Subscribe([afterCoins](const Unit&) { afterCoins(); }).AddTo(GetGameObject());
+    animator->OnAnimEnd()
+        .First()
+        .Subscribe([afterCoins](const Unit&) { afterCoins(); })
+        .AddTo(GetGameObject());
     animator->PlayAnimation(balance, balance + stageAddCoin);
 }
 
@@ -186,7 +193,8 @@ bool StageManager::IsSuccess(const ImageSet& imageSet, const DrawResult& result)
 
 int32_t StageManager::GetStageIdFromLevel(int level) const {
     const RemoteConfigDataStore* remote = RemoteStore(GetEngine());
-    const std::vector<int> ids = remote ? remote->StageIdList.Value : RemoteConfigDataStore::DefaultStageIdList();
+    const std::vector<int> ids =
+        remote ? remote->StageIdList.Value : RemoteConfigDataStore::DefaultStageIdList();
     return pn::GetStageIdFromLevel(level, std::vector<int32_t>(ids.begin(), ids.end()), _catalog);
 }
 

@@ -40,7 +40,9 @@ constexpr float kSurfaceBottom = 360;
 constexpr float kSurfaceTop = 1660;
 
 // Picture coordinates (y down) to world (y up).
-Vec2 FromTop(float x, float y) { return {x, kCanvasSize.y - y}; }
+Vec2 FromTop(float x, float y) {
+    return {x, kCanvasSize.y - y};
+}
 
 GameObject& Place(Engine& engine, const std::string& name, GameObject* parent, Vec2 worldCenter, Vec2 size,
                   Vec2 pivot = {0.5f, 0.5f}) {
@@ -71,7 +73,8 @@ GameObject& FullCanvas(Engine& engine, const std::string& name, GameObject* pare
 }
 
 // A caption label that shows its Japanese text on a Japanese device.
-Ref<GameObject> BuildCaption(Engine& engine, const std::string& name, GameObject& panel, const Caption& caption) {
+Ref<GameObject> BuildCaption(Engine& engine, const std::string& name, GameObject& panel,
+                             const Caption& caption) {
     GameObject& object = engine.CreateObject(name, &panel);
     object.Transform().Place({0.5f, 0.5f}, {0, 4}, {900, 120});
     Text& label = AddLabel(object, caption.En, 58, true, kInk);
@@ -82,7 +85,8 @@ Ref<GameObject> BuildCaption(Engine& engine, const std::string& name, GameObject
     return Ref<GameObject>(object);
 }
 
-Ref<GameObject> BuildAnimation(Engine& engine, const std::string& name, GameObject& parent, const GifAnimation& gif) {
+Ref<GameObject> BuildAnimation(Engine& engine, const std::string& name, GameObject& parent,
+                               const GifAnimation& gif) {
     GameObject& object = FullCanvas(engine, name, &parent);
     Image& image = AddPicture(object, nullptr);
     FrameAnimation& animation = object.AddComponent<FrameAnimation>();
@@ -94,7 +98,8 @@ Ref<GameObject> BuildAnimation(Engine& engine, const std::string& name, GameObje
     return Ref<GameObject>(object);
 }
 
-Ref<GameObject> BuildFingerGuide(Engine& engine, const std::string& name, GameObject& parent, const FingerGuide& guide) {
+Ref<GameObject> BuildFingerGuide(Engine& engine, const std::string& name, GameObject& parent,
+                                 const FingerGuide& guide) {
     GameObject& pivot = Place(engine, name, &parent, guide.Pivot, {10, 10});
     // The fingertip (the picture's left edge, mid-height) rides on the circle.
     GameObject& finger = engine.CreateObject("Finger", &pivot);
@@ -123,7 +128,8 @@ Ref<LineRenderer> BuildAnswerLine(Engine& engine, const std::string& name, GameO
 // The invisible correct area: a raycast target on the "CorrectArea" layer whose hit shape
 // is the stage's polygons. It spans the canvas from the lower-left corner, so its own
 // space is world space.
-Ref<Image> BuildAnswerArea(Engine& engine, const std::string& name, GameObject& surface, const ImageSetModel& model) {
+Ref<Image> BuildAnswerArea(Engine& engine, const std::string& name, GameObject& surface,
+                           const ImageSetModel& model) {
     GameObject& object = Place(engine, name, &surface, {0, 0}, kCanvasSize, {0, 0});
     object.layer = LayerNo::CORRECT_AREA;
     Image& area = object.AddComponent<Image>();
@@ -134,7 +140,8 @@ Ref<Image> BuildAnswerArea(Engine& engine, const std::string& name, GameObject& 
     return Ref<Image>(area);
 }
 
-ParticleSystem& BuildConfetti(Engine& engine, const std::string& name, GameObject* parent, Vec2 at, float tilt) {
+ParticleSystem& BuildConfetti(Engine& engine, const std::string& name, GameObject* parent, Vec2 at,
+                              float tilt) {
     GameObject& object = Place(engine, name, parent, at, {10, 10});
     object.Transform().rotation = tilt;
     ParticleSystem& confetti = object.AddComponent<ParticleSystem>();
@@ -197,9 +204,11 @@ void BuildGameScene(Engine& engine) {
         stage.SpriteBefore = Picture::Load(model.SpriteBefore);
         stage.SpriteAfter = Picture::Load(model.SpriteAfter);
         if (model.GifAnimationBefore)
-            stage.GifAnimationBefore = BuildAnimation(engine, "AnimationBefore" + id, overlays, *model.GifAnimationBefore);
+            stage.GifAnimationBefore =
+                BuildAnimation(engine, "AnimationBefore" + id, overlays, *model.GifAnimationBefore);
         if (model.GifAnimationAfter)
-            stage.GifAnimationAfter = BuildAnimation(engine, "AnimationAfter" + id, overlays, *model.GifAnimationAfter);
+            stage.GifAnimationAfter =
+                BuildAnimation(engine, "AnimationAfter" + id, overlays, *model.GifAnimationAfter);
         stage.AnswerLine = BuildAnswerLine(engine, "AnswerLine" + id, overlays, model.AnswerLine);
         if (model.Nav) stage.Nav = BuildFingerGuide(engine, "FingerGuide" + id, overlays, *model.Nav);
         stage.TelopBefore = BuildCaption(engine, "CaptionBefore" + id, captionPanel, model.TelopBefore);
@@ -230,8 +239,8 @@ void BuildGameScene(Engine& engine) {
     TotalCoinTextSetter& coinSetter = counter.AddComponent<TotalCoinTextSetter>();
     coinSetter._totalCoinText = Ref<Text>(coinLabel);
 
-    Button& hintButton =
-        BuildButton(engine, "HintButton", &canvas, FromTop(975, 330), {140, 140}, game_art::Pill(140, 140, "#FFF6C9", "#E8C547"));
+    Button& hintButton = BuildButton(engine, "HintButton", &canvas, FromTop(975, 330), {140, 140},
+                                     game_art::Pill(140, 140, "#FFF6C9", "#E8C547"));
     AddPicture(Place(engine, "HintIcon", &hintButton.GetGameObject(), FromTop(975, 326), {88, 88}),
                game_art::LightBulb());
     Animator& hintAnimator = hintButton.GetGameObject().AddComponent<Animator>();
@@ -243,11 +252,13 @@ void BuildGameScene(Engine& engine) {
     ParticleSystem& confettiLeft = BuildConfetti(engine, "ConfettiLeft", &canvas, {90, 260}, -22);
     ParticleSystem& confettiRight = BuildConfetti(engine, "ConfettiRight", &canvas, {990, 260}, 22);
 
-    Button& nextButton =
-        BuildButton(engine, "NextButton", &canvas, FromTop(540, 1795), {560, 170}, game_art::Pill(560, 170, "#5BBF7A", "#3E9A5C"));
+    Button& nextButton = BuildButton(engine, "NextButton", &canvas, FromTop(540, 1795), {560, 170},
+                                     game_art::Pill(560, 170, "#5BBF7A", "#3E9A5C"));
     GameObject& nextObject = nextButton.GetGameObject();
-    AddLabel(Place(engine, "NextLabel", &nextObject, FromTop(470, 1788), {300, 110}), "Next", 76, true, 0xFFFFFFFF);
-    AddLabel(Place(engine, "NextReward", &nextObject, FromTop(655, 1788), {110, 80}), "+10", 48, true, 0xFFFFFFFF);
+    AddLabel(Place(engine, "NextLabel", &nextObject, FromTop(470, 1788), {300, 110}), "Next", 76, true,
+             0xFFFFFFFF);
+    AddLabel(Place(engine, "NextReward", &nextObject, FromTop(655, 1788), {110, 80}), "+10", 48, true,
+             0xFFFFFFFF);
     GameObject& nextDiamond = Place(engine, "NextDiamond", &nextObject, FromTop(735, 1786), {70, 70});
     AddPicture(nextDiamond, game_art::Diamond());
     nextObject.SetActive(false);

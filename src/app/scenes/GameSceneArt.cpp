@@ -55,13 +55,13 @@ PictureRef LightBulb() {
 PictureRef Pill(int width, int height, const char* fill, const char* edge) {
     const int r = height / 2 - 4;
     const std::string W = std::to_string(width), H = std::to_string(height);
-    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + W + "\" height=\"" + H +
-                            "\" viewBox=\"0 0 " + W + " " + H + "\"><rect x=\"4\" y=\"10\" width=\"" +
-                            std::to_string(width - 8) + "\" height=\"" + std::to_string(height - 12) + "\" rx=\"" +
-                            std::to_string(r) + "\" fill=\"#000000\" opacity=\"0.12\"/><rect x=\"4\" y=\"4\" width=\"" +
-                            std::to_string(width - 8) + "\" height=\"" + std::to_string(height - 14) + "\" rx=\"" +
-                            std::to_string(r) + "\" fill=\"" + fill + "\" stroke=\"" + edge +
-                            "\" stroke-width=\"5\"/></svg>";
+    const std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + W + "\" height=\"" + H + "\" viewBox=\"0 0 " +
+        W + " " + H + "\"><rect x=\"4\" y=\"10\" width=\"" + std::to_string(width - 8) + "\" height=\"" +
+        std::to_string(height - 12) + "\" rx=\"" + std::to_string(r) +
+        "\" fill=\"#000000\" opacity=\"0.12\"/><rect x=\"4\" y=\"4\" width=\"" + std::to_string(width - 8) +
+        "\" height=\"" + std::to_string(height - 14) + "\" rx=\"" + std::to_string(r) + "\" fill=\"" + fill +
+        "\" stroke=\"" + edge + "\" stroke-width=\"5\"/></svg>";
     return Picture::FromSvg(svg, "pill");
 }
 

@@ -57,7 +57,8 @@ void RegisterStageScriptCommands(ScriptCommands& table) {
         const StageManager* m = manager();
         return m ? nlohmann::json(m->stageId) : nlohmann::json(nullptr);
     });
-    table.AddStateField("cleared", [](ScriptContext&) -> nlohmann::json { return ClearedStageLevel::Value(); });
+    table.AddStateField("cleared",
+                        [](ScriptContext&) -> nlohmann::json { return ClearedStageLevel::Value(); });
     table.AddStateField("succeeded", [manager](ScriptContext&) -> nlohmann::json {
         const StageManager* m = manager();
         return m && m->IsSucceeded();

@@ -29,7 +29,8 @@ protected:
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / (std::string("pn_stage_") + info->test_suite_name() + "_" + info->name());
+        dir = fs::temp_directory_path() /
+              (std::string("pn_stage_") + info->test_suite_name() + "_" + info->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "data");
     }
@@ -43,8 +44,8 @@ protected:
     }
 
     int Shell(const std::string& args, const fs::path& out, const fs::path& err) const {
-        const std::string command = std::string("SDL_VIDEODRIVER=offscreen ") + PN_BINARY + " " + args + " >" +
-                                    out.string() + " 2>" + err.string();
+        const std::string command = std::string("SDL_VIDEODRIVER=offscreen ") + PN_BINARY + " " + args +
+                                    " >" + out.string() + " 2>" + err.string();
         const int status = std::system(command.c_str());
         return WEXITSTATUS(status);
     }
@@ -54,9 +55,9 @@ protected:
         // The first frame sets up the level.
         std::ofstream(dir / "script.txt") << "frames 1\n" << script;
         StageRun run;
-        run.exitCode = Shell("--headless --scene GameScene --seed 1 --script " + (dir / "script.txt").string() +
-                                 " --data-dir " + (dir / "data").string() + " --log " + (dir / "log.txt").string() +
-                                 " " + extra,
+        run.exitCode = Shell("--headless --scene GameScene --seed 1 --script " +
+                                 (dir / "script.txt").string() + " --data-dir " + (dir / "data").string() +
+                                 " --log " + (dir / "log.txt").string() + " " + extra,
                              dir / "out.txt", dir / "err.txt");
         std::istringstream lines(Read(dir / "out.txt"));
         for (std::string line; std::getline(lines, line);)
@@ -82,7 +83,8 @@ protected:
         std::vector<std::string> found;
         std::istringstream lines(log);
         for (std::string line; std::getline(lines, line);)
-            if (auto at = line.find("draw result:"); at != std::string::npos) found.push_back(line.substr(at));
+            if (auto at = line.find("draw result:"); at != std::string::npos)
+                found.push_back(line.substr(at));
         return found;
     }
 };

@@ -2,7 +2,6 @@
 // progress across restarts, the hint shake, the guide and the caption language.
 #include <gtest/gtest.h>
 
-
 #include "StageRun.h"
 
 namespace pn::stage_test {
@@ -125,7 +124,8 @@ TEST_F(StageScenario, GuideShowsOnlyOnTheFirstPassThroughTheStages) {
     const StageRun first = Play("state\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(first.states.at(0)["guideShown"], true);
-    Shell("prefs set ClearedLevel --int 25 --data-dir " + (dir / "data").string(), dir / "o.txt", dir / "e.txt");
+    Shell("prefs set ClearedLevel --int 25 --data-dir " + (dir / "data").string(), dir / "o.txt",
+          dir / "e.txt");
     const StageRun again = Play("state\n");
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(again.states.at(0)["level"], 26);
