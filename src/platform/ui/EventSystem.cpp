@@ -120,7 +120,15 @@ void EventSystem::ProcessQueued() {
     // Handlers may submit more input (scripts do not, but tests might); take a batch.
     std::deque<PointerInput> batch;
     batch.swap(_queue);
-    for (const PointerInput& input : batch) Process(input);
+    for (size_t i = 0; i < batch.size(); ++i) {
+        // A pointer moves once a frame: of several moves in a row only the last counts, so
+        // a fast mouse gives one drag a frame, as touch screens and scripts do.
+        const PointerInput& input = batch[i];
+        if (input.phase == PointerPhase::Move && i + 1 < batch.size() &&
+            batch[i + 1].phase == PointerPhase::Move && batch[i + 1].pointerId == input.pointerId)
+            continue;
+        Process(input);
+    }
 }
 
 void EventSystem::Process(const PointerInput& input) {

@@ -41,7 +41,8 @@ public:
     float dragThreshold = 10;
 
     void Submit(const PointerInput& input) { _queue.push_back(input); }
-    // Delivers the queued input in order; the engine's input step calls it.
+    // Delivers the queued input in order, the last of consecutive moves of one pointer
+    // only; the engine's input step calls it.
     void ProcessQueued();
     size_t QueuedCount() const { return _queue.size(); }
 

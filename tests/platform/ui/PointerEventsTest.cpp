@@ -59,6 +59,19 @@ TEST_F(PointerEventsTest, DragsWaitForTheThresholdAndEveryDragCarriesItsWorldPos
                               "pad.drag@512,500", "pad.drag@530,520"}));
 }
 
+TEST_F(PointerEventsTest, SeveralMovesInOneFrameGiveOneDragAtTheLastPlace) {
+    Surface("pad", {500, 500}, {400, 400});
+    scene.events.dragThreshold = 0;
+    scene.events.Submit({kMousePointerId, PointerPhase::Down, {400, 500}, {}, false});
+    scene.events.Submit({kMousePointerId, PointerPhase::Move, {420, 500}, {}, false});
+    scene.events.Submit({kMousePointerId, PointerPhase::Move, {440, 500}, {}, false});
+    scene.events.Submit({kMousePointerId, PointerPhase::Move, {460, 500}, {}, false});
+    scene.events.Submit({kMousePointerId, PointerPhase::Up, {460, 500}, {}, false});
+    scene.events.ProcessQueued();
+    EXPECT_EQ(journal, (Names{"pad.enter@400,500", "pad.down@400,500", "pad.begin@460,500",
+                              "pad.drag@460,500", "pad.up@460,500", "pad.click@460,500", "pad.end@460,500"}));
+}
+
 TEST_F(PointerEventsTest, ClickNeedsPressAndReleaseOnTheSameButton) {
     struct Case {
         const char* what;
