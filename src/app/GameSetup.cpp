@@ -7,6 +7,7 @@
 #include "app/AppConfig.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/ServiceObjects.h"
+#include "drawing/content/ContentPack.h"
 #include "platform/DataDir.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
@@ -22,6 +23,11 @@ GameSetup::~GameSetup() {
 }
 
 std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions& options) {
+    // A broken content pack stops the run here, naming the file, rather than mid-scene.
+    if (const ContentPackLoad pack = LoadContentPack(DefaultAssetsDir()); !pack.Ok()) {
+        std::cerr << pack.error << '\n';
+        return nullptr;
+    }
     if (options.configFile) {
         auto config = LoadAppConfig(*options.configFile);
         if (auto* problem = std::get_if<std::string>(&config)) {

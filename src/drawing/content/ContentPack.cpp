@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -266,6 +267,7 @@ ContentPackLoad LoadContentPack(const fs::path& assetsDir) {
 
 fs::path DefaultAssetsDir(const fs::path& executableDir) {
     std::error_code ec;
+    if (const char* override = std::getenv("PALETTENEST_ASSETS"); override && *override) return override;
 #ifdef PN_SOURCE_DIR
     const fs::path source = fs::path(PN_SOURCE_DIR) / "assets";
     if (fs::is_directory(source, ec)) return source;

@@ -34,8 +34,8 @@ StageLoad LoadStageFile(const std::filesystem::path& file);
 // when there is no stage at all.
 ContentPackLoad LoadContentPack(const std::filesystem::path& assetsDir);
 
-// The repository's assets: PN_SOURCE_DIR/assets when it exists, else "assets" beside the
-// running program (EXECUTABLE_DIR).
+// The content pack: $PALETTENEST_ASSETS when set, else the repository's assets
+// (PN_SOURCE_DIR/assets) when it exists, else "assets" beside the running program (EXECUTABLE_DIR).
 std::filesystem::path DefaultAssetsDir(const std::filesystem::path& executableDir = {});
 
 }  // namespace pn

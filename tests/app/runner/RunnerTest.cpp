@@ -1,6 +1,7 @@
 // The real binary, driven by scripts: output, logs, exit codes, determinism.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -43,9 +44,9 @@ protected:
         std::ofstream(dir / name) << text;
         return dir / name;
     }
-    RunResult Run(const std::string& args) {
+    RunResult Run(const std::string& args, const std::string& environment = "") {
         const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
-        const std::string command = std::string("SDL_VIDEODRIVER=offscreen ") + PN_BINARY + " " + args + " >" +
+        const std::string command = environment + " SDL_VIDEODRIVER=offscreen " + PN_BINARY + " " + args + " >" +
                                     out.string() + " 2>" + err.string();
         const int status = std::system(command.c_str());
         return {WEXITSTATUS(status), Read(out), Read(err)};
@@ -101,6 +102,18 @@ TEST_F(RunnerTest, BadScriptLineOrOptionExitsWithTwo) {
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_NE(unknown.err.find("unknown option --fly"), std::string::npos);
     EXPECT_NE(unknown.err.find("usage:"), std::string::npos);
+}
+
+TEST_F(RunnerTest, MalformedContentFileStopsStartUpNamingTheFile) {
+    fs::copy(fs::path(PN_SOURCE_DIR) / "assets", dir / "assets", fs::copy_options::recursive);
+    const fs::path broken = dir / "assets" / "stages" / "003" / "stage.json";
+    std::ofstream(broken, std::ios::trunc) << R"({"id": 3, "captions": )";
+    const fs::path script = Write("quit.txt", "quit\n");
+    auto result = Run("--headless --script " + script.string() + " --data-dir " + (dir / "data").string(),
+                      "PALETTENEST_ASSETS=" + (dir / "assets").string());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err.rfind(broken.string() + ": not valid JSON", 0), 0u) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << "one line";
 }
 
 TEST_F(RunnerTest, VersionAndHelp) {
