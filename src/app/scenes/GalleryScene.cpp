@@ -232,12 +232,18 @@ void BuildGallery(Engine& engine) {
               44, Color::FromHex(0x6B6257FF));
 
     // Pictures: SVG rasterised at drawn size, rotation, alpha, and an animator.
-    GameObject& images =
-        MakeCard(engine, pictures, "ImagesCard", 230, 330, "Images · rotation · alpha · animator");
+    GameObject& images = MakeCard(engine, pictures, "ImagesCard", 230, 330,
+                                  "Images · rotation · alpha · turned mask · animator");
     MakeImage(engine, "TiltedStar", &images, {130, 190}, {190, 190}, pictures.star).Transform().rotation = 15;
     MakeImage(engine, "Flower", &images, {340, 190}, {170, 170}, pictures.flower);
-    MakeImage(engine, "AlphaBlue", &images, {520, 170}, {130, 130}, nullptr, Color{0.25f, 0.55f, 1, 0.7f});
-    MakeImage(engine, "AlphaGreen", &images, {590, 220}, {130, 130}, nullptr,
+    // A turned mask: two see-through squares clipped to a tilted window.
+    GameObject& window = MakeImage(engine, "TiltedWindow", &images, {565, 195}, {200, 180}, nullptr,
+                                   Color::FromHex(0xEAF2FBFF));
+    window.Transform().rotation = -12;
+    window.AddComponent<RectMask2D>();
+    window.GetComponent<Image>()->raycastTarget = false;
+    MakeImage(engine, "AlphaBlue", &window, {70, 70}, {150, 150}, nullptr, Color{0.25f, 0.55f, 1, 0.7f});
+    MakeImage(engine, "AlphaGreen", &window, {140, 120}, {150, 150}, nullptr,
               Color{0.2f, 0.85f, 0.45f, 0.6f});
     GameObject& heart = MakeImage(engine, "Heart", &images, {820, 190}, {180, 162}, pictures.heart);
     Animator& heartAnimator = heart.AddComponent<Animator>();

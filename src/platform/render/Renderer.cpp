@@ -37,6 +37,7 @@ Renderer::Renderer(SDL_Renderer* renderer)
 
 Renderer::~Renderer() {
     for (SDL_Texture* texture : _layerPool) SDL_DestroyTexture(texture);
+    SDL_DestroyTexture(_layerCopy);
     _text.reset();
     _pictures.reset();
     SDL_DestroyRenderer(_renderer);
@@ -234,23 +235,34 @@ void Renderer::ApplyClip() {
 }
 
 void Renderer::BeginLayer() {
+    const int w = _viewport.OutputWidth(), h = _viewport.OutputHeight();
+    auto fit = [&](SDL_Texture*& texture, int access) {
+        int tw = 0, th = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        if (texture && tw == w && th == h) return;
+        SDL_DestroyTexture(texture);
+        texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, access, w, h);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    };
     const size_t depth = _layers.size();
     if (_layerPool.size() <= depth) _layerPool.push_back(nullptr);
     SDL_Texture*& texture = _layerPool[depth];
-    int w = 0, h = 0;
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    if (!texture || w != _viewport.OutputWidth() || h != _viewport.OutputHeight()) {
-        SDL_DestroyTexture(texture);
-        texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    _viewport.OutputWidth(), _viewport.OutputHeight());
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    _layers.push_back({texture, SDL_GetRenderTarget(_renderer), std::move(_clips)});
+    fit(texture, SDL_TEXTUREACCESS_TARGET);
+    fit(_layerCopy, SDL_TEXTUREACCESS_STREAMING);
+    // The layer starts as a copy of what lies beneath, so its children blend as they would
+    // on the frame and laying it back needs no blending (which would darken soft edges).
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    const bool copied =
+        texture && _layerCopy &&
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0 &&
+        SDL_UpdateTexture(_layerCopy, nullptr, pixels.data(), w * 4) == 0;
+    SDL_Texture* layerTexture = copied ? texture : nullptr;
+    if (!copied) Log::Error(std::string("turned mask cannot be drawn: ") + SDL_GetError());
+    _layers.push_back({layerTexture, SDL_GetRenderTarget(_renderer), std::move(_clips)});
     _clips.clear();
-    if (texture) {
-        SDL_SetRenderTarget(_renderer, texture);
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-        SDL_RenderClear(_renderer);
+    if (layerTexture) {
+        SDL_SetRenderTarget(_renderer, layerTexture);
+        SDL_RenderCopy(_renderer, _layerCopy, nullptr, nullptr);
     }
     ApplyClip();
 }

@@ -95,6 +95,7 @@ private:
     std::vector<Rect> _clips;  // pixel rectangles, innermost last
     std::vector<Layer> _layers;
     std::vector<SDL_Texture*> _layerPool;  // one texture per nesting depth, reused each frame
+    SDL_Texture* _layerCopy = nullptr;     // what lay beneath a layer when it began
     std::vector<Vec2> _scratch;
 };
 
