@@ -54,14 +54,22 @@ void UninstallPlatformServices() {
 }
 
 void BuildServiceObjects(Engine& engine) {
+    GameObject& storeObject = engine.CreateObject("RemoteConfigDataStore");
     if (!RemoteConfigService::DefaultInstance()) {
         Log::Warning("No remote-config service was set up for this run; remote values stay offline");
         LocalRemoteConfigOptions offline;
         offline.now = EngineNow;
-        RemoteConfigService::SetDefaultInstance(
-            std::make_shared<LocalRemoteConfigService>(engine.Dispatcher(), std::move(offline)));
+        auto fallback = std::make_shared<LocalRemoteConfigService>(engine.Dispatcher(), std::move(offline));
+        RemoteConfigService::SetDefaultInstance(fallback);
+        // The fallback works through this engine's dispatcher, so it must not outlive the
+        // store that uses it (the store lives until the engine shuts down).
+        std::weak_ptr<LocalRemoteConfigService> weak = fallback;
+        storeObject.OnDestroyed([weak] {
+            auto installed = RemoteConfigService::DefaultInstance();
+            if (installed && installed == weak.lock()) RemoteConfigService::SetDefaultInstance(nullptr);
+        });
     }
-    engine.CreateObject("RemoteConfigDataStore").AddComponent<RemoteConfigDataStore>();
+    storeObject.AddComponent<RemoteConfigDataStore>();
     engine.CreateObject("FirebaseEventSender").AddComponent<FirebaseEventSender>();
     engine.CreateObject("GameAnalyticsEventSender").AddComponent<GameAnalyticsEventSender>();
     engine.CreateObject("TenjinManager").AddComponent<TenjinManager>();
