@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/log/Log.h"
-#include "platform/remoteconfig/TempDir.h"
+#include "support/TempDir.h"
 #include "services/FirebaseEventSender.h"
 #include "services/GameAnalyticsEventSender.h"
 #include "services/ServiceRun.h"

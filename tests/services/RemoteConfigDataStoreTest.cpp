@@ -11,7 +11,7 @@
 #include "foundation/SettingsKeys.h"
 #include "platform/log/Log.h"
 #include "platform/remoteconfig/LoopbackServer.h"
-#include "platform/remoteconfig/TempDir.h"
+#include "support/TempDir.h"
 #include "services/IntListText.h"
 #include "services/ServiceRun.h"
 

@@ -3,6 +3,7 @@
 // the hint button, and the Next button with confetti over a solved stage. Draw order is
 // creation order, so the surface lies over the pictures and the buttons over the surface.
 #include "app/scenes/GameScene.h"
+#include "app/scenes/SceneParts.h"
 
 #include <string>
 
@@ -57,15 +58,6 @@ Image& AddPicture(GameObject& object, PictureRef picture, bool raycast = false) 
     image.sprite = std::move(picture);
     image.raycastTarget = raycast;
     return image;
-}
-
-Text& AddLabel(GameObject& object, std::string text, float fontSize, bool bold, uint32_t rgba) {
-    Text& label = object.AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.bold = bold;
-    label.color = Color::FromHex(rgba);
-    return label;
 }
 
 GameObject& FullCanvas(Engine& engine, const std::string& name, GameObject* parent) {

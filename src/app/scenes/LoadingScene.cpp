@@ -1,6 +1,7 @@
 // Loading scene assembly. Everything is drawn from small SVGs made here, so the scene
 // needs no files: a soft gradient, a paint palette over the title, and a pill-shaped bar.
 #include "app/scenes/LoadingScene.h"
+#include "app/scenes/SceneParts.h"
 
 #include <cstdio>
 #include <string>
@@ -68,15 +69,6 @@ GameObject& Place(Engine& engine, const char* name, GameObject* parent, Vec2 cen
     GameObject& object = engine.CreateObject(name, parent);
     object.Transform().Place({0, 0}, center, size);
     return object;
-}
-
-Text& AddLabel(GameObject& object, std::string text, float fontSize, bool bold, uint32_t rgba) {
-    Text& label = object.AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.bold = bold;
-    label.color = Color::FromHex(rgba);
-    return label;
 }
 
 }  // namespace

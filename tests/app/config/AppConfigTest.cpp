@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "platform/remoteconfig/TempDir.h"
+#include "support/TempDir.h"
 
 namespace pn {
 namespace {

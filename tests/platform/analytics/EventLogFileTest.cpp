@@ -9,7 +9,7 @@
 #include "platform/analytics/LocalAnalyticsSdks.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
-#include "platform/remoteconfig/TempDir.h"
+#include "support/TempDir.h"
 
 namespace pn {
 namespace {

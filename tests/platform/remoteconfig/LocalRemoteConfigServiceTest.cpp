@@ -10,7 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/remoteconfig/FetchThrottle.h"
 #include "platform/remoteconfig/LoopbackServer.h"
-#include "platform/remoteconfig/TempDir.h"
+#include "support/TempDir.h"
 
 namespace pn {
 namespace {

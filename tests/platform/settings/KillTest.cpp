@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/settings/SqliteSettingsStore.h"
 
 namespace pn {
