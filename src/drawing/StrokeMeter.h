@@ -12,7 +12,7 @@
 
 #include "drawing/DrawResult.h"
 #include "platform/engine/Math.h"
-#include "platform/ui/Vec3.h"
+#include "platform/engine/Math.h"
 
 namespace pn {
 

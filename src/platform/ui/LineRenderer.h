@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Vec3.h"
+#include "platform/engine/Math.h"
 
 namespace pn {
 

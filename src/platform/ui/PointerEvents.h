@@ -8,7 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
-#include "platform/ui/Vec3.h"
+#include "platform/engine/Math.h"
 
 namespace pn {
 
