@@ -80,6 +80,17 @@ TEST_F(RunnerTest, SameScriptSeedAndStartGiveTheSameLog) {
     EXPECT_EQ(Read(dir / "a.txt"), Read(dir / "b.txt"));
 }
 
+// The log of solving level 1 and pressing Next, line for line: the order in which the
+// stage, the remote config and the analytics speak is part of the game's behaviour.
+TEST_F(RunnerTest, SolvingLevelOneWritesTheExpectedLog) {
+    const std::string scripts = std::string(PN_TEST_DATA_DIR) + "/scripts/";
+    auto result = Run("--headless --script " + scripts + "solve-level1.txt --data-dir " + (dir / "data").string() +
+                      " --now 2026-12-23T08:00:00Z --seed 1 --log " + (dir / "log.txt").string());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(Read(dir / "log.txt"), Read(scripts + "solve-level1.log"));
+    EXPECT_NE(result.out.find(R"("coins":10)"), std::string::npos) << result.out;
+}
+
 TEST_F(RunnerTest, BadScriptLineOrOptionExitsWithTwo) {
     struct Case {
         std::string script;
