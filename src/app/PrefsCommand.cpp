@@ -69,8 +69,16 @@ std::string Parse(const std::vector<std::string>& words, PrefsArgs& args) {
     return {};
 }
 
+// A leading "+" is allowed; from_chars takes only "-", so "+" is dropped first, and a sign
+// that follows it ("+-5") is refused.
+std::string_view WithoutPlus(std::string_view text) {
+    if (text.empty() || text.front() != '+') return text;
+    text.remove_prefix(1);
+    return !text.empty() && (text.front() == '-' || text.front() == '+') ? std::string_view() : text;
+}
+
 std::optional<int32_t> ParseInt(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    text = WithoutPlus(text);
     int32_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -78,7 +86,7 @@ std::optional<int32_t> ParseInt(std::string_view text) {
 }
 
 std::optional<float> ParseFloat(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    text = WithoutPlus(text);
     float value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {

@@ -2,6 +2,7 @@
 #include "economy/DiamondAnimator.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "economy/TotalCoinObserver.h"
@@ -14,7 +15,13 @@ int DiamondStepValue(int prevCount, int nextCount, size_t landed, size_t count) 
     const float t = std::clamp(static_cast<float>(landed) / static_cast<float>(count), 0.0f, 1.0f);
     const float from = static_cast<float>(prevCount);
     const float to = static_cast<float>(nextCount);
-    return static_cast<int>(from + (to - from) * t);
+    const float step = from + (to - from) * t;
+    // Balances near the int limits round to floats just outside them; converting those is
+    // undefined, so they saturate instead.
+    constexpr float kIntLimit = 2147483648.0f;
+    if (step >= kIntLimit) return INT32_MAX;
+    if (step < -kIntLimit) return INT32_MIN;
+    return static_cast<int>(step);
 }
 
 DiamondAnimator::DiamondAnimator() : Diamonds(kDiamondCount) {}

@@ -216,9 +216,14 @@ TEST(DiamondStepValueTest, SingleStepsTruncatedTowardZero) {
         std::vector<int> steps;
     };
     const Case cases[] = {
-        {25, 35, {26, 27, 28, 29, 30, 31, 32, 33, 34, 35}},  {0, 3, {0, 0, 0, 1, 1, 1, 2, 2, 2, 3}},
-        {100, 90, {99, 98, 97, 96, 95, 94, 93, 92, 91, 90}}, {-5, 5, {-4, -3, -2, -1, 0, 1, 2, 3, 4, 5}},
+        {25, 35, {26, 27, 28, 29, 30, 31, 32, 33, 34, 35}},
+        {0, 3, {0, 0, 0, 1, 1, 1, 2, 2, 2, 3}},
+        {100, 90, {99, 98, 97, 96, 95, 94, 93, 92, 91, 90}},
+        {-5, 5, {-4, -3, -2, -1, 0, 1, 2, 3, 4, 5}},
         {-10, -7, {-9, -9, -9, -8, -8, -8, -7, -7, -7, -7}},
+        // Near the limits the floats round past them; the steps stop at the limit.
+        {INT32_MAX - 10, INT32_MAX, std::vector<int>(10, INT32_MAX)},
+        {INT32_MIN, INT32_MIN + 10, std::vector<int>(10, INT32_MIN)},
     };
     for (const Case& c : cases) {
         std::vector<int> steps;
