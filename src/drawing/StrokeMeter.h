@@ -12,7 +12,6 @@
 
 #include "drawing/DrawResult.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/Math.h"
 
 namespace pn {
 
