@@ -1,11 +1,15 @@
 // The coin wallet and its labels: loading, write-through, duplicates and scene reloads.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "economy/RecordingStore.h"
 #include "economy/TotalCoinObserver.h"
 #include "economy/TotalCoinTextSetter.h"
 #include "foundation/SettingsKeys.h"
 #include "platform/log/Log.h"
+#include "platform/settings/SettingsStore.h"
+#include "support/TempDir.h"
 
 namespace pn {
 namespace {
@@ -108,6 +112,38 @@ TEST_F(WalletTest, LabelWithoutAWalletKeepsItsTextAndSaysWhy) {
     engine.Step(1.0 / 60);
     EXPECT_EQ(engine.Find("Label")->GetComponent<Text>()->text, "--");
     EXPECT_TRUE(log.Contains("TotalCoinTextSetter: no TotalCoinObserver in the scene"));
+}
+
+// One run of the app on the data directory DIR: a wallet and a label on the real store,
+// ACT on the wallet, then the engine and the store close as at exit.
+void RunWalletScene(const std::filesystem::path& dir,
+                    const std::function<void(TotalCoinObserver&, Text&)>& act) {
+    SettingsStore::Install(OpenSettingsStore(dir));
+    {
+        Engine engine{WallClock::Virtual({}), 1};
+        engine.RegisterScene("Coins", [](Engine& e) {
+            e.CreateObject("Wallet").AddComponent<TotalCoinObserver>();
+            GameObject& label = e.CreateObject("Label");
+            label.AddComponent<TotalCoinTextSetter>()._totalCoinText = Ref<Text>(label.AddComponent<Text>());
+        });
+        engine.LoadSceneNow("Coins");
+        engine.Step(1.0 / 60);
+        act(*TotalCoinObserver::Singleton.Get(), *engine.Find("Label")->GetComponent<Text>());
+    }
+    SettingsStore::Uninstall();
+}
+
+TEST(WalletRestart, AnAssignedBalanceIsShownAndComesBackAfterARestart) {
+    pn::testing::TempDir dir;
+    RunWalletScene(dir.Path(), [](TotalCoinObserver& wallet, Text& label) {
+        EXPECT_EQ(label.text, "0");
+        wallet.Coin.SetValue(1234);
+        EXPECT_EQ(label.text, "1234");
+    });
+    RunWalletScene(dir.Path(), [](TotalCoinObserver& wallet, Text& label) {
+        EXPECT_EQ(wallet.Coin.Value(), 1234);
+        EXPECT_EQ(label.text, "1234");
+    });
 }
 
 }  // namespace
