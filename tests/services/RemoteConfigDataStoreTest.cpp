@@ -6,19 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <optional>
 #include <thread>
 
 #include "foundation/SettingsKeys.h"
 #include "platform/log/Log.h"
+#include "platform/remoteconfig/FetchThrottle.h"
 #include "platform/remoteconfig/LoopbackServer.h"
-#include "support/TempDir.h"
 #include "services/IntListText.h"
 #include "services/ServiceRun.h"
+#include "support/TempDir.h"
 
 namespace pn {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::kRunStart;
 using testing::LoopbackServer;
 using testing::ServiceRun;
 using testing::TempDir;
@@ -241,6 +245,70 @@ TEST_F(RemoteConfigStoreTest, StoredListsAreReadBackWithTheirOwnSeparators) {
     EXPECT_EQ(store.StageIdList.Value, (std::vector<int>{5, 6, 7}));
     EXPECT_EQ(store.ConversionPlayTimes.Value, (std::vector<int>{5, 10, 20, 30}));
     EXPECT_TRUE(log.Contains("Stored ConversionPlayTimes has no integer; the previous list is kept"));
+}
+
+TEST_F(RemoteConfigStoreTest, StoredOfflineCoinSwitchIsOnOnlyForOne) {
+    const std::vector<std::pair<std::optional<int>, bool>> cases{
+        {std::nullopt, true}, {1, true}, {0, false}, {2, false}, {-1, false}};
+    for (const auto& [stored, expected] : cases) {
+        SCOPED_TRACE(stored ? std::to_string(*stored) : "absent");
+        TempDir runDir;
+        if (stored) {
+            SettingsStore::Install(OpenSettingsStore(runDir.Path()));
+            SettingsStore::Get().SetInt(SettingsKeys::IS_OFFLINE_COIN_ACTIVE, *stored);
+            SettingsStore::Uninstall();
+        }
+        ServiceRun run(runDir.Path(), "");
+        auto& store = run.AddStore();
+        run.Run(0.5);
+        EXPECT_EQ(store.IsOfflineCoinActive.Value, expected);
+        EXPECT_EQ(SettingsStore::Get().HasKey(SettingsKeys::IS_OFFLINE_COIN_ACTIVE), stored.has_value());
+    }
+}
+
+TEST_F(RemoteConfigStoreTest, ThrottledFetchSaysUntilWhenAndKeepsTheCachedValues) {
+    server.Serve(R"({"PushPattern": 2})");
+    for (int i = 0; i < FetchThrottle::MaxRequests; ++i) {
+        ServiceRun earlier(dir.Path(), server.Url());
+        earlier.AddStore();
+        earlier.Run(0.5);
+    }
+    ServiceRun run(dir.Path(), server.Url());
+    LogCapture log;
+    auto& store = run.AddStore();
+    int fetchedCalls = 0;
+    store.OnFetched.AddListener([&] { ++fetchedCalls; });
+    run.Run(1.0);
+
+    const auto throttledUntil = run.service->Info().throttledEndTime;
+    EXPECT_GT(throttledUntil, kRunStart + 60s);
+    EXPECT_LT(throttledUntil, kRunStart + 61s);
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{
+                               kAvailable, kApplyHintOff, "Fetch encountered an error.",
+                               "Fetch throttled until " + WallClock::FormatIso8601(throttledUntil)}));
+    EXPECT_EQ(server.Requests(), FetchThrottle::MaxRequests);
+    EXPECT_EQ(fetchedCalls, 0);
+    EXPECT_FALSE(store.IsAlreadyFetched());
+    EXPECT_EQ(store.PushPattern.Value, 2);  // activated in an earlier run
+}
+
+TEST_F(RemoteConfigStoreTest, UnavailableDependenciesStillRegisterApplyAndFetch) {
+    std::ofstream(dir.Path() / "remoteconfig") << "a file where the cache folder should be";
+    server.Serve(R"({"PushPattern": 2})");
+    ServiceRun run(dir.Path(), server.Url());
+    LogCapture log;
+    auto& store = run.AddStore();
+    run.Run(1.0);
+
+    const auto lines = log.Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].level, LogLevel::Error);
+    EXPECT_EQ(lines[0].text, "Could not resolve all remote config dependencies: UnavailablePermission");
+    EXPECT_EQ(lines[1].text, kApplyHintOff);
+    EXPECT_TRUE(log.Contains("Fetch completed successfully!"));
+    EXPECT_EQ(run.service->Keys().size(), 8u);
+    EXPECT_TRUE(store.IsAlreadyFetched());
+    EXPECT_EQ(store.PushPattern.Value, 2);
 }
 
 TEST_F(RemoteConfigStoreTest, NoFirstOpenEventWithThisBuildsVersion) {
