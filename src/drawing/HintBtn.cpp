@@ -8,8 +8,10 @@ Observable<Unit> HintBtn::OnClickAsObservable() const {
     return Subject<Unit>().AsObservable();
 }
 
+// The animator's defaults: its base layer, a state entered afresh from its start, and a
+// state already playing left running, so a shake repeated on the next miss does not jolt.
 void HintBtn::Play(std::string_view state) {
-    if (Animator* animator = _animator.Get()) animator->Play(state, 0, 0.0f);
+    if (Animator* animator = _animator.Get()) animator->Play(state);
 }
 
 std::shared_ptr<const AnimatorController> HintBtn::DefaultController() {

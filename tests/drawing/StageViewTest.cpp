@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drawing/FingerNav.h"
+#include "drawing/HintBtn.h"
 #include "drawing/ImageSet.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
@@ -129,6 +130,28 @@ TEST(FingerNav, PivotTurnsClockwiseAQuarterTurnASecondWhileTheFingerKeepsItsAngl
     // The pivot carries the finger round a circle of its offset.
     const Vec2 fingerAt = finger.Transform().WorldPosition();
     EXPECT_NEAR(std::hypot(fingerAt.x - 500, fingerAt.y - 500), 120.0f, 0.01f);
+}
+
+TEST(HintBtn, ShakeKeepsRunningWhenRepeatedAndResetReturnsToNormal) {
+    Engine engine{WallClock::Virtual({}), 5};
+    GameObject& object = engine.CreateObject("HintButton");
+    Animator& animator = object.AddComponent<Animator>();
+    animator.SetController(HintBtn::DefaultController());
+    HintBtn& hint = object.AddComponent<HintBtn>();
+    hint._animator = Ref<Animator>(animator);
+    engine.Step(1.0 / 60);
+    hint.Shake();
+    engine.Step(0.3);
+    const float shaking = animator.GetCurrentAnimatorStateInfo().normalizedTime;
+    EXPECT_GT(shaking, 0);
+    hint.Shake();
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo().name, "Shake");
+    EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo().normalizedTime, shaking);
+    hint.ResetAnimation();
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo().name, "Normal");
+    EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo().normalizedTime, 0);
+    hint.Shake();
+    EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo().normalizedTime, 0);
 }
 
 }  // namespace

@@ -83,6 +83,11 @@ void RegisterStageScriptCommands(ScriptCommands& table) {
         const ImageSet* view = m ? m->CurrentImageSet() : nullptr;
         return view && view->IsNavigationShown();
     });
+    table.AddStateField("answerShown", [manager](ScriptContext&) -> nlohmann::json {
+        const StageManager* m = manager();
+        const ImageSet* view = m ? m->CurrentImageSet() : nullptr;
+        return view && view->IsAnswerLineShown();
+    });
     table.AddStateField("caption", [manager](ScriptContext&) -> nlohmann::json {
         const StageManager* m = manager();
         const ImageSetObjects* stage = m ? m->CurrentImageSetModel() : nullptr;
