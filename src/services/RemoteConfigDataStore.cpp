@@ -143,7 +143,7 @@ std::vector<int> RemoteConfigDataStore::DefaultStageIdList() {
 void RemoteConfigDataStore::Start() {
     _mainContext = &GetEngine().Dispatcher();
     OnFetched.AddListener([this] {
-        SettingsStore::Get().SetInt(IsOfflineCoinActive.PropertyName, IsOfflineCoinActive.Value ? 1 : 0);
+        SettingsStore::Get().SetInt(SettingsKeys::IS_OFFLINE_COIN_ACTIVE, IsOfflineCoinActive.Value ? 1 : 0);
     });
     GetGameObject().DontDestroyOnLoad();
     Invoke(kDelayMethod, kDelaySeconds);
