@@ -1,6 +1,9 @@
 // The level loop: start-up wiring, level set-up, strokes, success and Next.
 #include "drawing/StageManager.h"
 
+#include <limits>
+#include <string>
+
 #include "drawing/LineDrawer.h"
 #include "drawing/StageJudgement.h"
 #include "economy/TotalCoinObserver.h"
@@ -22,6 +25,21 @@ constexpr double kAfterCoinsSeconds = 0.2;
 // scene without one quietly plays on the built-in defaults.
 RemoteConfigDataStore* RemoteStore(const Engine& engine) {
     return engine.FindFirstObjectOfType<RemoteConfigDataStore>();
+}
+
+// The level after LEVEL; the last int level is played again rather than overflowing.
+int32_t LevelAfter(int32_t level) {
+    return level < std::numeric_limits<int32_t>::max() ? level + 1 : level;
+}
+
+// The level after the stored highest cleared one. Any int may be stored; one below 0 is
+// nobody's progress, so play starts at level 1 (the stored value is left as it is).
+int32_t StartLevel() {
+    const int32_t cleared = ClearedStageLevel::Value();
+    if (cleared >= 0) return LevelAfter(cleared);
+    Log::Warning("StageManager: the stored cleared level " + std::to_string(cleared) +
+                 " is below 0; starting at level 1");
+    return 1;
 }
 
 }  // namespace
@@ -61,7 +79,7 @@ void StageManager::Start() {
                 if (StageManager* s = self.Get()) s->OnClickHint();
             })
             .AddTo(GetGameObject());
-    _currentLevel = ClearedStageLevel::Value() + 1;
+    _currentLevel = StartLevel();
     Init(_currentLevel);
     if (LineDrawer* drawer = LineDrawer::Singleton.Get())
         drawer->OnDrawEnd()
@@ -109,7 +127,7 @@ void StageManager::OnDrawEnd(const DrawResult& result) {
     if (view && IsSuccess(*view, result)) {
         Succeed(*view);
         isSucceeded = true;
-        _currentLevel = _currentLevel + 1;
+        _currentLevel = LevelAfter(_currentLevel);
         return;
     }
     _wrongCount = _wrongCount + 1;

@@ -64,6 +64,30 @@ TEST_F(StageScenario, RestartAfterClearingLevelFiveStartsAtLevelSixWithTheCoins)
     EXPECT_EQ(second.states.at(0)["coins"], 50);
 }
 
+TEST_F(StageScenario, StoredClearedLevelsAtTheEdgesOfAnIntStillPlay) {
+    const struct {
+        int stored;
+        int startLevel;
+        int levelAfterNext;
+        bool warned;
+    } table[] = {{-7, 1, 2, true}, {2147483647, 2147483647, 2147483647, false}};
+    for (const auto& row : table) {
+        Shell("prefs set ClearedLevel --int " + std::to_string(row.stored) + " --data-dir " +
+                  (dir / "data").string(),
+              dir / "o.txt", dir / "e.txt");
+        const StageRun run = Play("state\n" + std::string(kSolveAndNext) + "state\n");
+        ASSERT_EQ(run.exitCode, 0) << row.stored << ": " << run.err;
+        ASSERT_EQ(run.states.size(), 2u) << row.stored;
+        EXPECT_EQ(run.states[0]["level"], row.startLevel) << row.stored;
+        EXPECT_EQ(run.states[1]["level"], row.levelAfterNext) << row.stored;
+        EXPECT_EQ(run.states[1]["coins"], 10) << row.stored;
+        EXPECT_EQ(run.log.find("is below 0; starting at level 1") != std::string::npos, row.warned)
+            << row.stored;
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+    }
+}
+
 TEST_F(StageScenario, TapAndStrokesLeavingTheSurfaceGiveTheDrawerCounts) {
     // Stage 1's answer line starts at (540, 1020): over the correct area. The surface ends
     // at y 1560; below it lies the caption, which takes no pointer.
