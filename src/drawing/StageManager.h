@@ -15,6 +15,7 @@
 #include "drawing/HintBtn.h"
 #include "drawing/ImageSet.h"
 #include "drawing/StageCatalog.h"
+#include "drawing/StageJudgement.h"
 #include "economy/DiamondAnimator.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
@@ -36,7 +37,7 @@ public:
     Ref<ImageSet> _targetImageSet;
     Ref<Text> _dayText;
     std::vector<Ref<ParticleSystem>> _crackers;
-    float correctRateBorder = 0.8f;
+    float correctRateBorder = DEFAULT_CORRECT_RATE_BORDER;
     Ref<Button> _btnNext;
     Ref<HintBtn> _btnHint;
     int32_t stageId = 0;
