@@ -141,15 +141,19 @@ TEST(HintBtn, ShakeKeepsRunningWhenRepeatedAndResetReturnsToNormal) {
     hint._animator = Ref<Animator>(animator);
     engine.Step(1.0 / 60);
     hint.Shake();
-    engine.Step(0.3);
+    engine.Step(0.1);
     const float shaking = animator.GetCurrentAnimatorStateInfo().normalizedTime;
     EXPECT_GT(shaking, 0);
     hint.Shake();
     EXPECT_EQ(animator.GetCurrentAnimatorStateInfo().name, "Shake");
     EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo().normalizedTime, shaking);
+    EXPECT_NE(object.Transform().rotation, 0);  // caught mid-wiggle
     hint.ResetAnimation();
     EXPECT_EQ(animator.GetCurrentAnimatorStateInfo().name, "Normal");
     EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo().normalizedTime, 0);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(object.Transform().rotation, 0);  // the resting pose is back
+    EXPECT_EQ(object.Transform().scale, (Vec2{1, 1}));
     hint.Shake();
     EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo().normalizedTime, 0);
 }
