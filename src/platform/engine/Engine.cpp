@@ -261,7 +261,7 @@ void Engine::DestroyPending() {
             }
             auto callbacks = std::move(object->_onDestroyed);
             object->_onDestroyed.clear();
-            for (auto& callback : callbacks) callback();
+            for (auto& [id, callback] : callbacks) callback();
         }
         PurgeStoppedRoutines();  // frames of stopped routines may still refer to these objects
         for (GameObject* object : doomed) {

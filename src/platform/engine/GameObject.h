@@ -2,6 +2,7 @@
 // a layer, a tag and components. The engine owns it; everyone else holds Ref<GameObject>.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,7 +89,15 @@ public:
     bool SurvivesSceneLoad() const { return _surviveSceneLoad; }
 
     // Runs ON_DESTROYED when this object is destroyed (subscriptions bound to its life).
-    void OnDestroyed(std::function<void()> onDestroyed) { _onDestroyed.push_back(std::move(onDestroyed)); }
+    // The returned id takes it back with RemoveOnDestroyed.
+    uint64_t OnDestroyed(std::function<void()> onDestroyed) {
+        _onDestroyed.emplace_back(++_lastDestroyedId, std::move(onDestroyed));
+        return _lastDestroyedId;
+    }
+    size_t OnDestroyedCount() const { return _onDestroyed.size(); }
+    void RemoveOnDestroyed(uint64_t id) {
+        std::erase_if(_onDestroyed, [id](const auto& entry) { return entry.first == id; });
+    }
 
     Engine& GetEngine() const { return *_engine; }
 
@@ -108,7 +117,8 @@ private:
     std::vector<GameObject*> _children;
     RectTransform _transform{*this};
     std::vector<std::unique_ptr<Component>> _components;
-    std::vector<std::function<void()>> _onDestroyed;
+    std::vector<std::pair<uint64_t, std::function<void()>>> _onDestroyed;
+    uint64_t _lastDestroyedId = 0;
 };
 
 }  // namespace pn

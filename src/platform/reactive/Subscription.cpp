@@ -7,8 +7,16 @@
 namespace pn {
 
 Subscription Subscription::AddTo(GameObject& object) const {
+    if (IsDisposed()) return *this;
     Subscription self = *this;
-    object.OnDestroyed([self] { self.Dispose(); });
+    const uint64_t id = object.OnDestroyed([self] { self.Dispose(); });
+    // Disposed earlier (a First() that fired, say), it takes its hook off the object, so
+    // short-lived subscriptions do not pile up on a long-lived one.
+    Ref<GameObject> owner(object);
+    *_dispose = [dispose = std::move(*_dispose), owner, id] {
+        if (GameObject* o = owner.Get()) o->RemoveOnDestroyed(id);
+        dispose();
+    };
     return *this;
 }
 

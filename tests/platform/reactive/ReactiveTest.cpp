@@ -54,6 +54,24 @@ TEST(Operators, DisposeDuringEmissionAndBindingToAnObject) {
     EXPECT_EQ(b, 1);
 }
 
+TEST(Operators, EndedSubscriptionLeavesNothingOnItsObject) {
+    Engine engine(WallClock::Virtual({}));
+    Subject<int> clicks;
+    GameObject& owner = engine.CreateObject("owner");
+    int seen = 0;
+    for (int i = 0; i < 3; ++i) clicks.AsObservable().First().Subscribe([&](int) { ++seen; }).AddTo(owner);
+    clicks.OnNext(1);
+    EXPECT_EQ(seen, 3);
+    EXPECT_EQ(clicks.SubscriberCount(), 0u);
+    EXPECT_EQ(owner.OnDestroyedCount(), 0u) << "each ended subscription took its hook back";
+    Subscription kept = clicks.Subscribe([&](int) { ++seen; }).AddTo(owner);
+    kept.Dispose();
+    owner.Destroy();
+    engine.Step(0.1);  // the hooks that were taken back must not run on freed state
+    clicks.OnNext(2);
+    EXPECT_EQ(seen, 3);
+}
+
 TEST(Operators, DelayUsesGameTimeAndDropsPendingValuesOnDispose) {
     Engine engine(WallClock::Virtual({}));
     Subject<int> subject;
