@@ -32,17 +32,21 @@ public:
         return Observable<T>([upstream](Observer down) {
             auto inner = std::make_shared<Subscription>();
             auto done = std::make_shared<bool>(false);
-            *inner = upstream([down, inner, done](const T& value) {
+            auto endSelf = std::make_shared<std::function<void()>>();  // ends the returned subscription
+            *inner = upstream([down, inner, done, endSelf](const T& value) {
                 if (*done) return;
                 *done = true;
                 inner->Dispose();
+                if (*endSelf) (*endSelf)();
                 down(value);
             });
-            if (*done) inner->Dispose();
-            return Subscription([inner, done] {
+            Subscription self([inner, done] {
                 *done = true;
                 inner->Dispose();
             });
+            *endSelf = self.WeakDisposer();
+            if (*done) self.Dispose();
+            return self;
         });
     }
 

@@ -26,10 +26,18 @@ public:
         dispose();
     }
     bool IsDisposed() const { return !_dispose || !*_dispose; }
+    // Disposes this subscription if it still exists; holds no reference to it.
+    std::function<void()> WeakDisposer() const {
+        std::weak_ptr<std::function<void()>> weak = _dispose;
+        return [weak] {
+            if (auto dispose = weak.lock()) Subscription(std::move(dispose)).Dispose();
+        };
+    }
     // Ends the subscription when OBJECT is destroyed.
     Subscription AddTo(GameObject& object) const;
 
 private:
+    explicit Subscription(std::shared_ptr<std::function<void()>> dispose) : _dispose(std::move(dispose)) {}
     std::shared_ptr<std::function<void()>> _dispose;
 };
 
