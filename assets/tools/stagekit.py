@@ -23,15 +23,21 @@ def svg_doc(defs, body):
             "<defs>\n%s\n</defs>\n%s\n</svg>\n" % (defs, body))
 
 
+def pct(fraction):
+    """A bounding-box fraction as a percentage: the rasteriser reads a bare 1 as one pixel."""
+    return "%g%%" % (fraction * 100)
+
+
 def linear(gid, stops, x1=0, y1=0, x2=0, y2=1):
     s = "".join('<stop offset="%s" stop-color="%s"/>' % (o, c) for o, c in stops)
-    return '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (gid, x1, y1, x2, y2, s)
+    return '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (
+        gid, pct(x1), pct(y1), pct(x2), pct(y2), s)
 
 
 def radial(gid, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
     s = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (o, c, a) for o, c, a in stops)
     return '<radialGradient id="%s" cx="%s" cy="%s" r="%s" fx="%s" fy="%s">%s</radialGradient>' % (
-        gid, cx, cy, r, fx if fx is not None else cx, fy if fy is not None else cy, s)
+        gid, pct(cx), pct(cy), pct(r), pct(fx if fx is not None else cx), pct(fy if fy is not None else cy), s)
 
 
 # ---- curves -------------------------------------------------------------------------
