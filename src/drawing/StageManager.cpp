@@ -164,6 +164,9 @@ void StageManager::OnClickNext() {
     if (next) next->SetInteractable(false);
     TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get();
     const int balance = wallet ? wallet->Coin.Value() : TotalCoin::Value();
+    // A balance edited near the int limit tops out there rather than wrapping negative.
+    const int awarded = balance > std::numeric_limits<int>::max() - stageAddCoin ? std::numeric_limits<int>::max()
+                                                                                 : balance + stageAddCoin;
     Ref<StageManager> self(this);
     auto afterCoins = [self] {
         StageManager* s = self.Get();
@@ -181,7 +184,7 @@ void StageManager::OnClickNext() {
     DiamondAnimator* animator = _dAnim.Get();
     if (!animator) {
         Log::Error("StageManager: no DiamondAnimator; the stage's coins are paid without the flight");
-        if (wallet) wallet->Coin.SetValue(balance + stageAddCoin);
+        if (wallet) wallet->Coin.SetValue(awarded);
         afterCoins();
         return;
     }
@@ -189,7 +192,7 @@ void StageManager::OnClickNext() {
         .First()
         .Subscribe([afterCoins](const Unit&) { afterCoins(); })
         .AddTo(GetGameObject());
-    animator->PlayAnimation(balance, balance + stageAddCoin);
+    animator->PlayAnimation(balance, awarded);
 }
 
 void StageManager::ShowInterstitialIfNeed() {

@@ -88,6 +88,14 @@ TEST_F(StageScenario, StoredClearedLevelsAtTheEdgesOfAnIntStillPlay) {
     }
 }
 
+TEST_F(StageScenario, NextTopsABalanceNearTheIntLimitOutThere) {
+    Shell("prefs set TotalCoin --int 2147483641 --data-dir " + (dir / "data").string(), dir / "o.txt", dir / "e.txt");
+    const StageRun run = Play(std::string(kSolveAndNext) + "state\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 1u);
+    EXPECT_EQ(run.states[0]["coins"], 2147483647);
+}
+
 TEST_F(StageScenario, TapAndStrokesLeavingTheSurfaceGiveTheDrawerCounts) {
     // Stage 1's answer line starts at (540, 1020): over the correct area. The surface ends
     // at y 1560; below it lies the caption, which takes no pointer.
