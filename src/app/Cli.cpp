@@ -40,11 +40,18 @@ int RunCli(int argc, char** argv) {
     }
     const Command& command = std::get<Command>(parsed);
     switch (command.kind) {
-        case CommandKind::Version: std::cout << "palettenest " << PN_VERSION << '\n'; return 0;
-        case CommandKind::Help: std::cout << UsageText(); return 0;
-        case CommandKind::Prefs: return RunPrefsCommand(command.toolArgs);
-        case CommandKind::Content: return RunContentCommand(command.toolArgs);
-        case CommandKind::Play: return command.play.headless ? RunHeadless(command.play) : RunWindowed(command.play);
+        case CommandKind::Version:
+            std::cout << "palettenest " << PN_VERSION << '\n';
+            return 0;
+        case CommandKind::Help:
+            std::cout << UsageText();
+            return 0;
+        case CommandKind::Prefs:
+            return RunPrefsCommand(command.toolArgs);
+        case CommandKind::Content:
+            return RunContentCommand(command.toolArgs);
+        case CommandKind::Play:
+            return command.play.headless ? RunHeadless(command.play) : RunWindowed(command.play);
     }
     return 2;
 }

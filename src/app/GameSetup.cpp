@@ -42,7 +42,8 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
     std::error_code error;
     std::filesystem::create_directories(setup->_dataDir, error);
     if (error || !std::filesystem::is_directory(setup->_dataDir)) {
-        std::cerr << "cannot use data directory " << setup->_dataDir.string() << ": " << error.message() << '\n';
+        std::cerr << "cannot use data directory " << setup->_dataDir.string() << ": " << error.message()
+                  << '\n';
         return nullptr;
     }
 

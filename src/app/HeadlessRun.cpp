@@ -30,12 +30,13 @@ int RunHeadless(const PlayOptions& options) {
     }
     const auto& steps = std::get<std::vector<ScriptStep>>(parsed);
 
-    WallClock::TimePoint start = std::chrono::time_point_cast<WallClock::TimePoint::duration>(
-        std::chrono::system_clock::now());
+    WallClock::TimePoint start =
+        std::chrono::time_point_cast<WallClock::TimePoint::duration>(std::chrono::system_clock::now());
     if (options.now) {
         auto parsedNow = WallClock::ParseIso8601(*options.now);
         if (!parsedNow) {
-            std::cerr << "--now needs an ISO-8601 UTC time such as 2026-12-23T08:00:00Z, not " << *options.now << '\n';
+            std::cerr << "--now needs an ISO-8601 UTC time such as 2026-12-23T08:00:00Z, not " << *options.now
+                      << '\n';
             return 2;
         }
         start = *parsedNow;

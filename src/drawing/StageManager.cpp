@@ -165,8 +165,9 @@ void StageManager::OnClickNext() {
     TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get();
     const int balance = wallet ? wallet->Coin.Value() : TotalCoin::Value();
     // A balance edited near the int limit tops out there rather than wrapping negative.
-    const int awarded = balance > std::numeric_limits<int>::max() - stageAddCoin ? std::numeric_limits<int>::max()
-                                                                                 : balance + stageAddCoin;
+    const int awarded = balance > std::numeric_limits<int>::max() - stageAddCoin
+                            ? std::numeric_limits<int>::max()
+                            : balance + stageAddCoin;
     Ref<StageManager> self(this);
     auto afterCoins = [self] {
         StageManager* s = self.Get();

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "platform/log/Log.h"
-#include "support/TempDir.h"
 #include "services/FirebaseEventSender.h"
 #include "services/GameAnalyticsEventSender.h"
 #include "services/ServiceRun.h"
 #include "services/TenjinManager.h"
+#include "support/TempDir.h"
 
 namespace pn {
 namespace {

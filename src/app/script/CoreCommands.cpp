@@ -16,16 +16,21 @@ std::string ValidateNonNegative(const ScriptArgs& args, const char* what) {
     return {};
 }
 
-std::string NoArguments(const ScriptArgs& args) { return ExpectCount(args, 0); }
+std::string NoArguments(const ScriptArgs& args) {
+    return ExpectCount(args, 0);
+}
 
-int SecondsToFrames(double seconds) { return static_cast<int>(std::llround(seconds / kScriptFrameSeconds)); }
+int SecondsToFrames(double seconds) {
+    return static_cast<int>(std::llround(seconds / kScriptFrameSeconds));
+}
 
 }  // namespace
 
 void RegisterCoreScriptCommands(ScriptCommands& table) {
     table.Add("wait", {[](const ScriptArgs& a) {
                            if (auto p = ValidateNonNegative(a, "seconds"); !p.empty()) return p;
-                           return *ParseNumber(a[0]) > 86400.0 ? std::string("seconds must be at most 86400") : "";
+                           return *ParseNumber(a[0]) > 86400.0 ? std::string("seconds must be at most 86400")
+                                                               : "";
                        },
                        [](ScriptContext& c, const ScriptArgs& a) {
                            c.AdvanceFrames(SecondsToFrames(*ParseNumber(a[0])));
@@ -34,7 +39,8 @@ void RegisterCoreScriptCommands(ScriptCommands& table) {
     table.Add("frames", {[](const ScriptArgs& a) {
                              if (auto p = ValidateNonNegative(a, "frames"); !p.empty()) return p;
                              const double n = *ParseNumber(a[0]);
-                             if (n != std::floor(n) || n > 5184000) return std::string("frames must be a whole number up to 5184000");
+                             if (n != std::floor(n) || n > 5184000)
+                                 return std::string("frames must be a whole number up to 5184000");
                              return std::string();
                          },
                          [](ScriptContext& c, const ScriptArgs& a) {
@@ -52,7 +58,8 @@ void RegisterCoreScriptCommands(ScriptCommands& table) {
     table.Add("clock", {[](const ScriptArgs& a) {
                             if (auto p = ExpectCount(a, 1); !p.empty()) return p;
                             const std::string& word = a[0];
-                            auto value = word.size() > 1 && word[0] == '+' ? ParseNumber(word.substr(1)) : std::nullopt;
+                            auto value = word.size() > 1 && word[0] == '+' ? ParseNumber(word.substr(1))
+                                                                           : std::nullopt;
                             if (!value) return "clock takes +SECONDS, not " + word;
                             return std::string();
                         },
@@ -76,7 +83,8 @@ void RegisterCoreScriptCommands(ScriptCommands& table) {
         return std::round(c.engine.Time().time * 1000.0) / 1000.0;  // milliseconds keep the line stable
     });
     table.AddStateField("paused", [](ScriptContext& c) { return c.engine.IsPaused(); });
-    table.AddStateField("now", [](ScriptContext& c) { return WallClock::FormatIso8601(c.engine.Clock().UtcNow()); });
+    table.AddStateField("now",
+                        [](ScriptContext& c) { return WallClock::FormatIso8601(c.engine.Clock().UtcNow()); });
 }
 
 }  // namespace pn

@@ -22,6 +22,7 @@ struct ScriptError {
     std::string Format() const { return "script:" + std::to_string(line) + ": " + reason; }
 };
 
-std::variant<std::vector<ScriptStep>, ScriptError> ParseScript(const std::string& text, const ScriptCommands& commands);
+std::variant<std::vector<ScriptStep>, ScriptError> ParseScript(const std::string& text,
+                                                               const ScriptCommands& commands);
 
 }  // namespace pn

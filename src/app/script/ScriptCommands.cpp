@@ -15,7 +15,9 @@ void ScriptContext::AdvanceFrames(int frames) {
     }
 }
 
-void ScriptCommands::Add(std::string name, ScriptCommand command) { _commands[std::move(name)] = std::move(command); }
+void ScriptCommands::Add(std::string name, ScriptCommand command) {
+    _commands[std::move(name)] = std::move(command);
+}
 
 const ScriptCommand* ScriptCommands::Find(const std::string& name) const {
     auto it = _commands.find(name);

@@ -20,13 +20,21 @@ std::string UnqualifiedTypeName(const std::type_info& type) {
     return last_scope == std::string::npos ? name : name.substr(last_scope + 2);
 }
 
-RectTransform& Component::GetTransform() const { return _owner->Transform(); }
+RectTransform& Component::GetTransform() const {
+    return _owner->Transform();
+}
 
-Engine& Component::GetEngine() const { return _owner->GetEngine(); }
+Engine& Component::GetEngine() const {
+    return _owner->GetEngine();
+}
 
-std::string Component::TypeName() const { return UnqualifiedTypeName(typeid(*this)); }
+std::string Component::TypeName() const {
+    return UnqualifiedTypeName(typeid(*this));
+}
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _owner && _owner->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _owner && _owner->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled == _enabled) return;
@@ -48,7 +56,8 @@ void Component::Invoke(std::string_view method, double delay) {
         return;
     }
     Engine& engine = GetEngine();
-    Engine::Timer timer{engine.Time().time + delay, 0, Ref<Trackable>(this), true, {}, this, std::string(method)};
+    Engine::Timer timer{engine.Time().time + delay, 0, Ref<Trackable>(this), true, {}, this,
+                        std::string(method)};
     Ref<Component> self(this);
     timer.callback = [self, call = it->second] {
         if (Component* c = self.Get()) call(*c);
@@ -68,10 +77,16 @@ bool Component::IsInvoking(std::string_view method) const {
     return false;
 }
 
-RoutineHandle Component::StartCoroutine(Routine routine) { return GetEngine().StartRoutine(*this, std::move(routine)); }
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    return GetEngine().StartRoutine(*this, std::move(routine));
+}
 
-void Component::StopCoroutine(RoutineHandle handle) { GetEngine().StopRoutine(handle); }
+void Component::StopCoroutine(RoutineHandle handle) {
+    GetEngine().StopRoutine(handle);
+}
 
-void Component::StopAllCoroutines() { GetEngine().StopRoutinesOf(*this); }
+void Component::StopAllCoroutines() {
+    GetEngine().StopRoutinesOf(*this);
+}
 
 }  // namespace pn

@@ -44,7 +44,8 @@ class Component : public Trackable {
 public:
     Component() = default;
     // A copy belongs to no object yet and has run none of its steps.
-    Component(const Component& other) : Trackable(other), _methods(other._methods), _enabled(other._enabled) {}
+    Component(const Component& other)
+        : Trackable(other), _methods(other._methods), _enabled(other._enabled) {}
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 

@@ -23,9 +23,15 @@ void ForTree(GameObject& object, F&& visit) {
 }  // namespace
 
 namespace routine_detail {
-RoutineWaitSlot* CurrentSlot() { return g_currentSlot; }
-void SetCurrentSlot(RoutineWaitSlot* slot) { g_currentSlot = slot; }
-double GameTimeNow() { return g_current ? g_current->Time().time : 0.0; }
+RoutineWaitSlot* CurrentSlot() {
+    return g_currentSlot;
+}
+void SetCurrentSlot(RoutineWaitSlot* slot) {
+    g_currentSlot = slot;
+}
+double GameTimeNow() {
+    return g_current ? g_current->Time().time : 0.0;
+}
 }  // namespace routine_detail
 
 Engine::Engine(WallClock clock, uint32_t seed) : _clock(clock), _random(seed), _previous(g_current) {
@@ -38,8 +44,12 @@ Engine::~Engine() {
     g_current = _previous;
 }
 
-Engine& Engine::Current() { return *g_current; }
-Engine* Engine::TryCurrent() { return g_current; }
+Engine& Engine::Current() {
+    return *g_current;
+}
+Engine* Engine::TryCurrent() {
+    return g_current;
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -127,7 +137,8 @@ void Engine::Awaken(Component& component) {
     component._awoken = true;
     component.Awake();
     GameObject& owner = component.GetGameObject();
-    if (component._enabled && !component._enabledCalled && owner.ActiveInHierarchy() && !owner.IsDestroyRequested()) {
+    if (component._enabled && !component._enabledCalled && owner.ActiveInHierarchy() &&
+        !owner.IsDestroyRequested()) {
         component._enabledCalled = true;
         component.OnEnable();
     }
@@ -182,7 +193,9 @@ void Engine::DeactivateTree(GameObject& root) {
 
 // ---------------------------------------------------------------- scenes
 
-void Engine::RegisterScene(std::string name, SceneBuilder builder) { _scenes[std::move(name)] = std::move(builder); }
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+    _scenes[std::move(name)] = std::move(builder);
+}
 
 bool Engine::LoadScene(const std::string& name) {
     if (!_scenes.contains(name)) {

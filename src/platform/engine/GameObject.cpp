@@ -45,7 +45,9 @@ void GameObject::SetParent(GameObject* parent) {
     }
 }
 
-void GameObject::RemoveChild(GameObject* child) { std::erase(_children, child); }
+void GameObject::RemoveChild(GameObject* child) {
+    std::erase(_children, child);
+}
 
 int GameObject::SiblingIndex() const {
     if (!_parent) {
@@ -99,6 +101,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (!_creationPending && ActiveInHierarchy() && !_destroyRequested) _engine->Awaken(added);
 }
 
-void GameObject::Destroy() { _destroyRequested = true; }
+void GameObject::Destroy() {
+    _destroyRequested = true;
+}
 
 }  // namespace pn

@@ -16,7 +16,9 @@ Vec2 RectTransform::Size() const {
     return parentSize * (anchorMax - anchorMin) + sizeDelta;
 }
 
-void RectTransform::SetSize(Vec2 size) { sizeDelta = size - ParentRect().Size() * (anchorMax - anchorMin); }
+void RectTransform::SetSize(Vec2 size) {
+    sizeDelta = size - ParentRect().Size() * (anchorMax - anchorMin);
+}
 
 Rect RectTransform::LocalRect() const {
     const Vec2 size = Size();
@@ -30,9 +32,13 @@ Vec2 RectTransform::AnchorReference() const {
     return Vec2::Lerp(lo, hi, 0) + (hi - lo) * pivot;
 }
 
-Vec2 RectTransform::LocalPosition() const { return AnchorReference() + anchoredPosition; }
+Vec2 RectTransform::LocalPosition() const {
+    return AnchorReference() + anchoredPosition;
+}
 
-void RectTransform::SetLocalPosition(Vec2 local) { anchoredPosition = local - AnchorReference(); }
+void RectTransform::SetLocalPosition(Vec2 local) {
+    anchoredPosition = local - AnchorReference();
+}
 
 Affine2 RectTransform::LocalToParent() const {
     return Affine2::Translate(LocalPosition()) * Affine2::RotateDegrees(rotation) * Affine2::Scale(scale);
@@ -44,7 +50,9 @@ Affine2 RectTransform::LocalToWorld() const {
     return m;
 }
 
-Vec2 RectTransform::WorldPosition() const { return LocalToWorld().Apply({0, 0}); }
+Vec2 RectTransform::WorldPosition() const {
+    return LocalToWorld().Apply({0, 0});
+}
 
 void RectTransform::SetWorldPosition(Vec2 world) {
     const GameObject* parent = _owner->Parent();

@@ -23,7 +23,7 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition{};  // pivot's offset from the anchor reference point
     Vec2 sizeDelta{100.0f, 100.0f};
-    float rotation = 0;       // degrees about z, counter-clockwise
+    float rotation = 0;  // degrees about z, counter-clockwise
     Vec2 scale{1.0f, 1.0f};
 
     // Size after anchors: the parent's size between the anchors plus sizeDelta.

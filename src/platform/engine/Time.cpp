@@ -12,8 +12,10 @@ constexpr int64_t kTicksAtUnixEpoch = 621355968000000000LL;
 
 WallClock::TimePoint WallClock::UtcNow() const {
     if (_virtualStart)
-        return *_virtualStart + std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(_virtualSeconds));
-    return std::chrono::system_clock::now() + std::chrono::duration_cast<std::chrono::system_clock::duration>(_offset);
+        return *_virtualStart +
+               std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(_virtualSeconds));
+    return std::chrono::system_clock::now() +
+           std::chrono::duration_cast<std::chrono::system_clock::duration>(_offset);
 }
 
 void WallClock::Advance(double seconds) {
@@ -24,7 +26,8 @@ void WallClock::Jump(double seconds) {
     if (_virtualStart)
         _virtualSeconds += seconds;
     else
-        _offset += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
+        _offset +=
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
 }
 
 int64_t WallClock::ToTicks(TimePoint t) {

@@ -9,8 +9,8 @@
 namespace pn {
 
 struct FrameTime {
-    double time = 0;        // seconds of game time since start-up
-    double deltaTime = 0;   // game seconds of the current frame
+    double time = 0;       // seconds of game time since start-up
+    double deltaTime = 0;  // game seconds of the current frame
     double timeScale = 1;
     int64_t frameCount = 0;
 };

@@ -10,14 +10,19 @@ namespace pn {
 float Evaluate(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
+        case Ease::Linear:
+            return t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::OutCubic:
+            return 1 - (1 - t) * (1 - t) * (1 - t);
     }
     return t;
 }
 
-void Tween::Play() { Engine::Current().Tweens().Add(shared_from_this()); }
+void Tween::Play() {
+    Engine::Current().Tweens().Add(shared_from_this());
+}
 
 double Tween::Advance(double dt) {
     if (!IsActive()) return dt;
@@ -71,7 +76,9 @@ public:
 private:
     bool TargetAlive() const override { return static_cast<bool>(_target); }
     void Begin() override { _from = _target->Transform().WorldPosition(); }
-    void Apply(float easedT) override { _target->Transform().SetWorldPosition(Vec2::Lerp(_from, _to, easedT)); }
+    void Apply(float easedT) override {
+        _target->Transform().SetWorldPosition(Vec2::Lerp(_from, _to, easedT));
+    }
 
     Ref<GameObject> _target;
     Vec2 _from{};
@@ -113,7 +120,9 @@ std::shared_ptr<Tween> Move(GameObject& target, Vec2 worldTo, double duration) {
     return std::make_shared<MoveTween>(target, worldTo, duration);
 }
 
-std::shared_ptr<SequenceTween> Sequence() { return std::make_shared<SequenceTween>(); }
+std::shared_ptr<SequenceTween> Sequence() {
+    return std::make_shared<SequenceTween>();
+}
 
 }  // namespace Tweens
 

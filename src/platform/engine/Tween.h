@@ -27,9 +27,18 @@ class Tween : public std::enable_shared_from_this<Tween> {
 public:
     virtual ~Tween() = default;
 
-    Tween& SetEase(Ease ease) { _ease = ease; return *this; }
-    Tween& SetDelay(double seconds) { _delay = seconds; return *this; }
-    Tween& OnComplete(std::function<void()> onComplete) { _onComplete = std::move(onComplete); return *this; }
+    Tween& SetEase(Ease ease) {
+        _ease = ease;
+        return *this;
+    }
+    Tween& SetDelay(double seconds) {
+        _delay = seconds;
+        return *this;
+    }
+    Tween& OnComplete(std::function<void()> onComplete) {
+        _onComplete = std::move(onComplete);
+        return *this;
+    }
 
     // Hands the tween to the engine's runner; a tween appended to a sequence is played by it.
     void Play();

@@ -29,7 +29,9 @@ public:
 
     size_t Count() const { return _items.size(); }
     const T& operator[](size_t i) const { return _items[i]; }
-    bool Contains(const T& value) const { return std::find(_items.begin(), _items.end(), value) != _items.end(); }
+    bool Contains(const T& value) const {
+        return std::find(_items.begin(), _items.end(), value) != _items.end();
+    }
     const std::vector<T>& Items() const { return _items; }
     auto begin() const { return _items.begin(); }
     auto end() const { return _items.end(); }

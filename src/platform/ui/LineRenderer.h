@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/ui/Graphic.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/Graphic.h"
 
 namespace pn {
 

@@ -8,7 +8,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/Math.h"
 
 namespace pn {
 

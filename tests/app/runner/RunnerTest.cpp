@@ -46,8 +46,8 @@ protected:
     }
     RunResult Run(const std::string& args, const std::string& environment = "") {
         const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
-        const std::string command = environment + " SDL_VIDEODRIVER=offscreen " + PN_BINARY + " " + args + " >" +
-                                    out.string() + " 2>" + err.string();
+        const std::string command = environment + " SDL_VIDEODRIVER=offscreen " + PN_BINARY + " " + args +
+                                    " >" + out.string() + " 2>" + err.string();
         const int status = std::system(command.c_str());
         return {WEXITSTATUS(status), Read(out), Read(err)};
     }
@@ -74,9 +74,13 @@ TEST_F(RunnerTest, ScriptRunsToQuitAndPrintsState) {
 TEST_F(RunnerTest, SameScriptSeedAndStartGiveTheSameLog) {
     const std::string script = std::string(PN_TEST_DATA_DIR) + "/scripts/lifecycle.txt";
     const std::string common = "--headless --script " + script + " --now 2026-12-23T08:00:00Z --seed 3 ";
-    ASSERT_EQ(Run(common + "--data-dir " + (dir / "data").string() + " --log " + (dir / "a.txt").string()).exitCode, 0);
+    ASSERT_EQ(
+        Run(common + "--data-dir " + (dir / "data").string() + " --log " + (dir / "a.txt").string()).exitCode,
+        0);
     fs::create_directories(dir / "data2");
-    ASSERT_EQ(Run(common + "--data-dir " + (dir / "data2").string() + " --log " + (dir / "b.txt").string()).exitCode, 0);
+    ASSERT_EQ(Run(common + "--data-dir " + (dir / "data2").string() + " --log " + (dir / "b.txt").string())
+                  .exitCode,
+              0);
     EXPECT_EQ(Read(dir / "a.txt"), Read(dir / "b.txt"));
 }
 
@@ -84,8 +88,9 @@ TEST_F(RunnerTest, SameScriptSeedAndStartGiveTheSameLog) {
 // stage, the remote config and the analytics speak is part of the game's behaviour.
 TEST_F(RunnerTest, SolvingLevelOneWritesTheExpectedLog) {
     const std::string scripts = std::string(PN_TEST_DATA_DIR) + "/scripts/";
-    auto result = Run("--headless --script " + scripts + "solve-level1.txt --data-dir " + (dir / "data").string() +
-                      " --now 2026-12-23T08:00:00Z --seed 1 --log " + (dir / "log.txt").string());
+    auto result =
+        Run("--headless --script " + scripts + "solve-level1.txt --data-dir " + (dir / "data").string() +
+            " --now 2026-12-23T08:00:00Z --seed 1 --log " + (dir / "log.txt").string());
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(Read(dir / "log.txt"), Read(scripts + "solve-level1.log"));
     EXPECT_NE(result.out.find(R"("coins":10)"), std::string::npos) << result.out;
@@ -105,7 +110,8 @@ TEST_F(RunnerTest, BadScriptLineOrOptionExitsWithTwo) {
     };
     for (const Case& c : cases) {
         const fs::path script = Write("bad.txt", c.script);
-        auto result = Run("--headless --script " + script.string() + " --data-dir " + (dir / "data").string());
+        auto result =
+            Run("--headless --script " + script.string() + " --data-dir " + (dir / "data").string());
         EXPECT_EQ(result.exitCode, 2) << c.script;
         EXPECT_NE(result.err.find(c.expected), std::string::npos) << result.err;
     }
@@ -144,7 +150,8 @@ TEST(CommandLine, OptionsNeedValuesAndBelongTogether) {
     const Case cases[] = {
         {{"--headless"}, "--headless needs --script FILE"},
         {{"--script"}, "--script needs a value"},
-        {{"--headless", "--script", "s", "--seed", "-4"}, "--seed needs a whole number from 0 to 4294967295, not -4"},
+        {{"--headless", "--script", "s", "--seed", "-4"},
+         "--seed needs a whole number from 0 to 4294967295, not -4"},
         {{"--log", "l.txt"}, "--script, --log, --seed and --now go with --headless"},
     };
     for (const Case& c : cases) {

@@ -89,7 +89,8 @@ TEST_F(StageScenario, StoredClearedLevelsAtTheEdgesOfAnIntStillPlay) {
 }
 
 TEST_F(StageScenario, NextTopsABalanceNearTheIntLimitOutThere) {
-    Shell("prefs set TotalCoin --int 2147483641 --data-dir " + (dir / "data").string(), dir / "o.txt", dir / "e.txt");
+    Shell("prefs set TotalCoin --int 2147483641 --data-dir " + (dir / "data").string(), dir / "o.txt",
+          dir / "e.txt");
     const StageRun run = Play(std::string(kSolveAndNext) + "state\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.states.size(), 1u);

@@ -10,7 +10,8 @@ namespace {
 // Records every step it receives into a shared journal as "<name>.<step>".
 class Recorder : public Component {
 public:
-    Recorder(std::vector<std::string>& journal, std::string name) : _journal(&journal), _name(std::move(name)) {}
+    Recorder(std::vector<std::string>& journal, std::string name)
+        : _journal(&journal), _name(std::move(name)) {}
 
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
@@ -43,9 +44,9 @@ TEST_F(LifecycleTest, SceneLoadRunsAllCreationThenAllStartsThenFrames) {
     });
     engine.LoadSceneNow("S");
     Frame();
-    std::vector<std::string> expected{"a.Awake",  "a.OnEnable", "b.Awake",      "b.OnEnable",   "a.Start",
-                                      "a.Resume", "b.Start",    "b.Resume",     "a.Update",     "b.Update",
-                                      "a.LateUpdate", "b.LateUpdate"};
+    std::vector<std::string> expected{"a.Awake",  "a.OnEnable", "b.Awake",      "b.OnEnable",
+                                      "a.Start",  "a.Resume",   "b.Start",      "b.Resume",
+                                      "a.Update", "b.Update",   "a.LateUpdate", "b.LateUpdate"};
     EXPECT_EQ(journal, expected);
 }
 

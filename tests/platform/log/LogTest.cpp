@@ -15,7 +15,8 @@ TEST(Log, CaptureRecordsLevelAndTextInOrder) {
         EXPECT_EQ(inner.Texts(), std::vector<std::string>{"two"});
     }
     Log::Error("three");
-    std::vector<LogLine> expected{{LogLevel::Info, "one"}, {LogLevel::Warning, "two"}, {LogLevel::Error, "three"}};
+    std::vector<LogLine> expected{
+        {LogLevel::Info, "one"}, {LogLevel::Warning, "two"}, {LogLevel::Error, "three"}};
     EXPECT_EQ(outer.Lines(), expected);
     EXPECT_EQ(outer.Count("two"), 1u);
     Log::SetStderr(true);

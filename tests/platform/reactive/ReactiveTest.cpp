@@ -26,8 +26,10 @@ TEST(Operators, PairwiseFirstSelectWhere) {
     std::vector<int> firsts, mapped;
     subject.AsObservable().Pairwise().Subscribe([&](const auto& p) { pairs.push_back(p); });
     subject.AsObservable().First().Subscribe([&](int v) { firsts.push_back(v); });
-    subject.AsObservable().Where([](int v) { return v % 2 == 1; }).Select([](int v) { return v * 10; }).Subscribe(
-        [&](int v) { mapped.push_back(v); });
+    subject.AsObservable()
+        .Where([](int v) { return v % 2 == 1; })
+        .Select([](int v) { return v * 10; })
+        .Subscribe([&](int v) { mapped.push_back(v); });
     for (int v : {1, 2, 3}) subject.OnNext(v);
     EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}}));
     EXPECT_EQ(firsts, (std::vector<int>{1}));
@@ -77,7 +79,8 @@ TEST(Operators, DelayUsesGameTimeAndDropsPendingValuesOnDispose) {
     Subject<int> subject;
     std::vector<int> kept, dropped;
     subject.AsObservable().Delay(0.3).Subscribe([&](int v) { kept.push_back(v); });
-    Subscription cancelled = subject.AsObservable().Delay(0.3).Subscribe([&](int v) { dropped.push_back(v); });
+    Subscription cancelled =
+        subject.AsObservable().Delay(0.3).Subscribe([&](int v) { dropped.push_back(v); });
     subject.OnNext(4);
     engine.Step(0.2);
     EXPECT_TRUE(kept.empty());
@@ -90,7 +93,8 @@ TEST(Operators, DelayUsesGameTimeAndDropsPendingValuesOnDispose) {
 TEST(ReactiveCollection, NotifiesEachAdd) {
     ReactiveCollection<int> unlocked;
     std::vector<std::pair<size_t, int>> added;
-    unlocked.ObserveAdd().Subscribe([&](const CollectionAddEvent<int>& e) { added.emplace_back(e.index, e.value); });
+    unlocked.ObserveAdd().Subscribe(
+        [&](const CollectionAddEvent<int>& e) { added.emplace_back(e.index, e.value); });
     unlocked.Add(3);
     unlocked.Add(8);
     EXPECT_EQ(added, (std::vector<std::pair<size_t, int>>{{0, 3}, {1, 8}}));

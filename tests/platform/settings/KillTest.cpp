@@ -9,8 +9,8 @@
 
 #include <cstdio>
 
-#include "support/TempDir.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "support/TempDir.h"
 
 namespace pn {
 namespace {

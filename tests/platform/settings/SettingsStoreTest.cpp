@@ -4,11 +4,11 @@
 
 #include <fstream>
 
-#include "support/TempDir.h"
 #include "platform/log/Log.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "support/TempDir.h"
 
 namespace pn {
 namespace {
