@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/scenes/GameScene.h"
+#include "drawing/content/ContentPack.h"
 #include "drawing/LineDrawer.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -25,6 +26,7 @@ struct GameSceneFixture {
     fs::path dataDir = fs::temp_directory_path() / "pn_stage_bench";
     Engine engine;
     std::unique_ptr<Display> display;
+    StageCatalog stages = LoadContentPack(DefaultAssetsDir()).stages;
 
     GameSceneFixture() {
         Log::SetStderr(false);
@@ -34,7 +36,7 @@ struct GameSceneFixture {
         options.headless = true;
         display = Display::Create(options);
         display->Attach(engine);
-        engine.RegisterScene("GameScene", BuildGameScene);
+        engine.RegisterScene("GameScene", [this](Engine& e) { BuildGameScene(e, stages); });
         engine.LoadSceneNow("GameScene");
         engine.Step(1.0 / 60);
     }

@@ -24,7 +24,8 @@ GameSetup::~GameSetup() {
 
 std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions& options) {
     // A broken content pack stops the run here, naming the file, rather than mid-scene.
-    if (const ContentPackLoad pack = LoadContentPack(DefaultAssetsDir()); !pack.Ok()) {
+    ContentPackLoad pack = LoadContentPack(DefaultAssetsDir());
+    if (!pack.Ok()) {
         std::cerr << pack.error << '\n';
         return nullptr;
     }
@@ -38,6 +39,7 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
     }
     auto setup = std::make_unique<GameSetup>();
     setup->_engine = &engine;
+    setup->_stages = std::move(pack.stages);
     setup->_dataDir = ResolveDataDir(options.dataDir);
     std::error_code error;
     std::filesystem::create_directories(setup->_dataDir, error);
@@ -54,7 +56,7 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
     InstallPlatformServices(engine, setup->_dataDir);
     setup->_servicesInstalled = true;
 
-    RegisterScenes(engine);
+    RegisterScenes(engine, setup->_stages);
     const std::string scene = options.scene.value_or(DefaultStartScene(engine));
     if (!engine.HasScene(scene)) {
         std::cerr << "unknown scene " << scene << '\n';

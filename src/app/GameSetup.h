@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "drawing/StageCatalog.h"
 
 namespace pn {
 
@@ -29,6 +30,7 @@ private:
     bool _ownsStore = false;
     bool _servicesInstalled = false;
     Engine* _engine = nullptr;
+    StageCatalog _stages;  // the content pack, read once for every load of the game scene
 };
 
 }  // namespace pn

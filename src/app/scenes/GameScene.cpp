@@ -14,16 +14,15 @@
 #include "drawing/HintBtn.h"
 #include "drawing/ImageSet.h"
 #include "drawing/LineDrawer.h"
+#include "drawing/StageCatalog.h"
 #include "drawing/StageManager.h"
 #include "drawing/TelopLocalization.h"
-#include "drawing/content/ContentPack.h"
 #include "economy/DiamondAnimator.h"
 #include "economy/TotalCoinObserver.h"
 #include "economy/TotalCoinTextSetter.h"
 #include "foundation/LayerConstants.h"
 #include "foundation/TapticActiveManager.h"
 #include "platform/engine/Engine.h"
-#include "platform/log/Log.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -154,14 +153,8 @@ Button& BuildButton(Engine& engine, const std::string& name, GameObject* parent,
 
 }  // namespace
 
-void BuildGameScene(Engine& engine) {
+void BuildGameScene(Engine& engine, const StageCatalog& stages) {
     BuildServiceObjects(engine);
-
-    const ContentPackLoad pack = LoadContentPack(DefaultAssetsDir());
-    if (!pack.Ok()) {
-        Log::Error(pack.error);
-        return;
-    }
 
     engine.CreateObject("TapticActiveManager").AddComponent<TapticActiveManager>();
     engine.CreateObject("TotalCoinObserver").AddComponent<TotalCoinObserver>();
@@ -189,7 +182,7 @@ void BuildGameScene(Engine& engine) {
     StageManager* manager = nullptr;
     GameObject& managerObject = engine.CreateObject("StageManager");
     manager = &managerObject.AddComponent<StageManager>();
-    for (const ImageSetModel& model : pack.stages.Models()) {
+    for (const ImageSetModel& model : stages.Models()) {
         const std::string id = std::to_string(model.Id);
         ImageSetObjects stage;
         stage.Model = model;

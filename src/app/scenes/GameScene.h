@@ -4,7 +4,9 @@
 namespace pn {
 
 class Engine;
+class StageCatalog;
 
-void BuildGameScene(Engine& engine);
+// STAGES is the content pack loaded (and checked) once at start-up.
+void BuildGameScene(Engine& engine, const StageCatalog& stages);
 
 }  // namespace pn

@@ -8,9 +8,9 @@
 
 namespace pn {
 
-void RegisterScenes(Engine& engine) {
+void RegisterScenes(Engine& engine, const StageCatalog& stages) {
     engine.RegisterScene(kLoadingSceneName, BuildLoadingScene);
-    engine.RegisterScene(kGameSceneName, BuildGameScene);
+    engine.RegisterScene(kGameSceneName, [&stages](Engine& e) { BuildGameScene(e, stages); });
     RegisterGalleryScene(engine);
 }
 

@@ -6,10 +6,12 @@
 namespace pn {
 
 class Engine;
+class StageCatalog;
 
 inline constexpr const char* kGameSceneName = "GameScene";
 
-void RegisterScenes(Engine& engine);
+// STAGES must outlive the engine's scene loads.
+void RegisterScenes(Engine& engine, const StageCatalog& stages);
 // The loading scene when there is one, else the game scene.
 std::string DefaultStartScene(const Engine& engine);
 
