@@ -17,6 +17,7 @@
 #include "drawing/content/ContentPack.h"
 #include "drawing/content/StageProof.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/render/Utf8.h"
 
 namespace pn {
 namespace {
@@ -82,19 +83,9 @@ double OpaqueShare(const SDL_Surface& s) {
 // Decodes UTF-8 into code points; nullopt for malformed text.
 std::optional<std::vector<uint32_t>> CodePoints(const std::string& text) {
     std::vector<uint32_t> out;
-    for (size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) return std::nullopt;
-        uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            const auto cc = static_cast<unsigned char>(text[i + k]);
-            if ((cc >> 6) != 0x2) return std::nullopt;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        out.push_back(cp);
-        i += static_cast<size_t>(extra) + 1;
-    }
+    bool valid = true;
+    for (size_t at = 0; at < text.size();) out.push_back(NextCodePoint(text, at, &valid));
+    if (!valid) return std::nullopt;
     return out;
 }
 

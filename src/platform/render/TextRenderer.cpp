@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/render/Utf8.h"
 
 namespace pn {
 namespace {
@@ -16,44 +17,6 @@ namespace {
 // Limits on cached lines and open font sizes; text changes rarely, so these are generous.
 constexpr size_t kMaxCachedLines = 512;
 constexpr size_t kMaxFontSizes = 24;
-
-// Decodes one code point from TEXT at AT, advancing AT; malformed bytes read as U+FFFD.
-uint32_t NextCodePoint(std::string_view text, size_t& at) {
-    const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };
-    const uint8_t lead = byte(at);
-    int extra = 0;
-    uint32_t cp = 0;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else {
-        ++at;
-        return 0xFFFD;
-    }
-    if (at + static_cast<size_t>(extra) >= text.size()) {
-        at = text.size();
-        return 0xFFFD;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        const uint8_t next = byte(at + static_cast<size_t>(i));
-        if ((next & 0xC0) != 0x80) {
-            at += static_cast<size_t>(i);
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    at += static_cast<size_t>(extra) + 1;
-    return cp;
-}
 
 }  // namespace
 
