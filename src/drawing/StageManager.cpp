@@ -21,10 +21,18 @@ namespace {
 constexpr double kShowNextDelaySeconds = 1.0;
 constexpr double kAfterCoinsSeconds = 0.2;
 
-// The remote-config store of the scene, looked up without the singleton's warning so a
-// scene without one quietly plays on the built-in defaults.
-RemoteConfigDataStore* RemoteStore(const Engine& engine) {
-    return engine.FindFirstObjectOfType<RemoteConfigDataStore>();
+// Scene objects of one stage, each removed at the end of this frame.
+void DestroyStageObjects(const ImageSetObjects& stage) {
+    const auto destroy = [](GameObject* object) {
+        if (object) object->Destroy();
+    };
+    destroy(stage.TelopBefore.Get());
+    destroy(stage.TelopAfter.Get());
+    destroy(stage.Nav.Get());
+    destroy(stage.GifAnimationBefore.Get());
+    destroy(stage.GifAnimationAfter.Get());
+    if (const LineRenderer* line = stage.AnswerLine.Get()) destroy(&line->GetGameObject());
+    if (const Image* area = stage.AnswerArea.Get()) destroy(&area->GetGameObject());
 }
 
 // The level after LEVEL; the last int level is played again rather than overflowing.
@@ -52,20 +60,7 @@ void StageManager::Awake() {
     RegisterSingleton(Singleton, *this);
 }
 
-const ImageSetObjects* StageManager::CurrentImageSetModel() const {
-    auto it = _imageSetModelDic.find(stageId);
-    return it == _imageSetModelDic.end() ? nullptr : &_imageSetModels[it->second];
-}
-
 void StageManager::Start() {
-    // The stage list's taps (level = index + 1) are wired here once the scene has one.
-    std::vector<ImageSetModel> content;
-    for (size_t i = 0; i < _imageSetModels.size(); ++i) {
-        _imageSetModelDic.emplace(_imageSetModels[i].Id(), i);
-        content.push_back(_imageSetModels[i].Model);
-    }
-    _catalog = StageCatalog(std::move(content));
-    // Banner, interstitial-dismissed listener and the pacing timer join here with the ad components.
     Ref<StageManager> self(this);
     if (Button* next = _btnNext.Get())
         next->OnClickAsObservable()
@@ -93,21 +88,20 @@ void StageManager::Start() {
 
 void StageManager::Init(int currentLevel) {
     _currentLevel = currentLevel;
-    // The room button updates here once the scene has a room.
     isSucceeded = false;
-    // The present progress hides here once every pen skin is unlocked.
     _wrongCount = 0;
     if (Button* next = _btnNext.Get()) next->GetGameObject().SetActive(false);
-    const RemoteConfigDataStore* remote = RemoteStore(GetEngine());
+    const RemoteConfigDataStore* remote = RemoteConfigDataStore::Instance();
     SetHintActive(remote ? remote->IsHintShow.Value : false);
     if (HintBtn* hint = _btnHint.Get()) hint->ResetAnimation();
     if (!stageDebug) stageId = GetStageIdFromLevel(_currentLevel);
     SetDayText(_currentLevel);
     ImageSet* view = _targetImageSet.Get();
-    const ImageSetObjects* model = CurrentImageSetModel();
+    const ImageSetModel* model = CurrentImageSetModel();
     if (view && model) {
-        view->Init(*model);
-        view->SetNavigationActiveIfNeed(_currentLevel <= static_cast<int>(_imageSetModels.size()));
+        ReplaceStageObjects(*model);
+        view->Init(_stageObjects);
+        view->SetNavigationActiveIfNeed(_currentLevel <= static_cast<int>(_imageSetModels.Size()));
     } else {
         Log::Error("StageManager: no stage view or no stage with id " + std::to_string(stageId));
     }
@@ -118,7 +112,16 @@ void StageManager::Init(int currentLevel) {
         }
     }
     if (view) view->GetGameObject().SetActive(true);
-    // The present progress takes its phase from the level here once the scene has one.
+}
+
+void StageManager::ReplaceStageObjects(const ImageSetModel& model) {
+    DestroyStageObjects(_stageObjects);
+    if (_buildStageObjects) {
+        _stageObjects = _buildStageObjects(model);
+    } else {
+        _stageObjects = {};
+        _stageObjects.Model = model;
+    }
 }
 
 void StageManager::OnDrawEnd(const DrawResult& result) {
@@ -138,24 +141,18 @@ void StageManager::OnDrawEnd(const DrawResult& result) {
 void StageManager::Succeed(ImageSet& imageSet) {
     SetHintActive(false);
     imageSet.SetImageAfter();
-    // The present progress marks the phase complete here once the scene has one.
     for (const Ref<ParticleSystem>& cracker : _crackers)
         if (ParticleSystem* p = cracker.Get()) p->Play();
     const std::string stageName = imageSet.GetGameObject().Name();
-    if (auto* firebase = GetEngine().FindFirstObjectOfType<FirebaseEventSender>())
-        firebase->PostLevelEnd(_currentLevel, stageName, stageId);
-    if (auto* gameAnalytics = GetEngine().FindFirstObjectOfType<GameAnalyticsEventSender>())
+    if (auto* firebase = FirebaseEventSender::Instance()) firebase->PostLevelEnd(_currentLevel, stageName, stageId);
+    if (auto* gameAnalytics = GameAnalyticsEventSender::Instance())
         gameAnalytics->PostLevelEnd(_currentLevel, stageName, stageId);
-    if (_currentLevel > ClearedStageLevel::Value()) {
-        ClearedStageLevel::SetValue(_currentLevel);
-        // The pen skin of a completed present phase is handed out here once the scene has skins.
-    }
+    if (_currentLevel > ClearedStageLevel::Value()) ClearedStageLevel::SetValue(_currentLevel);
     if (TapticActiveManager* taptic = TapticActiveManager::Instance()) taptic->Impact();
     Invoke("ShowNextBtn", kShowNextDelaySeconds);
 }
 
 void StageManager::ShowNextBtn() {
-    // At ClearedStageLevel == rateLevel the rating panel is asked to show here once the scene has one.
     if (Button* next = _btnNext.Get()) next->GetGameObject().SetActive(true);
 }
 
@@ -197,14 +194,13 @@ void StageManager::OnClickNext() {
 }
 
 void StageManager::ShowInterstitialIfNeed() {
-    // Without an ad manager and pacing timer in the scene no interstitial can show, so the
-    // next level is set up at once, as the ad manager's fall-back action would.
+    // With no advertising on the screen no interstitial can show: the next level is set up
+    // at once, as the ad manager's fall-back action would.
     Init(_currentLevel);
 }
 
 void StageManager::OnClickHint() {
-    // From level 5 on the answer line comes through the rewarded-ad flow once the scene
-    // has one; with none, no rewarded video is ready and the hint is given at once.
+    // With no rewarded-ad flow on the screen no video is ready, so the hint is given at once.
     if (ImageSet* view = _targetImageSet.Get()) view->ShowAnswerLine();
     SetHintActive(false);
 }
@@ -214,10 +210,10 @@ bool StageManager::IsSuccess(const ImageSet& imageSet, const DrawResult& result)
 }
 
 int32_t StageManager::GetStageIdFromLevel(int level) const {
-    const RemoteConfigDataStore* remote = RemoteStore(GetEngine());
+    const RemoteConfigDataStore* remote = RemoteConfigDataStore::Instance();
     const std::vector<int> ids =
         remote ? remote->StageIdList.Value : RemoteConfigDataStore::DefaultStageIdList();
-    return pn::GetStageIdFromLevel(level, std::vector<int32_t>(ids.begin(), ids.end()), _catalog);
+    return pn::GetStageIdFromLevel(level, std::vector<int32_t>(ids.begin(), ids.end()), _imageSetModels);
 }
 
 void StageManager::SetDayText(int level) {

@@ -4,11 +4,12 @@
 // the stage's coins with the diamond flight and then sets up the next level. One stage
 // manager per scene (Singleton).
 //
-// The room, present progress, pen skins, stage list, rating panel and the advertising
-// components plug into the steps marked below as the scene comes to hold them.
+// Its collaborators are scene references set by the stage screen's panel builders; a
+// feature whose panel is not on the screen is absent and its steps are skipped. Only the
+// current stage's own objects exist: level set-up builds them and removes the previous ones.
 #pragma once
 
-#include <unordered_map>
+#include <functional>
 #include <vector>
 
 #include "drawing/DrawResult.h"
@@ -31,10 +32,15 @@ public:
 
     inline static Ref<StageManager> Singleton;
 
+    // Builds one stage's own scene objects (captions, answer line, guide, animations,
+    // correct area), hidden.
+    using StageObjectBuilder = std::function<ImageSetObjects(const ImageSetModel&)>;
+
     StageManager();
 
     // Scene values.
     Ref<ImageSet> _targetImageSet;
+    StageCatalog _imageSetModels;  // every stage in list order, with its index by id
     Ref<Text> _dayText;
     std::vector<Ref<ParticleSystem>> _crackers;
     float correctRateBorder = DEFAULT_CORRECT_RATE_BORDER;
@@ -44,12 +50,14 @@ public:
     bool stageDebug = false;
     int32_t rateLevel = 4;
     Ref<DiamondAnimator> _dAnim;
+    StageObjectBuilder _buildStageObjects;
 
     ImageSet* CurrentImageSet() const { return _targetImageSet.Get(); }
     // Null only when no stage has the current id (the content guarantees one does).
-    const ImageSetObjects* CurrentImageSetModel() const;
-    std::vector<ImageSetObjects>& ImageSetModelList() { return _imageSetModels; }
-    const std::vector<ImageSetObjects>& ImageSetModelList() const { return _imageSetModels; }
+    const ImageSetModel* CurrentImageSetModel() const { return _imageSetModels.Find(stageId); }
+    const std::vector<ImageSetModel>& ImageSetModelList() const { return _imageSetModels.Models(); }
+    // The current stage's own scene objects, as the last level set-up built them.
+    const ImageSetObjects& CurrentStageObjects() const { return _stageObjects; }
 
     // The level being played; after a success it already holds the next level.
     int32_t CurrentLevel() const { return _currentLevel; }
@@ -72,10 +80,9 @@ private:
     int32_t GetStageIdFromLevel(int level) const;
     void SetDayText(int level);
     void SetHintActive(bool active);
+    void ReplaceStageObjects(const ImageSetModel& model);
 
-    std::vector<ImageSetObjects> _imageSetModels;
-    std::unordered_map<int32_t, size_t> _imageSetModelDic;  // id -> index in _imageSetModels
-    StageCatalog _catalog;  // the same stages' content, for the stage selection
+    ImageSetObjects _stageObjects;
     int32_t _wrongCount = 0;
     bool isSucceeded = false;
     int32_t _currentLevel = 0;

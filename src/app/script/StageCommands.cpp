@@ -33,13 +33,13 @@ void RegisterStageScriptCommands(ScriptCommands& table) {
                              if (!manager) return "answer needs the game scene";
                              // A script's first line runs before the scene's first frame sets up the level.
                              if (!manager->HasStarted()) c.AdvanceFrames(1);
-                             const ImageSetObjects* stage = manager->CurrentImageSetModel();
-                             if (!stage || stage->Model.AnswerLine.size() < 2)
+                             const ImageSetModel* stage = manager->CurrentImageSetModel();
+                             if (!stage || stage->AnswerLine.size() < 2)
                                  return "the current stage has no answer line";
                              const ScriptCommand* stroke = c.commands.Find("stroke");
                              if (!stroke) return "answer needs the stroke command";
                              ScriptArgs points;
-                             for (Vec2 world : stage->Model.AnswerLine) {
+                             for (Vec2 world : stage->AnswerLine) {
                                  const Vec2 p = CanvasViewport::CanvasToTopLeft(world);
                                  points.push_back(Number(p.x));
                                  points.push_back(Number(p.y));
@@ -90,9 +90,9 @@ void RegisterStageScriptCommands(ScriptCommands& table) {
     });
     table.AddStateField("caption", [manager](ScriptContext&) -> nlohmann::json {
         const StageManager* m = manager();
-        const ImageSetObjects* stage = m ? m->CurrentImageSetModel() : nullptr;
-        if (!stage) return nullptr;
-        for (const Ref<GameObject>& caption : {stage->TelopAfter, stage->TelopBefore}) {
+        if (!m) return nullptr;
+        const ImageSetObjects& stage = m->CurrentStageObjects();
+        for (const Ref<GameObject>& caption : {stage.TelopAfter, stage.TelopBefore}) {
             const GameObject* object = caption.Get();
             if (!object || !object->ActiveInHierarchy()) continue;
             if (const Text* label = object->GetComponent<Text>()) return label->text;

@@ -1,0 +1,119 @@
+// The look of one stage's objects; each is built hidden and shown by the stage view.
+#include "app/scenes/stage/StageObjects.h"
+
+#include <string>
+
+#include "app/scenes/GameSceneArt.h"
+#include "app/scenes/SceneParts.h"
+#include "app/scenes/stage/StageLayout.h"
+#include "drawing/FingerNav.h"
+#include "drawing/FrameAnimation.h"
+#include "drawing/TelopLocalization.h"
+#include "foundation/LayerConstants.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LineRenderer.h"
+#include "platform/ui/Text.h"
+
+namespace pn {
+namespace {
+
+using namespace stage_layout;
+
+// A caption label that shows its Japanese text on a Japanese device.
+Ref<GameObject> BuildCaption(Engine& engine, const std::string& name, GameObject& panel,
+                             const Caption& caption) {
+    GameObject& object = engine.CreateObject(name, &panel);
+    object.SetActive(false);
+    object.Transform().Place({0.5f, 0.5f}, {0, 4}, {900, 120});
+    Text& label = AddLabel(object, caption.En, 58, true, kInk);
+    TelopLocalization& localization = object.AddComponent<TelopLocalization>();
+    localization._telop = Ref<Text>(label);
+    localization._jpText = caption.Ja;
+    return Ref<GameObject>(object);
+}
+
+Ref<GameObject> BuildAnimation(Engine& engine, const std::string& name, GameObject& parent,
+                               const GifAnimation& gif) {
+    GameObject& object = FullCanvas(engine, name, &parent);
+    object.SetActive(false);
+    Image& image = AddPicture(object, nullptr);
+    FrameAnimation& animation = object.AddComponent<FrameAnimation>();
+    animation.target = Ref<Image>(image);
+    animation.frameSeconds = gif.FrameSeconds;
+    for (const auto& frame : gif.Frames)
+        if (PictureRef picture = Picture::Load(frame)) animation.frames.push_back(std::move(picture));
+    return Ref<GameObject>(object);
+}
+
+Ref<GameObject> BuildFingerGuide(Engine& engine, const std::string& name, GameObject& parent,
+                                 const FingerGuide& guide) {
+    GameObject& pivot = Place(engine, name, &parent, guide.Pivot, {10, 10});
+    pivot.SetActive(false);
+    // The fingertip (the picture's left edge, mid-height) rides on the circle.
+    GameObject& finger = engine.CreateObject("Finger", &pivot);
+    finger.Transform().Place({0.5f, 0.5f}, {guide.Radius, 0}, {150, 98}, {0.04f, 0.5f});
+    AddPicture(finger, game_art::Finger());
+    FingerNav& nav = pivot.AddComponent<FingerNav>();
+    nav.finger = Ref<GameObject>(finger);
+    return Ref<GameObject>(pivot);
+}
+
+Ref<LineRenderer> BuildAnswerLine(Engine& engine, const std::string& name, GameObject& parent,
+                                  const std::vector<Vec2>& points) {
+    if (points.size() < 2) return nullptr;
+    GameObject& object = FullCanvas(engine, name, &parent);
+    object.SetActive(false);
+    LineRenderer& line = object.AddComponent<LineRenderer>();
+    line.width = 22;
+    line.color = Color::FromHex(0xF2668BD0);
+    std::vector<Vec3> positions;
+    for (Vec2 p : points) positions.emplace_back(p, 0.0f);
+    line.SetPositions(positions);
+    return Ref<LineRenderer>(line);
+}
+
+// The invisible correct area: a raycast target on the "CorrectArea" layer whose hit shape
+// is the stage's polygons. It spans the canvas from the lower-left corner, so its own
+// space is world space.
+Ref<Image> BuildAnswerArea(Engine& engine, const std::string& name, GameObject& surface,
+                           const ImageSetModel& model) {
+    GameObject& object = Place(engine, name, &surface, {0, 0}, kCanvasSize, {0, 0});
+    object.SetActive(false);
+    object.layer = LayerNo::CORRECT_AREA;
+    Image& area = object.AddComponent<Image>();
+    area.color = Color::Clear();
+    area.raycastTarget = true;
+    for (const AreaPolygon& polygon : model.AnswerArea) area.hitPolygons.push_back(polygon);
+    return Ref<Image>(area);
+}
+
+}  // namespace
+
+StageManager::StageObjectBuilder MakeStageObjectBuilder(Engine& engine, StageObjectParents parents) {
+    return [&engine, parents](const ImageSetModel& model) {
+        const std::string id = std::to_string(model.Id);
+        ImageSetObjects stage;
+        stage.Model = model;
+        stage.SpriteBefore = Picture::Load(model.SpriteBefore);
+        stage.SpriteAfter = Picture::Load(model.SpriteAfter);
+        if (GameObject* overlays = parents.overlays.Get()) {
+            if (model.GifAnimationBefore)
+                stage.GifAnimationBefore =
+                    BuildAnimation(engine, "AnimationBefore" + id, *overlays, *model.GifAnimationBefore);
+            if (model.GifAnimationAfter)
+                stage.GifAnimationAfter =
+                    BuildAnimation(engine, "AnimationAfter" + id, *overlays, *model.GifAnimationAfter);
+            stage.AnswerLine = BuildAnswerLine(engine, "AnswerLine" + id, *overlays, model.AnswerLine);
+            if (model.Nav) stage.Nav = BuildFingerGuide(engine, "FingerGuide" + id, *overlays, *model.Nav);
+        }
+        if (GameObject* captions = parents.captions.Get()) {
+            stage.TelopBefore = BuildCaption(engine, "CaptionBefore" + id, *captions, model.TelopBefore);
+            stage.TelopAfter = BuildCaption(engine, "CaptionAfter" + id, *captions, model.TelopAfter);
+        }
+        if (GameObject* surface = parents.surface.Get())
+            stage.AnswerArea = BuildAnswerArea(engine, "CorrectArea" + id, *surface, model);
+        return stage;
+    };
+}
+
+}  // namespace pn

@@ -1,0 +1,34 @@
+// The stage screen's panel table and its assembly.
+#include "app/scenes/stage/StagePanels.h"
+
+#include "app/scenes/stage/DrawingSurfacePanel.h"
+#include "app/scenes/stage/NextAndHintPanel.h"
+#include "app/scenes/stage/StageViewPanel.h"
+#include "app/scenes/stage/TopBarPanel.h"
+#include "drawing/StageManager.h"
+#include "platform/ui/Canvas.h"
+
+namespace pn {
+
+const std::vector<StagePanel>& StagePanels() {
+    static const std::vector<StagePanel> panels = {
+        MakeStagePanel("StageView", BuildStageViewPanel),
+        MakeStagePanel("DrawingSurface", BuildDrawingSurfacePanel),
+        MakeStagePanel("TopBar", BuildTopBarPanel),
+        MakeStagePanel("NextAndHint", BuildNextAndHintPanel),
+    };
+    return panels;
+}
+
+void BuildStageScreen(Engine& engine, const StageCatalog& stages) {
+    GameObject& canvas = engine.CreateObject("GameCanvas");
+    canvas.Transform().Stretch();
+    canvas.AddComponent<Canvas>();
+
+    StageManager& manager = engine.CreateObject("StageManager").AddComponent<StageManager>();
+    manager._imageSetModels = stages;
+    StageScreen screen{engine, canvas, manager, stages};
+    for (const StagePanel& panel : StagePanels()) panel.build(screen);
+}
+
+}  // namespace pn

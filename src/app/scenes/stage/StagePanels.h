@@ -1,0 +1,32 @@
+// The stage screen, assembled panel by panel. Each panel has one builder that makes its
+// objects, sets the stage manager's references to what it made, and returns its typed
+// references for the panels after it. A feature joins the screen with one builder file
+// and one line in the table in StagePanels.cpp.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/scenes/stage/StageScreen.h"
+
+namespace pn {
+
+struct StagePanel {
+    std::string name;
+    std::function<void(StageScreen&)> build;
+};
+
+// A table entry for BUILD, keeping what it returns for the panels after it.
+template <class Made>
+StagePanel MakeStagePanel(std::string name, Made (*build)(StageScreen&)) {
+    return {std::move(name), [build](StageScreen& screen) { screen.Keep(build(screen)); }};
+}
+
+// Every panel in draw order: a later panel lies over the earlier ones.
+const std::vector<StagePanel>& StagePanels();
+
+// Builds the canvas, the stage manager and every panel of the stage screen.
+void BuildStageScreen(Engine& engine, const StageCatalog& stages);
+
+}  // namespace pn

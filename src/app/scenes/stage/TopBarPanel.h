@@ -1,0 +1,17 @@
+// The top bar: the level label in the middle and the coin counter on the right.
+#pragma once
+
+#include "app/scenes/stage/StageScreen.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Text.h"
+
+namespace pn {
+
+struct TopBarPanel {
+    Ref<Text> levelLabel;
+    Ref<GameObject> coinIcon;  // where flying coins land
+};
+
+TopBarPanel BuildTopBarPanel(StageScreen& screen);
+
+}  // namespace pn
