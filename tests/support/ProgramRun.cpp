@@ -65,11 +65,14 @@ void Drain(int outFd, int errFd, std::string& out, std::string& err) {
         if (fd.fd >= 0) close(fd.fd);
 }
 
+// `state` prints one compact object a line; a pretty-printed document (prefs dump) spans
+// lines and is left to the caller.
 std::vector<nlohmann::json> StateLines(const std::string& out) {
     std::vector<nlohmann::json> states;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line.front() == '{') states.push_back(nlohmann::json::parse(line));
+        if (line.size() >= 2 && line.front() == '{' && line.back() == '}')
+            states.push_back(nlohmann::json::parse(line));
     return states;
 }
 

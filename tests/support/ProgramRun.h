@@ -16,7 +16,7 @@ struct ProgramResult {
     int exitCode = -1;  // -1 when the program could not start or did not exit on its own
     std::string out;
     std::string err;
-    std::vector<nlohmann::json> states;  // each line of OUT that is a JSON object, in order
+    std::vector<nlohmann::json> states;  // each line of OUT that is a whole JSON object, in order
 };
 
 // Variables added to (or replacing those in) the test's own environment.
