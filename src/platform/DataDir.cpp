@@ -14,6 +14,14 @@ std::filesystem::path DefaultDataDir() {
     return std::filesystem::current_path() / "PaletteNestData";
 }
 
+std::filesystem::path ExecutableDir() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    std::filesystem::path path(base);
+    SDL_free(base);
+    return path;
+}
+
 std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& override) {
     return override ? *override : DefaultDataDir();
 }

@@ -32,6 +32,12 @@ TEST(ContentCheck, ExitCodes) {
     EXPECT_EQ(RunContentCommand({"check", (DATA / "good").string()}), 0);
     EXPECT_EQ(RunContentCommand({"check", (DATA / "too_wide").string()}), 1);
     EXPECT_EQ(RunContentCommand({"check", (DATA / "duplicate_id").string()}), 1);
+    // Latin letters in a Japanese caption are drawn, and so measured, in the wider Latin font.
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunContentCommand({"check", (DATA / "latin_in_ja").string()}), 1);
+    const std::string latinInJapanese = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(latinInJapanese.find("after caption (ja) is "), std::string::npos) << latinInJapanese;
+    EXPECT_NE(latinInJapanese.find("the caption label holds 900"), std::string::npos) << latinInJapanese;
     EXPECT_EQ(RunContentCommand({}), 2);
     EXPECT_EQ(RunContentCommand({"verify"}), 2);
 }

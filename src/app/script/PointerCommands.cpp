@@ -3,6 +3,7 @@
 #include "app/script/PointerCommands.h"
 
 #include <cmath>
+#include <functional>
 #include <variant>
 
 #include "platform/engine/Engine.h"
@@ -96,6 +97,18 @@ GameObject* FindTapTarget(const Engine& engine, const std::string& name) {
     return nullptr;
 }
 
+// Presses and releases at the centre of TARGET's rectangle.
+std::string TapCentre(ScriptContext& c, const GameObject& target) {
+    const RectTransform& t = target.Transform();
+    const Vec2 centre = CanvasViewport::CanvasToTopLeft(t.TransformPoint(t.LocalRect().Center()));
+    Pointer(c, PointerPhase::Down, centre);
+    return Pointer(c, PointerPhase::Up, centre);
+}
+
+std::function<std::string(const ScriptArgs&)> NeedsName(const std::string& command) {
+    return [command](const ScriptArgs& a) { return a.empty() ? command + " needs a NAME" : std::string(); };
+}
+
 }  // namespace
 
 void RegisterPointerScriptCommands(ScriptCommands& table) {
@@ -127,19 +140,22 @@ void RegisterPointerScriptCommands(ScriptCommands& table) {
                                AlongPath(stroke.points, static_cast<double>(f) / frames));
                    return Pointer(c, PointerPhase::Up, stroke.points.back());
                }});
-    table.Add(
-        "tap",
-        {[](const ScriptArgs& a) { return a.empty() ? std::string("tap needs a NAME") : std::string(); },
-         [](ScriptContext& c, const ScriptArgs& a) {
-             if (!c.display) return NoDisplay("tap");
-             const std::string name = JoinWords(a);
-             GameObject* target = FindTapTarget(c.engine, name);
-             if (!target) return "no active object or button named " + name;
-             const RectTransform& t = target->Transform();
-             const Vec2 centre = CanvasViewport::CanvasToTopLeft(t.TransformPoint(t.LocalRect().Center()));
-             Pointer(c, PointerPhase::Down, centre);
-             return Pointer(c, PointerPhase::Up, centre);
-         }});
+    table.Add("tap", {NeedsName("tap"), [](ScriptContext& c, const ScriptArgs& a) {
+                          if (!c.display) return NoDisplay("tap");
+                          const std::string name = JoinWords(a);
+                          GameObject* target = FindTapTarget(c.engine, name);
+                          if (!target) return "no active object or button named " + name;
+                          return TapCentre(c, *target);
+                      }});
+    // For panels and ads that show only at some levels: a script cannot branch, so when the
+    // target is not there one frame passes and the script goes on.
+    table.Add("tapif", {NeedsName("tapif"), [](ScriptContext& c, const ScriptArgs& a) {
+                            if (!c.display) return NoDisplay("tapif");
+                            if (GameObject* target = FindTapTarget(c.engine, JoinWords(a)))
+                                return TapCentre(c, *target);
+                            c.AdvanceFrames(1);
+                            return std::string();
+                        }});
     table.Add("screenshot", {[](const ScriptArgs& a) {
                                  return a.empty() ? std::string("screenshot needs a FILE") : std::string();
                              },

@@ -2,13 +2,13 @@
 #include "platform/render/PictureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/render/Picture.h"
+#include "platform/render/PictureRaster.h"
 
 namespace pn {
 namespace {
@@ -60,20 +60,7 @@ SDL_Texture* PictureCache::Get(const Picture& picture, int pixelWidth, int pixel
 
 SDL_Texture* PictureCache::Decode(const Picture& picture, int width, int height) {
     ++_decodes;
-    SDL_Surface* surface = nullptr;
-    if (picture.GetFormat() == Picture::Format::Pixels) {
-        const Vec2 size = picture.NaturalSize();
-        if (size.x <= 0 || size.y <= 0) return nullptr;
-        surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.Pixels().data()),
-                                                     static_cast<int>(size.x), static_cast<int>(size.y), 32,
-                                                     static_cast<int>(size.x) * 4, SDL_PIXELFORMAT_RGBA32);
-    } else {
-        const std::string& bytes = picture.Bytes();
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        if (!rw) return nullptr;
-        surface = picture.IsVector() ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
-        SDL_RWclose(rw);
-    }
+    SDL_Surface* surface = RasteriseToSurface(picture, width, height);
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     SDL_FreeSurface(surface);

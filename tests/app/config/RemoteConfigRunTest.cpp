@@ -1,13 +1,12 @@
 // The real binary with and without a --config that names a remote-config URL: the fetch log,
 // the applied values and `state`'s remoteFetched.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace pn {
@@ -19,6 +18,7 @@ struct HeadlessRun {
     int exitCode;
     std::string out;
     std::string log;
+    std::string err;
 };
 
 std::string Read(const fs::path& file) {
@@ -30,13 +30,11 @@ std::string Read(const fs::path& file) {
 
 HeadlessRun RunScript(const fs::path& dir, const std::string& extraArgs) {
     std::ofstream(dir / "script.txt") << "wait 2\nstate\nquit\n";
-    const std::string command =
-        "SDL_VIDEODRIVER=offscreen " + std::string(PN_BINARY) + " --headless --script " +
-        (dir / "script.txt").string() + " --data-dir " + (dir / "data").string() +
-        " --scene GameScene --now 2026-12-23T08:00:00Z --log " + (dir / "log.txt").string() + " " +
-        extraArgs + " >" + (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
-    const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), Read(dir / "out.txt"), Read(dir / "log.txt")};
+    std::vector<std::string> args{
+        "--scene", "GameScene", "--now", "2026-12-23T08:00:00Z", "--log", (dir / "log.txt").string()};
+    for (std::string& word : testing::SplitWords(extraArgs)) args.push_back(std::move(word));
+    const testing::ProgramResult run = testing::RunScript(dir / "script.txt", dir / "data", args);
+    return {run.exitCode, run.out, Read(dir / "log.txt"), run.err};
 }
 
 TEST(RemoteConfigRun, FileUrlIsFetchedAppliedAndReported) {
@@ -46,7 +44,7 @@ TEST(RemoteConfigRun, FileUrlIsFetchedAppliedAndReported) {
         << R"({"remoteConfig": {"url": "file://)" + (dir.Path() / "remote.json").string() + R"("}})";
 
     const HeadlessRun run = RunScript(dir.Path(), "--config " + (dir.Path() / "config.json").string());
-    ASSERT_EQ(run.exitCode, 0) << Read(dir.Path() / "err.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     const size_t fetched = run.log.find("Fetch completed successfully!");
     ASSERT_NE(fetched, std::string::npos) << run.log;
     EXPECT_NE(run.log.find("IsHintShow: True", fetched), std::string::npos) << run.log;
@@ -56,7 +54,7 @@ TEST(RemoteConfigRun, FileUrlIsFetchedAppliedAndReported) {
 TEST(RemoteConfigRun, WithoutAConfigTheFetchFailsAndDefaultsStay) {
     testing::TempDir dir;
     const HeadlessRun run = RunScript(dir.Path(), "");
-    ASSERT_EQ(run.exitCode, 0) << Read(dir.Path() / "err.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.log.find("Fetch failed for unknown reason"), std::string::npos) << run.log;
     EXPECT_EQ(run.log.find("IsHintShow: True"), std::string::npos) << run.log;
     EXPECT_NE(run.out.find(R"("remoteFetched":false)"), std::string::npos) << run.out;

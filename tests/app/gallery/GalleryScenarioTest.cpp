@@ -9,7 +9,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "support/ProgramRun.h"
+#include "support/TempDir.h"
 
 namespace pn {
 namespace {
@@ -18,28 +20,16 @@ namespace fs = std::filesystem;
 
 class GalleryScenarioTest : public ::testing::Test {
 protected:
-    fs::path temp;
-
-    void SetUp() override {
-        temp = fs::temp_directory_path() / ("pn_gallery_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(temp);
-    }
-    void TearDown() override { fs::remove_all(temp); }
+    testing::TempDir tempDir;
+    const fs::path& temp = tempDir.Path();
 
     // Runs the script; returns the exit code, with standard error in ERR.
     int Run(const std::string& script, std::string& err) {
         const fs::path file = temp / "script.txt";
         std::ofstream(file) << script;
-        const std::string command = std::string("SDL_VIDEODRIVER=offscreen ") + PN_BINARY +
-                                    " --headless --scene Gallery --data-dir " + (temp / "data").string() +
-                                    " --script " + file.string() + " > " + (temp / "out.txt").string() +
-                                    " 2> " + (temp / "err.txt").string();
-        const int status = std::system(command.c_str());
-        std::stringstream text;
-        text << std::ifstream(temp / "err.txt").rdbuf();
-        err = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const testing::ProgramResult run = testing::RunScript(file, temp / "data", {"--scene", "Gallery"});
+        err = run.err;
+        return run.exitCode;
     }
 };
 

@@ -1,8 +1,6 @@
 // `prefs dump` and `prefs set` on a real data directory, and their usage errors.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -10,6 +8,7 @@
 
 #include "app/PrefsCommand.h"
 #include "platform/settings/SettingsStore.h"
+#include "support/TempDir.h"
 
 namespace pn {
 namespace {
@@ -22,15 +21,6 @@ struct CommandOutput {
 
 class PrefsCommand : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static std::atomic<int> counter{0};
-        _dir = std::filesystem::temp_directory_path() /
-               ("pn-prefs-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_dir);
-        std::filesystem::create_directories(_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(_dir); }
-
     CommandOutput Run(std::vector<std::string> args, bool withDataDir = true) {
         if (withDataDir) {
             args.push_back("--data-dir");
@@ -66,7 +56,8 @@ protected:
         return {};
     }
 
-    std::filesystem::path _dir;
+    pn::testing::TempDir _temp;
+    const std::filesystem::path& _dir = _temp.Path();
 };
 
 TEST_F(PrefsCommand, SetValuesAreStoredAndDumpedWithTheirTypes) {

@@ -10,29 +10,23 @@
 
 #include "app/CommandLine.h"
 #include "app/script/Script.h"
+#include "support/ProgramRun.h"
+#include "support/TempDir.h"
 
 namespace pn {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using testing::Environment;
+using testing::ProgramResult;
+using testing::SplitWords;
 
 class RunnerTest : public ::testing::Test {
 protected:
-    fs::path dir;
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("pn_runner_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    testing::TempDir temp;
+    const fs::path& dir = temp.Path();
+    void SetUp() override { fs::create_directories(dir / "data"); }
 
     static std::string Read(const fs::path& file) {
         std::ifstream in(file);
@@ -44,12 +38,8 @@ protected:
         std::ofstream(dir / name) << text;
         return dir / name;
     }
-    RunResult Run(const std::string& args, const std::string& environment = "") {
-        const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
-        const std::string command = environment + " SDL_VIDEODRIVER=offscreen " + PN_BINARY + " " + args +
-                                    " >" + out.string() + " 2>" + err.string();
-        const int status = std::system(command.c_str());
-        return {WEXITSTATUS(status), Read(out), Read(err)};
+    static ProgramResult Run(const std::string& args, const Environment& environment = {}) {
+        return testing::RunProgram(SplitWords(args), environment);
     }
 };
 
@@ -127,10 +117,37 @@ TEST_F(RunnerTest, MalformedContentFileStopsStartUpNamingTheFile) {
     std::ofstream(broken, std::ios::trunc) << R"({"id": 3, "captions": )";
     const fs::path script = Write("quit.txt", "quit\n");
     auto result = Run("--headless --script " + script.string() + " --data-dir " + (dir / "data").string(),
-                      "PALETTENEST_ASSETS=" + (dir / "assets").string());
+                      {{"PALETTENEST_ASSETS", (dir / "assets").string()}});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err.rfind(broken.string() + ": not valid JSON", 0), 0u) << result.err;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << "one line";
+}
+
+// Next shows only once the stage is solved: before that tapif lets one frame pass and the
+// run goes on; afterwards it presses Next as tap would.
+TEST_F(RunnerTest, TapIfTapsWhatIsThereAndOtherwiseLetsOneFramePass) {
+    const fs::path script = Write("tapif.txt",
+                                  "frames 1\nstate\ntapif NextButton\nstate\ntapif No Such Panel\nstate\n"
+                                  "answer\nwait 1.2\ntapif NextButton\nwait 2.2\nstate\n");
+    const ProgramResult run =
+        testing::RunScript(script, dir / "data", {"--scene", "GameScene", "--seed", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 4u) << run.out;
+    const auto frame = [&](size_t i) { return run.states[i]["frame"].get<int>(); };
+    EXPECT_EQ(frame(1), frame(0) + 1);
+    EXPECT_EQ(frame(2), frame(1) + 1);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(run.states[i]["level"], 1) << i;
+        EXPECT_EQ(run.states[i]["nextShown"], false) << i;
+    }
+    EXPECT_EQ(run.states[3]["level"], 2) << run.out;
+
+    const fs::path tap = Write("tap.txt", "frames 1\ntap NextButton\n");
+    const ProgramResult strict = testing::RunScript(tap, dir / "data", {"--scene", "GameScene"});
+    EXPECT_EQ(strict.exitCode, 2);
+    EXPECT_NE(strict.err.find("script:2: no active object or button named NextButton"), std::string::npos)
+        << strict.err;
+    EXPECT_EQ(Run("--headless --script " + Write("bare.txt", "tapif\n").string()).exitCode, 2);
 }
 
 TEST_F(RunnerTest, VersionAndHelp) {

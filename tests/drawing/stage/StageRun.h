@@ -4,13 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/ProgramRun.h"
+#include "support/TempDir.h"
 
 namespace pn::stage_test {
 
@@ -25,16 +27,10 @@ struct StageRun {
 
 class StageScenario : public ::testing::Test {
 protected:
-    fs::path dir;
+    testing::TempDir temp;
+    const fs::path& dir = temp.Path();
 
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              (std::string("pn_stage_") + info->test_suite_name() + "_" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { fs::create_directories(dir / "data"); }
 
     static std::string Read(const fs::path& file) {
         std::ifstream in(file);
@@ -43,34 +39,34 @@ protected:
         return text.str();
     }
 
+    // The binary with ARGS (words split at spaces); its output goes to OUT and ERR.
     int Shell(const std::string& args, const fs::path& out, const fs::path& err) const {
-        const std::string command = std::string("SDL_VIDEODRIVER=offscreen ") + PN_BINARY + " " + args +
-                                    " >" + out.string() + " 2>" + err.string();
-        const int status = std::system(command.c_str());
-        return WEXITSTATUS(status);
+        const testing::ProgramResult run = testing::RunProgram(testing::SplitWords(args));
+        std::ofstream(out) << run.out;
+        std::ofstream(err) << run.err;
+        return run.exitCode;
     }
 
     // SCRIPT on the game scene; EXTRA goes on the command line (for example "--lang ja").
     StageRun Play(const std::string& script, const std::string& extra = "") const {
         // The first frame sets up the level.
         std::ofstream(dir / "script.txt") << "frames 1\n" << script;
+        std::vector<std::string> args{"--scene", "GameScene", "--seed",
+                                      "1",       "--log",     (dir / "log.txt").string()};
+        for (std::string& word : testing::SplitWords(extra)) args.push_back(std::move(word));
+        const testing::ProgramResult program = testing::RunScript(dir / "script.txt", dir / "data", args);
         StageRun run;
-        run.exitCode = Shell("--headless --scene GameScene --seed 1 --script " +
-                                 (dir / "script.txt").string() + " --data-dir " + (dir / "data").string() +
-                                 " --log " + (dir / "log.txt").string() + " " + extra,
-                             dir / "out.txt", dir / "err.txt");
-        std::istringstream lines(Read(dir / "out.txt"));
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty() && line.front() == '{') run.states.push_back(nlohmann::json::parse(line));
+        run.exitCode = program.exitCode;
+        run.states = program.states;
         run.log = Read(dir / "log.txt");
-        run.err = Read(dir / "err.txt");
+        run.err = program.err;
         return run;
     }
 
     // Every stored value, as `prefs dump` prints it.
     nlohmann::json Stored() const {
-        Shell("prefs dump --data-dir " + (dir / "data").string(), dir / "prefs.txt", dir / "prefs_err.txt");
-        return nlohmann::json::parse(Read(dir / "prefs.txt"));
+        return nlohmann::json::parse(
+            testing::RunProgram({"prefs", "dump", "--data-dir", (dir / "data").string()}).out);
     }
 
     // The stored int under KEY; a missing key reads 0, as the game reads it.

@@ -16,6 +16,7 @@
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/Text.h"
 #include "platform/window/Display.h"
+#include "support/TempDir.h"
 
 namespace pn {
 namespace {
@@ -26,7 +27,8 @@ class RenderTest : public ::testing::Test {
 protected:
     Engine engine{WallClock::Virtual({}), 3};
     std::unique_ptr<Display> display;
-    std::filesystem::path temp;
+    testing::TempDir tempDir;
+    const std::filesystem::path& temp = tempDir.Path();
 
     void SetUp() override {
         DisplayOptions options;
@@ -35,15 +37,8 @@ protected:
         display = Display::Create(options);
         ASSERT_TRUE(display);
         display->Attach(engine);
-        temp = std::filesystem::temp_directory_path() /
-               ("pn_render_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(temp);
     }
-    void TearDown() override {
-        display.reset();
-        std::filesystem::remove_all(temp);
-    }
+    void TearDown() override { display.reset(); }
 
     Image& Widget(Vec2 centre, Vec2 size) {
         GameObject& object = engine.CreateObject("widget");

@@ -1,0 +1,2 @@
+// Game code that reaches past the platform layer; the build must reject it.
+#include <sqlite3.h>
