@@ -1,6 +1,8 @@
 // Headless runs: parse the whole script first, then play it frame by frame.
 #include "app/HeadlessRun.h"
 
+#include "platform/device/Device.h"
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -55,6 +57,7 @@ int RunHeadless(const PlayOptions& options) {
         return 1;
     }
     display->Attach(engine);
+    Device::SetRecordUrlsOnly(true);  // a script run opens no browser or mail program
     auto setup = GameSetup::Prepare(engine, options);
     if (!setup) return 1;
 

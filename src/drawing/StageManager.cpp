@@ -144,7 +144,8 @@ void StageManager::Succeed(ImageSet& imageSet) {
     for (const Ref<ParticleSystem>& cracker : _crackers)
         if (ParticleSystem* p = cracker.Get()) p->Play();
     const std::string stageName = imageSet.GetGameObject().Name();
-    if (auto* firebase = FirebaseEventSender::Instance()) firebase->PostLevelEnd(_currentLevel, stageName, stageId);
+    if (auto* firebase = FirebaseEventSender::Instance())
+        firebase->PostLevelEnd(_currentLevel, stageName, stageId);
     if (auto* gameAnalytics = GameAnalyticsEventSender::Instance())
         gameAnalytics->PostLevelEnd(_currentLevel, stageName, stageId);
     if (_currentLevel > ClearedStageLevel::Value()) ClearedStageLevel::SetValue(_currentLevel);
@@ -153,6 +154,8 @@ void StageManager::Succeed(ImageSet& imageSet) {
 }
 
 void StageManager::ShowNextBtn() {
+    if (ClearedStageLevel::Value() == rateLevel)
+        if (RatingPanel* rating = _ratingPanel.Get()) rating->Show();
     if (Button* next = _btnNext.Get()) next->GetGameObject().SetActive(true);
 }
 

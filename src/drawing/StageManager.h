@@ -18,6 +18,7 @@
 #include "drawing/StageCatalog.h"
 #include "drawing/StageJudgement.h"
 #include "economy/DiamondAnimator.h"
+#include "navigation/RatingPanel.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
@@ -49,6 +50,7 @@ public:
     int32_t stageId = 0;
     bool stageDebug = false;
     int32_t rateLevel = 4;
+    Ref<RatingPanel> _ratingPanel;
     Ref<DiamondAnimator> _dAnim;
     StageObjectBuilder _buildStageObjects;
 

@@ -52,17 +52,29 @@ PictureRef LightBulb() {
         "light bulb");
 }
 
-PictureRef Pill(int width, int height, const char* fill, const char* edge) {
-    const int r = height / 2 - 4;
-    const std::string W = std::to_string(width), H = std::to_string(height);
+PictureRef Star() {
+    return Picture::FromSvg(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120" viewBox="0 0 120 120">
+<path d="M60 6 L75 41 L113 44 L84 69 L93 107 L60 87 L27 107 L36 69 L7 44 L45 41 Z"
+ fill="#FFFFFF" stroke="#FFFFFF" stroke-width="8" stroke-linejoin="round"/>
+</svg>)svg",
+        "rating star");
+}
+
+PictureRef RoundedBox(int width, int height, const char* fill, const char* edge, int radius) {
+    const std::string W = std::to_string(width), H = std::to_string(height), r = std::to_string(radius);
     const std::string svg =
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + W + "\" height=\"" + H + "\" viewBox=\"0 0 " +
         W + " " + H + "\"><rect x=\"4\" y=\"10\" width=\"" + std::to_string(width - 8) + "\" height=\"" +
-        std::to_string(height - 12) + "\" rx=\"" + std::to_string(r) +
+        std::to_string(height - 12) + "\" rx=\"" + r +
         "\" fill=\"#000000\" opacity=\"0.12\"/><rect x=\"4\" y=\"4\" width=\"" + std::to_string(width - 8) +
-        "\" height=\"" + std::to_string(height - 14) + "\" rx=\"" + std::to_string(r) + "\" fill=\"" + fill +
-        "\" stroke=\"" + edge + "\" stroke-width=\"5\"/></svg>";
-    return Picture::FromSvg(svg, "pill");
+        "\" height=\"" + std::to_string(height - 14) + "\" rx=\"" + r + "\" fill=\"" + fill + "\" stroke=\"" +
+        edge + "\" stroke-width=\"5\"/></svg>";
+    return Picture::FromSvg(svg, "rounded box");
+}
+
+PictureRef Pill(int width, int height, const char* fill, const char* edge) {
+    return RoundedBox(width, height, fill, edge, height / 2 - 4);
 }
 
 }  // namespace pn::game_art

@@ -10,6 +10,10 @@ PictureRef Diamond();
 PictureRef Pencil();
 PictureRef Finger();
 PictureRef LightBulb();
+// A white five-pointed star, tinted by the image that shows it.
+PictureRef Star();
+// A box of WIDTH x HEIGHT with corners of RADIUS and a soft shadow.
+PictureRef RoundedBox(int width, int height, const char* fill, const char* edge, int radius);
 // A pill of WIDTH x HEIGHT with a soft shadow in FILL (an "#RRGGBB" colour).
 PictureRef Pill(int width, int height, const char* fill, const char* edge);
 

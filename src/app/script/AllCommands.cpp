@@ -1,6 +1,7 @@
 // Every feature's script commands and state fields, in one table.
 #include "app/script/CoreCommands.h"
 #include "app/script/EconomyCommands.h"
+#include "app/script/NavigationCommands.h"
 #include "app/script/PointerCommands.h"
 #include "app/script/RemoteConfigCommands.h"
 #include "app/script/ScriptCommands.h"
@@ -15,6 +16,7 @@ ScriptCommands AllScriptCommands() {
     RegisterRemoteConfigScriptCommands(table);
     RegisterEconomyScriptCommands(table);
     RegisterStageScriptCommands(table);
+    RegisterNavigationScriptCommands(table);
     return table;
 }
 

@@ -1,11 +1,14 @@
 // Device facts from SDL and the system files of a desktop.
 #include "platform/device/Device.h"
 
+#include "platform/log/Log.h"
+
 #include <SDL.h>
 #include <sys/utsname.h>
 
 #include <cctype>
 #include <fstream>
+#include <utility>
 
 namespace pn {
 namespace {
@@ -14,6 +17,31 @@ std::string& LanguageOverride() {
     static std::string code;
     return code;
 }
+
+bool& RecordUrlsOnly() {
+    static bool recordOnly = false;
+    return recordOnly;
+}
+
+std::vector<std::string>& Opened() {
+    static std::vector<std::string> urls;
+    return urls;
+}
+
+// ISO 639-1 codes and the names the engine gives their languages.
+constexpr std::pair<std::string_view, std::string_view> kLanguageNames[] = {
+    {"af", "Afrikaans"},     {"ar", "Arabic"},        {"eu", "Basque"},    {"be", "Belarusian"},
+    {"bg", "Bulgarian"},     {"ca", "Catalan"},       {"zh", "Chinese"},   {"cs", "Czech"},
+    {"da", "Danish"},        {"nl", "Dutch"},         {"en", "English"},   {"et", "Estonian"},
+    {"fo", "Faroese"},       {"fi", "Finnish"},       {"fr", "French"},    {"de", "German"},
+    {"el", "Greek"},         {"he", "Hebrew"},        {"hu", "Hungarian"}, {"is", "Icelandic"},
+    {"id", "Indonesian"},    {"it", "Italian"},       {"ja", "Japanese"},  {"ko", "Korean"},
+    {"lv", "Latvian"},       {"lt", "Lithuanian"},    {"no", "Norwegian"}, {"nb", "Norwegian"},
+    {"pl", "Polish"},        {"pt", "Portuguese"},    {"ro", "Romanian"},  {"ru", "Russian"},
+    {"sr", "SerboCroatian"}, {"hr", "SerboCroatian"}, {"sk", "Slovak"},    {"sl", "Slovenian"},
+    {"es", "Spanish"},       {"sv", "Swedish"},       {"th", "Thai"},      {"tr", "Turkish"},
+    {"uk", "Ukrainian"},     {"vi", "Vietnamese"},    {"hi", "Hindi"},
+};
 
 std::string FirstLine(const char* path) {
     std::ifstream in(path);
@@ -76,6 +104,31 @@ std::string Device::OperatingSystem() {
         description = description.empty() ? kernel : description + " (" + kernel + ")";
     }
     return description.empty() ? std::string(SDL_GetPlatform()) : description;
+}
+
+}  // namespace pn
+
+namespace pn {
+
+std::string Device::LanguageName() {
+    const std::string code = Language();
+    for (const auto& [iso, name] : kLanguageNames)
+        if (iso == code) return std::string(name);
+    return "Unknown";
+}
+
+void Device::OpenURL(const std::string& url) {
+    Opened().push_back(url);
+    if (RecordUrlsOnly()) return;
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Could not open " + url + ": " + SDL_GetError());
+}
+
+void Device::SetRecordUrlsOnly(bool recordOnly) {
+    RecordUrlsOnly() = recordOnly;
+}
+
+const std::vector<std::string>& Device::OpenedUrls() {
+    return Opened();
 }
 
 }  // namespace pn

@@ -86,6 +86,7 @@ protected:
 };
 
 // Solves the current stage, waits for Next, presses it and waits for the next level.
-inline const char* kSolveAndNext = "answer\nwait 1.2\ntap NextButton\nwait 2.2\n";
+// The rating dialog asks once, at the fourth cleared level; "not now" puts it away.
+inline const char* kSolveAndNext = "answer\nwait 1.2\ntapif RatingNotNowButton\ntap NextButton\nwait 2.2\n";
 
 }  // namespace pn::stage_test

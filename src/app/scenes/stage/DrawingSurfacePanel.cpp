@@ -16,8 +16,9 @@ using namespace stage_layout;
 
 DrawingSurfacePanel BuildDrawingSurfacePanel(StageScreen& screen) {
     Engine& engine = screen.engine;
-    GameObject& surface = Place(engine, "DrawingSurface", &screen.canvas, {540, (kSurfaceBottom + kSurfaceTop) / 2},
-                                {1080, kSurfaceTop - kSurfaceBottom});
+    GameObject& surface =
+        Place(engine, "DrawingSurface", &screen.canvas, {540, (kSurfaceBottom + kSurfaceTop) / 2},
+              {1080, kSurfaceTop - kSurfaceBottom});
     surface.layer = LayerNo::DRAWABLE;
     surface.AddComponent<Image>().color = Color::Clear();
 

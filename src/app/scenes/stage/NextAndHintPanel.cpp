@@ -14,7 +14,8 @@ namespace {
 
 using namespace stage_layout;
 
-ParticleSystem& AddConfetti(Engine& engine, const std::string& name, GameObject* parent, Vec2 at, float tilt) {
+ParticleSystem& AddConfetti(Engine& engine, const std::string& name, GameObject* parent, Vec2 at,
+                            float tilt) {
     GameObject& object = Place(engine, name, parent, at, {10, 10});
     object.Transform().rotation = tilt;
     ParticleSystem& confetti = object.AddComponent<ParticleSystem>();

@@ -2,8 +2,8 @@
 #include "app/scenes/stage/StageLayout.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/ui/Button.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace pn::stage_layout {

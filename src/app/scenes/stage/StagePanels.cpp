@@ -3,6 +3,7 @@
 
 #include "app/scenes/stage/DrawingSurfacePanel.h"
 #include "app/scenes/stage/NextAndHintPanel.h"
+#include "app/scenes/stage/RatingDialogPanel.h"
 #include "app/scenes/stage/StageViewPanel.h"
 #include "app/scenes/stage/TopBarPanel.h"
 #include "drawing/StageManager.h"
@@ -16,6 +17,7 @@ const std::vector<StagePanel>& StagePanels() {
         MakeStagePanel("DrawingSurface", BuildDrawingSurfacePanel),
         MakeStagePanel("TopBar", BuildTopBarPanel),
         MakeStagePanel("NextAndHint", BuildNextAndHintPanel),
+        MakeStagePanel("RatingDialog", BuildRatingDialogPanel),
     };
     return panels;
 }

@@ -1,0 +1,60 @@
+// The rating dialog panel.
+#include "app/scenes/stage/RatingDialogPanel.h"
+
+#include <string>
+
+#include "app/scenes/GameSceneArt.h"
+#include "app/scenes/SceneParts.h"
+#include "app/scenes/stage/StageLayout.h"
+#include "drawing/StageManager.h"
+#include "foundation/GlobalConfig.h"
+#include "platform/build/BuildSettings.h"
+#include "platform/ui/Image.h"
+
+namespace pn {
+
+using namespace stage_layout;
+
+RatingDialogPanel BuildRatingDialogPanel(StageScreen& screen) {
+    Engine& engine = screen.engine;
+    const bool japanese = GlobalConfig::IsLocaleJP();
+    // The dimmed backdrop takes every tap, so nothing beneath the dialog reacts.
+    GameObject& dialog = FullCanvas(engine, "RatingPanel", &screen.canvas);
+    Image& backdrop = dialog.AddComponent<Image>();
+    backdrop.color = Color::FromHex(0x2A203380);
+    backdrop.raycastTarget = true;
+
+    GameObject& card = Place(engine, "RatingCard", &dialog, FromTop(540, 930), {900, 760});
+    AddPicture(card, game_art::RoundedBox(900, 760, "#FFFDF8", "#E6DCCF", 48));
+    AddLabel(Place(engine, "RatingTitle", &card, FromTop(540, 680), {800, 100}),
+             japanese ? "PaletteNestは楽しい？" : "Enjoying PaletteNest?", 64, true, kInk);
+    AddLabel(Place(engine, "RatingPrompt", &card, FromTop(540, 770), {800, 80}),
+             japanese ? "星をタップして評価してね" : "Tap a star to rate us", 44, false, 0x7A6A85FF);
+
+    RatingPanel& panel = dialog.AddComponent<RatingPanel>();
+    for (int i = 0; i < 5; ++i) {
+        Button& star =
+            AddButton(engine, "RatingStar" + std::to_string(i + 1), &card,
+                      FromTop(300 + 120 * static_cast<float>(i), 900), {120, 120}, game_art::Star());
+        panel._stars.push_back(Ref<Button>(star));
+    }
+    Button& submit = AddButton(engine, "RatingSubmitButton", &card, FromTop(540, 1080), {520, 140},
+                               game_art::Pill(520, 140, "#5BBF7A", "#3E9A5C"));
+    AddLabel(Place(engine, "RatingSubmitLabel", &submit.GetGameObject(), FromTop(540, 1074), {440, 100}),
+             japanese ? "送信" : "Submit", 64, true, 0xFFFFFFFF);
+    Button& notNow = AddButton(engine, "RatingNotNowButton", &card, FromTop(540, 1210), {360, 90},
+                               game_art::Pill(360, 90, "#FFFDF8", "#FFFDF8"));
+    AddLabel(Place(engine, "RatingNotNowLabel", &notNow.GetGameObject(), FromTop(540, 1206), {340, 80}),
+             japanese ? "あとで" : "Not now", 46, false, 0x7A6A85FF);
+    panel._submitBtn = Ref<Button>(submit);
+    panel._notNowBtn = Ref<Button>(notNow);
+    panel.andURL = BuildSettings::Get("androidStoreUrl");
+    panel.iOSURL = BuildSettings::Get("iosStoreUrl");
+    panel.supportMail = BuildSettings::Get("supportMail");
+    dialog.SetActive(false);
+
+    screen.manager._ratingPanel = Ref<RatingPanel>(panel);
+    return {Ref<RatingPanel>(panel)};
+}
+
+}  // namespace pn
