@@ -49,10 +49,12 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
 
 }  // namespace
 
-std::vector<RaycastResult> PointerEventData::RaycastAll() const {
-    std::vector<RaycastResult> results;
-    _system->RaycastAll(*this, results);
-    return results;
+const std::vector<RaycastResult>& PointerEventData::RaycastAll() const {
+    if (!_delivering) {
+        _raycast.clear();
+        _system->RaycastAll(*this, _raycast);
+    }
+    return _raycast;
 }
 
 EventSystem::EventSystem(Engine& engine) : _engine(engine), _previous(g_current) {
@@ -139,8 +141,10 @@ void EventSystem::Process(const PointerInput& input) {
     data.delta = input.position - data.position;
     data.position = input.position;
     data.pixelPosition = input.pixelPosition;
-    const std::vector<RaycastResult> hits = RaycastAll(input.position);
-    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    // Handlers of this event reading data.RaycastAll() share this raycast.
+    data._raycast = RaycastAll(input.position);
+    data.pointerCurrentRaycast = data._raycast.empty() ? RaycastResult{} : data._raycast.front();
+    data._delivering = true;
 
     switch (input.phase) {
         case PointerPhase::Down:
@@ -162,6 +166,8 @@ void EventSystem::Process(const PointerInput& input) {
             }
             break;
     }
+    // DATA is gone if a lifted finger was forgotten.
+    if (auto it = _pointers.find(input.pointerId); it != _pointers.end()) it->second->_delivering = false;
 }
 
 void EventSystem::Press(PointerEventData& data) {
