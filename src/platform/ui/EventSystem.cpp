@@ -100,15 +100,21 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 point) const {
     WalkDrawOrder(
         _engine,
         [&](GameObject& object) {
+            // One type test per component: a failed dynamic_cast is the dearest part of a walk.
+            const RectMask2D* mask = nullptr;
             for (const auto& component : object.Components()) {
                 auto* graphic = dynamic_cast<Graphic*>(component.get());
-                if (!graphic || !graphic->Enabled() || !graphic->raycastTarget) continue;
+                if (!graphic) {
+                    if (!mask) mask = dynamic_cast<const RectMask2D*>(component.get());
+                    continue;
+                }
+                if (!graphic->Enabled() || !graphic->raycastTarget) continue;
                 ++depth;
                 if (!graphic->HitTest(point) || !insideMasks()) continue;
                 hits.push_back(
                     {Ref<GameObject>(object), Ref<Graphic>(graphic), object.layer, Vec3(point, 0), depth});
             }
-            const RectMask2D* mask = object.GetComponent<RectMask2D>();
+            // The object's own graphics lie outside its mask; its children inside.
             if (mask && mask->Enabled()) masks.push_back(&object);
         },
         [&](GameObject& object) {
