@@ -1,17 +1,16 @@
 // Engine cost per frame: a scene of 1,000 objects with a per-frame step each, against an
-// empty frame measured in the same run.
+// empty frame measured in the same run; and an otherwise empty frame beside 100, 10,000
+// and 100,000 hidden objects, whose counter x_100_hidden is the ratio to the 100 case
+// measured in the same run (hidden objects should cost nothing).
 #include <benchmark/benchmark.h>
 
+#include "HiddenScene.h"
 #include "platform/engine/Engine.h"
 
 namespace pn {
 namespace {
 
-class Spinner : public Component {
-public:
-    void Update() override { angle += 0.5f; }
-    float angle = 0;
-};
+using bench::Spinner;
 
 void BM_EmptyFrame(benchmark::State& state) {
     Engine engine(WallClock::Virtual({}));
@@ -28,6 +27,11 @@ void BM_FrameWithObjects(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithObjects)->Arg(1000);
+
+void BM_FrameBesideHiddenObjects(benchmark::State& state) {
+    bench::RunAgainstHundredHidden(state, [](bench::HiddenScene& scene) { scene.engine.Step(1.0 / 60); });
+}
+BENCHMARK(BM_FrameBesideHiddenObjects)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pn

@@ -1,8 +1,11 @@
-// A raycast of all widgets under a point with 300 widgets on screen, per call.
+// A raycast of all widgets under a point with 300 widgets on screen, per call; and one
+// beside 100, 10,000 and 100,000 hidden widgets, whose counter x_100_hidden is the ratio
+// to the 100 case measured in the same run (hidden widgets should cost nothing).
 #include <benchmark/benchmark.h>
 
 #include <random>
 
+#include "HiddenScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -36,6 +39,14 @@ void BM_RaycastAll300Widgets(benchmark::State& state) {
     state.counters["hits_per_call"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RaycastAll300Widgets)->Unit(benchmark::kMicrosecond);
+
+void BM_RaycastBesideHiddenWidgets(benchmark::State& state) {
+    bench::RunAgainstHundredHidden(state, [](bench::HiddenScene& scene) {
+        auto results = scene.events.RaycastAll({500, 960});
+        benchmark::DoNotOptimize(results.data());
+    });
+}
+BENCHMARK(BM_RaycastBesideHiddenWidgets)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pn

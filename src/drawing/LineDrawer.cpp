@@ -19,7 +19,9 @@ void LineDrawer::Start() {
 }
 
 bool LineDrawer::IsOverCorrectArea(const PointerEventData& event) {
-    const int correctLayer = LayerMask::NameToLayer("CorrectArea");
+    // The layer table is fixed for the life of the program: look the name up once.
+    static const int correctLayer = LayerMask::NameToLayer("CorrectArea");
+    // The raycast the event system made for this pointer event; no second one.
     for (const RaycastResult& hit : event.RaycastAll())
         if (GameObject* object = hit.gameObject.Get(); object && object->layer == correctLayer) return true;
     return false;
@@ -79,10 +81,9 @@ void LineDrawer::OnEnd() {
 
 Routine LineDrawer::lateOnEnd() {
     co_await NextFrame();
-    const DrawResult logged = _meter.Result();
-    Log::Info("draw result:" + logged.ToString());
-    const DrawResult published = _meter.Result();
-    _drawEndSubject.OnNext(published);
+    const DrawResult result = _meter.Result();
+    Log::Info("draw result:" + result.ToString());
+    _drawEndSubject.OnNext(result);
 }
 
 }  // namespace pn

@@ -49,7 +49,8 @@ protected:
     void Start() override;
 
 private:
-    // Whether any widget under the event's pointer is on the "CorrectArea" layer.
+    // Whether any widget under the event's pointer is on the "CorrectArea" layer, by the
+    // raycast the event system made for the event.
     static bool IsOverCorrectArea(const PointerEventData& event);
     void SetActivePencilIfNeed(bool isActive);
     void SetPencilPositionIfNeed(Vec3 position);

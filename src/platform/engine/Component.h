@@ -4,6 +4,7 @@
 // OnApplicationPause on pause and resume, OnDisable and OnDestroy at the end.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -103,6 +104,9 @@ private:
     bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool _started = false;
     bool _destroyed = false;
+    uint32_t _index = 0;     // place among its object's components
+    bool _findable = false;  // in the engine's indexes (ComponentRegistry says when)
+    bool _updating = false;
 };
 
 // Gives DERIVED a Clone made with its copy constructor.

@@ -54,12 +54,17 @@ Engine* Engine::TryCurrent() {
 // ---------------------------------------------------------------- objects
 
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
-    _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
-    GameObject& object = *_objects.back();
+    const uint64_t number = _nextObjectNumber++;
+    auto& slot = _objects[number];
+    slot = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& object = *slot;
+    object._number = number;
     if (parent) {
         object._parent = parent;
         parent->_children.push_back(&object);
     }
+    TrackRoot(object);
+    TrackObject(object, !parent || parent->ActiveInHierarchy());
     if (_buildDepth > 0) {
         object._creationPending = true;
         _pendingCreation.emplace_back(object);
@@ -73,6 +78,8 @@ GameObject& Engine::CopyTree(const GameObject& source, GameObject* parent, Clone
     created.push_back(&copy);
     map.Add(&source, &copy);
     copy._activeSelf = source._activeSelf;
+    TrackRoot(copy);
+    TrackObject(copy, copy.ActiveInHierarchy());
     copy.layer = source.layer;
     copy.tag = source.tag;
     const RectTransform& from = source.Transform();
@@ -92,7 +99,10 @@ GameObject& Engine::CopyTree(const GameObject& source, GameObject* parent, Clone
         }
         map.Add(component.get(), clone.get());
         clone->_owner = &copy;
+        clone->_index = static_cast<uint32_t>(copy._components.size());
+        Component& added = *clone;
         copy._components.push_back(std::move(clone));
+        TrackComponent(added);
     }
     for (const GameObject* child : source.Children()) CopyTree(*child, &copy, map, created);
     return copy;
@@ -113,21 +123,80 @@ GameObject& Engine::Instantiate(const GameObject& source, GameObject* parent) {
 std::vector<GameObject*> Engine::Objects() const {
     std::vector<GameObject*> all;
     all.reserve(_objects.size());
-    for (const auto& o : _objects) all.push_back(o.get());
+    for (const auto& [number, object] : _objects) all.push_back(object.get());
     return all;
 }
 
 std::vector<GameObject*> Engine::RootObjects() const {
-    std::vector<GameObject*> roots;
-    for (const auto& o : _objects)
-        if (!o->Parent()) roots.push_back(o.get());
-    return roots;
+    return _roots.Values();
+}
+
+std::vector<GameObject*> Engine::ActiveRootObjects() const {
+    return _activeRoots.Values();
 }
 
 GameObject* Engine::Find(std::string_view name) const {
-    for (const auto& o : _objects)
-        if (o->Name() == name && o->ActiveInHierarchy() && !o->IsDestroyRequested()) return o.get();
-    return nullptr;
+    return _liveObjects.FindFirst([&](const GameObject& object) { return object.Name() == name; });
+}
+
+// ---------------------------------------------------------------- indexes
+
+namespace {
+
+// Puts OBJECT in or out of INDEX, FLAG saying where it is now.
+void SetMember(OrderedIndex<uint64_t, GameObject>& index, GameObject& object, uint64_t key, bool& flag,
+               bool member) {
+    if (member == flag) return;
+    flag = member;
+    if (member)
+        index.Insert(key, &object);
+    else
+        index.Erase(key);
+}
+
+}  // namespace
+
+void Engine::TrackRoot(GameObject& object) {
+    const bool root = !object._parent;
+    SetMember(_roots, object, object._number, object._inRoots, root);
+    SetMember(_activeRoots, object, object._number, object._inActiveRoots, root && object._activeSelf);
+}
+
+void Engine::TrackObject(GameObject& object, bool activeInHierarchy) {
+    SetMember(_liveObjects, object, object._number, object._live,
+              activeInHierarchy && !object._destroyRequested);
+    for (const auto& component : object._components) TrackComponent(*component);
+}
+
+void Engine::TrackComponent(Component& component) {
+    const GameObject& owner = component.GetGameObject();
+    const ComponentOrder order{owner._number, component._index};
+    const bool findable = owner._live;
+    if (findable != component._findable) {
+        component._findable = findable;
+        _registry.SetFindable(order, component, findable);
+    }
+    const bool updating = findable && component._awoken && component._enabled;
+    if (updating != component._updating) {
+        component._updating = updating;
+        _registry.SetUpdating(order, component, updating);
+    }
+}
+
+void Engine::TrackTree(GameObject& root) {
+    // Activity flows down: each child is active when its parent is and it is itself.
+    auto track = [&](auto& self, GameObject& object, bool active) -> void {
+        active = active && object._activeSelf;
+        TrackObject(object, active);
+        for (GameObject* child : object._children) self(self, *child, active);
+    };
+    track(track, root, !root._parent || root._parent->ActiveInHierarchy());
+}
+
+void Engine::RequestDestroy(GameObject& object) {
+    object._destroyRequested = true;
+    _destroyRequests.push_back(&object);
+    TrackObject(object, object.ActiveInHierarchy());
 }
 
 // ---------------------------------------------------------------- creation and activation
@@ -135,6 +204,7 @@ GameObject* Engine::Find(std::string_view name) const {
 void Engine::Awaken(Component& component) {
     if (component._awoken) return;
     component._awoken = true;
+    TrackComponent(component);
     component.Awake();
     GameObject& owner = component.GetGameObject();
     if (component._enabled && !component._enabledCalled && owner.ActiveInHierarchy() &&
@@ -175,11 +245,13 @@ void Engine::RunPendingCreation() {
 }
 
 void Engine::ActivateTree(GameObject& root) {
+    TrackTree(root);
     if (root._creationPending) return;  // its batch runs the creation steps
     CreateTree(root);
 }
 
 void Engine::DeactivateTree(GameObject& root) {
+    TrackTree(root);
     ForTree(root, [&](GameObject& object) {
         for (const auto& c : object._components) {
             StopRoutinesOf(*c);
@@ -225,8 +297,8 @@ void Engine::BuildScene(const std::string& name) {
 }
 
 void Engine::DestroyAll(bool keepSurvivors) {
-    for (const auto& object : _objects)
-        if (!object->Parent() && !(keepSurvivors && object->SurvivesSceneLoad())) object->Destroy();
+    for (GameObject* root : RootObjects())
+        if (!(keepSurvivors && root->SurvivesSceneLoad())) root->Destroy();
     DestroyPending();
 }
 
@@ -246,17 +318,8 @@ void Engine::DestroyPending() {
     if (_destroying) return;
     _destroying = true;
     // OnDestroy may ask for more destruction; keep going until nothing is left.
-    for (;;) {
-        std::vector<GameObject*> doomed;
-        for (const auto& object : _objects) {
-            bool requested = false;
-            for (const GameObject* o = object.get(); o; o = o->Parent())
-                if (o->_destroyRequested) requested = true;
-            if (requested) doomed.push_back(object.get());
-        }
-        if (doomed.empty()) break;
+    for (std::vector<GameObject*> doomed = CollectDoomed(); !doomed.empty(); doomed = CollectDoomed()) {
         for (GameObject* object : doomed) {
-            object->_destroyRequested = true;
             for (const auto& c : object->_components) {
                 StopRoutinesOf(*c);
                 if (c->_enabledCalled) {
@@ -277,12 +340,48 @@ void Engine::DestroyPending() {
             for (auto& [id, callback] : callbacks) callback();
         }
         PurgeStoppedRoutines();  // frames of stopped routines may still refer to these objects
-        for (GameObject* object : doomed) {
-            if (object->_parent && !object->_parent->_destroyRequested) object->_parent->RemoveChild(object);
-        }
-        std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroyRequested; });
+        Free(doomed);
     }
     _destroying = false;
+}
+
+std::vector<GameObject*> Engine::CollectDoomed() {
+    // The requested objects and everything below them, in creation order, marked as doomed
+    // and out of the live indexes before any of their steps run (roots stay listed until
+    // they are freed, as the objects stay).
+    std::vector<GameObject*> doomed;
+    const std::vector<GameObject*> requests = std::exchange(_destroyRequests, {});
+    for (GameObject* requested : requests) {
+        ForTree(*requested, [&](GameObject& object) {
+            if (object._doomed) return;
+            object._doomed = true;
+            object._destroyRequested = true;
+            doomed.push_back(&object);
+        });
+    }
+    std::sort(doomed.begin(), doomed.end(),
+              [](const GameObject* a, const GameObject* b) { return a->_number < b->_number; });
+    for (GameObject* object : doomed) TrackObject(*object, false);
+    return doomed;
+}
+
+void Engine::Free(const std::vector<GameObject*>& doomed) {
+    for (GameObject* object : doomed) {
+        GameObject* parent = object->_parent;
+        if (parent && !parent->_doomed) parent->RemoveChild(object);
+        // A child given to a doomed object during its last steps goes with it, next round.
+        for (GameObject* child : object->_children) {
+            if (child->_doomed) continue;
+            child->_parent = nullptr;
+            TrackRoot(*child);
+            child->Destroy();
+        }
+    }
+    for (GameObject* object : doomed) {
+        SetMember(_roots, *object, object->_number, object->_inRoots, false);
+        SetMember(_activeRoots, *object, object->_number, object->_inActiveRoots, false);
+        _objects.erase(object->_number);
+    }
 }
 
 // ---------------------------------------------------------------- frames
@@ -311,12 +410,8 @@ void Engine::Step(double deltaSeconds) {
 }
 
 void Engine::RunStartsAndUpdates() {
-    std::vector<Component*> live;
-    for (const auto& object : _objects) {
-        if (object->_destroyRequested || object->_creationPending || !object->ActiveInHierarchy()) continue;
-        for (const auto& c : object->_components)
-            if (c->_awoken && c->_enabled) live.push_back(c.get());
-    }
+    std::vector<Component*> live = _registry.Updating();
+    std::erase_if(live, [](const Component* c) { return c->GetGameObject()._creationPending; });
     for (Component* c : live) {
         if (c->_started || !c->IsActiveAndEnabled() || c->GetGameObject()._destroyRequested) continue;
         c->_started = true;
@@ -328,12 +423,8 @@ void Engine::RunStartsAndUpdates() {
 }
 
 void Engine::RunLateUpdates() {
-    std::vector<Component*> live;
-    for (const auto& object : _objects) {
-        if (object->_destroyRequested || !object->ActiveInHierarchy()) continue;
-        for (const auto& c : object->_components)
-            if (c->_started && c->_enabled) live.push_back(c.get());
-    }
+    std::vector<Component*> live = _registry.Updating();
+    std::erase_if(live, [](const Component* c) { return !c->_started; });
     for (Component* c : live)
         if (c->IsActiveAndEnabled()) c->LateUpdate();
 }
@@ -341,12 +432,7 @@ void Engine::RunLateUpdates() {
 void Engine::SetPaused(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
-    std::vector<Component*> live;
-    for (const auto& object : _objects) {
-        if (object->_destroyRequested || !object->ActiveInHierarchy()) continue;
-        for (const auto& c : object->_components)
-            if (c->_awoken && c->_enabled) live.push_back(c.get());
-    }
+    const std::vector<Component*> live = _registry.Updating();
     for (Component* c : live) c->OnApplicationPause(paused);
 }
 

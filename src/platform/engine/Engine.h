@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Dispatcher.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/OrderedIndex.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Tween.h"
 
@@ -44,19 +46,20 @@ public:
     void Destroy(GameObject& object) { object.Destroy(); }
     // Live objects in creation order (destroyed ones are gone, pending ones still here).
     std::vector<GameObject*> Objects() const;
+    // Objects without a parent, in creation order; the second list only the active ones.
     std::vector<GameObject*> RootObjects() const;
+    std::vector<GameObject*> ActiveRootObjects() const;
     // The first active object named NAME, or null.
     GameObject* Find(std::string_view name) const;
 
-    // The first active, enabled component of type T that is not being destroyed.
+    // The first component of type T (or derived from it), in creation order, whose object
+    // is active in the hierarchy and not asked to be destroyed; enabled or not. Answered
+    // from the index of such components, without visiting the scene.
     template <class T>
     T* FindFirstObjectOfType() const {
-        for (const auto& object : _objects) {
-            if (object->IsDestroyRequested() || !object->ActiveInHierarchy()) continue;
-            for (const auto& c : object->Components())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        }
-        return nullptr;
+        Component* found = _registry.First(
+            typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+        return dynamic_cast<T*>(found);
     }
 
     // --- scenes ---
@@ -121,6 +124,18 @@ private:
         bool stopped = false;
     };
 
+    // Index upkeep (see ComponentRegistry for the rules): TrackTree re-reads the
+    // activity of ROOT and everything below it, TrackObject one object whose own
+    // destruction request changed, TrackComponent one component, TrackRoot whether
+    // OBJECT is an (active) root.
+    void TrackTree(GameObject& root);
+    void TrackObject(GameObject& object, bool activeInHierarchy);
+    void TrackComponent(Component& component);
+    void TrackRoot(GameObject& object);
+    void RequestDestroy(GameObject& object);
+    std::vector<GameObject*> CollectDoomed();
+    void Free(const std::vector<GameObject*>& doomed);
+
     void RunPendingCreation();
     void CreateTree(GameObject& object);
     void Awaken(Component& component);
@@ -143,7 +158,17 @@ private:
     std::mt19937 _random;
     MainThreadDispatcher _dispatcher;
     TweenRunner _tweens;
-    std::vector<std::unique_ptr<GameObject>> _objects;
+    // Every object by creation number; the roots, the active roots and the live objects
+    // (active in the hierarchy, not asked to be destroyed) as indexes beside it.
+    std::map<uint64_t, std::unique_ptr<GameObject>> _objects;
+    OrderedIndex<uint64_t, GameObject> _roots;
+    OrderedIndex<uint64_t, GameObject> _activeRoots;
+    OrderedIndex<uint64_t, GameObject> _liveObjects;
+    uint64_t _nextObjectNumber = 1;
+    mutable ComponentRegistry _registry;  // const lookups may add a query to its cache
+    // Objects asked to be destroyed since the last DestroyPending (their descendants go
+    // with them); each object at most once, since a request is made only once.
+    std::vector<GameObject*> _destroyRequests;
     std::map<std::string, SceneBuilder> _scenes;
     std::string _sceneName;
     std::string _pendingScene;

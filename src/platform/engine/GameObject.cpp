@@ -22,6 +22,7 @@ void GameObject::SetActive(bool active) {
     if (active == _activeSelf) return;
     const bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
+    _engine->TrackRoot(*this);
     const bool nowActive = ActiveInHierarchy();
     if (wasActive == nowActive) return;
     if (nowActive)
@@ -36,6 +37,7 @@ void GameObject::SetParent(GameObject* parent) {
     if (_parent) _parent->RemoveChild(this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    _engine->TrackRoot(*this);
     const bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive) {
         if (nowActive)
@@ -97,12 +99,14 @@ bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added._owner = this;
+    added._index = static_cast<uint32_t>(_components.size());
     _components.push_back(std::move(component));
+    _engine->TrackComponent(added);
     if (!_creationPending && ActiveInHierarchy() && !_destroyRequested) _engine->Awaken(added);
 }
 
 void GameObject::Destroy() {
-    _destroyRequested = true;
+    if (!_destroyRequested) _engine->RequestDestroy(*this);
 }
 
 }  // namespace pn

@@ -108,11 +108,16 @@ private:
     void RemoveChild(GameObject* child);
 
     Engine* _engine;
+    uint64_t _number = 0;  // creation number: orders objects the way they were made
     std::string _name;
     bool _activeSelf = true;
     bool _destroyRequested = false;
     bool _surviveSceneLoad = false;
     bool _creationPending = false;  // created inside a batch whose creation steps have not run yet
+    bool _live = false;             // in the engine's live index: active in the hierarchy, not doomed
+    bool _doomed = false;           // collected by the destruction under way
+    bool _inRoots = false;          // in the engine's root index
+    bool _inActiveRoots = false;
     GameObject* _parent = nullptr;
     std::vector<GameObject*> _children;
     RectTransform _transform{*this};

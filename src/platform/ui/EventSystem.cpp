@@ -49,10 +49,12 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
 
 }  // namespace
 
-std::vector<RaycastResult> PointerEventData::RaycastAll() const {
-    std::vector<RaycastResult> results;
-    _system->RaycastAll(*this, results);
-    return results;
+const std::vector<RaycastResult>& PointerEventData::RaycastAll() const {
+    if (!_delivering) {
+        _raycast.clear();
+        _system->RaycastAll(*this, _raycast);
+    }
+    return _raycast;
 }
 
 EventSystem::EventSystem(Engine& engine) : _engine(engine), _previous(g_current) {
@@ -98,15 +100,21 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 point) const {
     WalkDrawOrder(
         _engine,
         [&](GameObject& object) {
+            // One type test per component: a failed dynamic_cast is the dearest part of a walk.
+            const RectMask2D* mask = nullptr;
             for (const auto& component : object.Components()) {
                 auto* graphic = dynamic_cast<Graphic*>(component.get());
-                if (!graphic || !graphic->Enabled() || !graphic->raycastTarget) continue;
+                if (!graphic) {
+                    if (!mask) mask = dynamic_cast<const RectMask2D*>(component.get());
+                    continue;
+                }
+                if (!graphic->Enabled() || !graphic->raycastTarget) continue;
                 ++depth;
                 if (!graphic->HitTest(point) || !insideMasks()) continue;
                 hits.push_back(
                     {Ref<GameObject>(object), Ref<Graphic>(graphic), object.layer, Vec3(point, 0), depth});
             }
-            const RectMask2D* mask = object.GetComponent<RectMask2D>();
+            // The object's own graphics lie outside its mask; its children inside.
             if (mask && mask->Enabled()) masks.push_back(&object);
         },
         [&](GameObject& object) {
@@ -139,8 +147,10 @@ void EventSystem::Process(const PointerInput& input) {
     data.delta = input.position - data.position;
     data.position = input.position;
     data.pixelPosition = input.pixelPosition;
-    const std::vector<RaycastResult> hits = RaycastAll(input.position);
-    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    // Handlers of this event reading data.RaycastAll() share this raycast.
+    data._raycast = RaycastAll(input.position);
+    data.pointerCurrentRaycast = data._raycast.empty() ? RaycastResult{} : data._raycast.front();
+    data._delivering = true;
 
     switch (input.phase) {
         case PointerPhase::Down:
@@ -162,6 +172,8 @@ void EventSystem::Process(const PointerInput& input) {
             }
             break;
     }
+    // DATA is gone if a lifted finger was forgotten.
+    if (auto it = _pointers.find(input.pointerId); it != _pointers.end()) it->second->_delivering = false;
 }
 
 void EventSystem::Press(PointerEventData& data) {

@@ -35,11 +35,17 @@ public:
         : _system(&system), pointerId(id) {}
 
     EventSystem& System() const { return *_system; }
-    // Every widget under this pointer, topmost first (a fresh raycast at `position`).
-    std::vector<RaycastResult> RaycastAll() const;
+    // Every widget under this pointer, topmost first. While the event system delivers this
+    // pointer's event, it is the raycast that event was found with (one raycast per event,
+    // whoever asks); at other times a fresh raycast at `position`. Valid until the next
+    // call or event.
+    const std::vector<RaycastResult>& RaycastAll() const;
 
 private:
+    friend class EventSystem;
     EventSystem* _system;
+    mutable std::vector<RaycastResult> _raycast;
+    bool _delivering = false;  // _raycast holds the hits of the event being delivered
 
 public:
     int pointerId;

@@ -24,9 +24,10 @@ void Walk(GameObject& object, const std::function<void(GameObject&)>& enter,
 
 void WalkDrawOrder(const Engine& engine, const std::function<void(GameObject&)>& enter,
                    const std::function<void(GameObject&)>& leave) {
+    // Inactive roots are left out before sorting, so hidden screens cost nothing here.
     // Sorting order read once per root; the sort is stable, so equal orders keep hierarchy order.
     std::vector<std::pair<int, GameObject*>> roots;
-    for (GameObject* root : engine.RootObjects()) {
+    for (GameObject* root : engine.ActiveRootObjects()) {
         const Canvas* canvas = root->GetComponent<Canvas>();
         roots.emplace_back(canvas && canvas->Enabled() ? canvas->sortingOrder : 0, root);
     }

@@ -1,32 +1,14 @@
 // Lifecycle order of components: creation, start-up, frames, destruction, activation.
 #include <gtest/gtest.h>
 
+#include "StepRecorder.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 
 namespace pn {
 namespace {
 
-// Records every step it receives into a shared journal as "<name>.<step>".
-class Recorder : public Component {
-public:
-    Recorder(std::vector<std::string>& journal, std::string name)
-        : _journal(&journal), _name(std::move(name)) {}
-
-    void Awake() override { Note("Awake"); }
-    void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); }
-    void Update() override { Note("Update"); }
-    void LateUpdate() override { Note("LateUpdate"); }
-    void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
-    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
-
-private:
-    void Note(const char* step) { _journal->push_back(_name + "." + step); }
-    std::vector<std::string>* _journal;
-    std::string _name;
-};
+using test::Recorder;
 
 class LifecycleTest : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
-// Raycasts of all widgets under a point: shapes, order, and what is left out.
+// Raycasts of all widgets under a point: shapes, order, what is left out, and the one
+// raycast a pointer event shares with its handlers.
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
@@ -99,6 +100,45 @@ TEST(RaycastTest, MaskedChildrenAreHitOnlyInsideTheMask) {
     scene.Widget("item", {500, 620}, {100, 100}, &view.GetGameObject());
     EXPECT_EQ(scene.HitNames({500, 590}), (Names{"item", "view"}));
     EXPECT_TRUE(scene.HitNames({500, 640}).empty());  // the item's part outside the view
+}
+
+TEST(RaycastTest, HiddenRootsAndSubtreesAreSkippedUntilShownAgain) {
+    UiTestScene scene;
+    scene.Widget("back", {500, 500}, {100, 100});
+    Image& panel = scene.Widget("panel", {500, 500}, {100, 100});
+    scene.Widget("item", {500, 500}, {50, 50}, &panel.GetGameObject());
+    Image& loose = scene.Widget("loose", {500, 500}, {100, 100});
+    panel.GetGameObject().SetActive(false);
+    EXPECT_EQ(scene.HitNames({500, 500}), (Names{"loose", "back"}));
+    loose.GetGameObject().SetParent(&panel.GetGameObject());
+    loose.GetTransform().SetWorldPosition({500, 500});
+    EXPECT_EQ(scene.HitNames({500, 500}), Names{"back"}) << "moved into the hidden panel";
+    panel.GetGameObject().SetActive(true);
+    EXPECT_EQ(scene.HitNames({500, 500}), (Names{"loose", "item", "panel", "back"}));
+}
+
+// Hides its child widget when pressed, and keeps what the event's raycast said then.
+class HidesChildOnPress : public Component, public IPointerDownHandler {
+public:
+    Names seen;
+    void OnPointerDown(PointerEventData& event) override {
+        GetGameObject().FindChild("cover")->SetActive(false);
+        for (const RaycastResult& hit : event.RaycastAll()) seen.push_back(hit.gameObject->Name());
+    }
+};
+
+TEST(RaycastTest, HandlersOfAnEventShareItsRaycastAndLaterReadsRaycastAfresh) {
+    UiTestScene scene;
+    Image& pad = scene.Widget("pad", {500, 500}, {200, 200});
+    scene.Widget("cover", {500, 500}, {100, 100}, &pad.GetGameObject());
+    auto& handler = pad.GetGameObject().AddComponent<HidesChildOnPress>();
+    scene.Down({500, 500});
+    EXPECT_EQ(handler.seen, (Names{"cover", "pad"})) << "the raycast the press was delivered by";
+    const PointerEventData* pointer = scene.events.Pointer(kMousePointerId);
+    ASSERT_NE(pointer, nullptr);
+    Names after;
+    for (const RaycastResult& hit : pointer->RaycastAll()) after.push_back(hit.gameObject->Name());
+    EXPECT_EQ(after, Names{"pad"});
 }
 
 }  // namespace
