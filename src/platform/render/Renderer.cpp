@@ -42,6 +42,23 @@ SDL_FRect DestinationRect(const Quad& p) {
     return {centre.x - width / 2, centre.y - height / 2, width, height};
 }
 
+// Where the part of a picture its texture holds lies within the picture's pixel quad P.
+// Steps are whole texture pixels times the drawn scale, so an unscaled part lands on the
+// same pixels the whole picture would.
+Quad PartOf(const Quad& p, const PictureCache::Texture& texture) {
+    const SDL_Rect& part = texture.part;
+    if (part.x == 0 && part.y == 0 && part.w == texture.width && part.h == texture.height) return p;
+    const Vec2 across = p[2] - p[1], down = p[0] - p[1];
+    const float width = across.Length(), height = down.Length();
+    const Vec2 stepX = across / width * (width / static_cast<float>(texture.width));
+    const Vec2 stepY = down / height * (height / static_cast<float>(texture.height));
+    auto at = [&](int x, int y) {
+        return p[1] + stepX * static_cast<float>(x) + stepY * static_cast<float>(y);
+    };
+    return {at(part.x, part.y + part.h), at(part.x, part.y), at(part.x + part.w, part.y),
+            at(part.x + part.w, part.y + part.h)};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer)
@@ -199,14 +216,16 @@ void Renderer::DrawPicture(const Picture& picture, const Quad& world, Color tint
     const int width = static_cast<int>(std::lround((p[3] - p[0]).Length()));
     const int height = static_cast<int>(std::lround((p[1] - p[0]).Length()));
     if (width <= 0 || height <= 0) return;
-    const PictureCache::Texture texture = _pictures->Get(picture, width, height);
+    const PictureCache::Texture texture = _pictures->Get(picture, width, height, tint);
     if (!texture.texture) return;
-    const bool opaque = texture.opaque && Color::ToByte(tint.a) == 255;
-    if (_pendingBackground && opaque && CoversCanvas(p))
+    const Color drawTint = texture.tinted ? Color::White() : tint;
+    const bool opaque = texture.opaque && Color::ToByte(drawTint.a) == 255;
+    const Quad shown = PartOf(p, texture);
+    if (_pendingBackground && opaque && CoversCanvas(shown))
         _pendingBackground.reset();
     else
         FillPendingBackground();
-    DrawTexture(texture.texture, p, tint, opaque);
+    DrawTexture(texture.texture, shown, drawTint, opaque);
 }
 
 Vec2 Renderer::MeasureText(std::string_view line, const TextStyle& style) {

@@ -55,10 +55,11 @@ public:
     size_t TextureCount() const;
     size_t TextureBytes() const { return _textureBytes; }
 
-    // Bounds on the cache; text changes rarely, so these are generous.
-    static constexpr size_t kMaxCachedLines = 512;
+    // Bounds on the cache: a screen of text needs well under a megabyte of textures, while
+    // counters that keep changing would otherwise fill it with numbers never drawn again.
+    static constexpr size_t kMaxCachedLines = 256;
     static constexpr size_t kMaxColoursPerLine = 4;
-    static constexpr size_t kMaxTextureBytes = size_t{32} << 20;
+    static constexpr size_t kMaxTextureBytes = size_t{4} << 20;
 
 private:
     struct FontPair {
