@@ -1,15 +1,24 @@
 // The stage screen's costs on the real game scene: the line drawer's work per drag sample
-// (it must stay flat from a 10-sample stroke to a 10,000-sample one), and one whole
-// game-scene frame at 540 x 960 on the software renderer against a bare clear-and-present
-// frame measured in the same run.
+// (it must stay flat from a 10-sample stroke to a 10,000-sample one); one whole game-scene
+// frame at 540 x 960 on the software renderer, idle and during the coin flight, against a
+// bare clear-and-present frame timed alternately with it (the counter x_bare_frame is the
+// ratio of their medians, so a busy machine slows both alike); and the peak memory of
+// playing N levels with every frame drawn (peak_mb; run each N in its own process, e.g.
+// --benchmark_filter=PeakMemory/5, as the peak is the process's).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/scenes/GameScene.h"
-#include "drawing/content/ContentPack.h"
 #include "drawing/LineDrawer.h"
+#include "drawing/StageManager.h"
+#include "drawing/content/ContentPack.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
@@ -83,28 +92,162 @@ void BM_DrawerPerDragSample(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawerPerDragSample)->Arg(10)->Arg(10000);
 
-void BM_GameSceneFrame(benchmark::State& state) {
-    GameSceneFixture scene;
-    for (auto _ : state) {
-        scene.engine.Step(1.0 / 60);
-        scene.display->RenderFrame();
-        scene.display->Present();
-    }
-}
-BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond);
-
-// The baseline: the same display clearing and presenting an empty frame.
-void BM_BareClearAndPresent(benchmark::State& state) {
-    DisplayOptions options;
-    options.headless = true;
-    auto display = Display::Create(options);
+// An empty scene on its own headless display: the least a frame can cost.
+struct BareFrame {
     Engine engine;
-    display->Attach(engine);
-    for (auto _ : state) {
+    std::unique_ptr<Display> display;
+
+    BareFrame() {
+        DisplayOptions options;
+        options.headless = true;
+        display = Display::Create(options);
+        display->Attach(engine);
+    }
+    ~BareFrame() { display->Detach(); }
+    void Draw() {
         display->RenderFrame();
         display->Present();
     }
-    display->Detach();
+};
+
+double SecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + static_cast<ptrdiff_t>(values.size() / 2),
+                     values.end());
+    return values[values.size() / 2];
+}
+
+// One game frame as the windowed loop runs it: the engine's step, drawing, presenting.
+void GameFrame(GameSceneFixture& scene) {
+    scene.engine.Step(1.0 / 60);
+    scene.display->RenderFrame();
+    scene.display->Present();
+}
+
+void Frames(GameSceneFixture& scene, int count) {
+    for (int i = 0; i < count; ++i) GameFrame(scene);
+}
+
+// A finger touch at a canvas point, delivered by the next frame.
+void Touch(GameSceneFixture& scene, PointerPhase phase, Vec2 at) {
+    scene.display->Events()->Submit({0, phase, at, at * 0.5f, true});
+    GameFrame(scene);
+}
+
+// Draws the current stage's answer line, one drag a frame; false when there is none.
+bool DrawAnswer(GameSceneFixture& scene) {
+    const StageManager* manager = StageManager::Singleton.Get();
+    const ImageSetModel* stage = manager ? manager->CurrentImageSetModel() : nullptr;
+    if (!stage || stage->AnswerLine.size() < 2) return false;
+    const std::vector<Vec2>& line = stage->AnswerLine;
+    Touch(scene, PointerPhase::Down, line.front());
+    for (size_t i = 1; i < line.size(); ++i) Touch(scene, PointerPhase::Move, line[i]);
+    Touch(scene, PointerPhase::Up, line.back());
+    return true;
+}
+
+// Solves the stage and taps Next once it shows: the coin flight starts with the next frame.
+bool SolveAndTapNext(GameSceneFixture& scene) {
+    if (!DrawAnswer(scene)) return false;
+    Frames(scene, 72);  // Next shows a second after the success
+    // The rating dialog asks once, over Next; "not now" puts it away.
+    if (GameObject* notNow = scene.engine.Find("RatingNotNowButton")) {
+        const Vec2 at = notNow->Transform().WorldPosition();
+        Touch(scene, PointerPhase::Down, at);
+        Touch(scene, PointerPhase::Up, at);
+    }
+    GameObject* next = scene.engine.Find("NextButton");
+    if (!next || !next->ActiveInHierarchy()) return false;
+    const Vec2 at = next->Transform().WorldPosition();
+    Touch(scene, PointerPhase::Down, at);
+    Touch(scene, PointerPhase::Up, at);
+    return true;
+}
+
+void ReportAgainstBare(benchmark::State& state, const std::vector<double>& frames,
+                       const std::vector<double>& bare) {
+    state.counters["x_bare_frame"] = Median(frames) / Median(bare);
+    state.counters["bare_us"] = Median(bare) * 1e6;
+    state.counters["frame_us"] = Median(frames) * 1e6;
+}
+
+void BM_GameSceneFrame(benchmark::State& state) {
+    GameSceneFixture scene;
+    BareFrame bare;
+    Frames(scene, 10);  // pictures rasterised and cached
+    std::vector<double> frames, bareFrames;
+    for (auto _ : state) {
+        const double seconds = SecondsOf([&] { GameFrame(scene); });
+        state.SetIterationTime(seconds);
+        frames.push_back(seconds);
+        bareFrames.push_back(SecondsOf([&] { bare.Draw(); }));
+    }
+    ReportAgainstBare(state, frames, bareFrames);
+}
+BENCHMARK(BM_GameSceneFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Frames while the ten diamonds burst and fly to the counter, which counts up as they land.
+void BM_CoinFlightFrame(benchmark::State& state) {
+    GameSceneFixture scene;
+    BareFrame bare;
+    constexpr int kFlightFrames = 60;
+    int left = 0;
+    std::vector<double> frames, bareFrames;
+    for (auto _ : state) {
+        if (left == 0) {
+            Frames(scene, 150);  // the next level is set up after the previous flight
+            if (!SolveAndTapNext(scene)) {
+                state.SkipWithError("the stage could not be solved or Next did not show");
+                return;
+            }
+            left = kFlightFrames;
+        }
+        --left;
+        const double seconds = SecondsOf([&] { GameFrame(scene); });
+        state.SetIterationTime(seconds);
+        frames.push_back(seconds);
+        bareFrames.push_back(SecondsOf([&] { bare.Draw(); }));
+    }
+    ReportAgainstBare(state, frames, bareFrames);
+}
+BENCHMARK(BM_CoinFlightFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The process's peak resident memory in MB (VmHWM), or -1 where the kernel does not say.
+double PeakResidentMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return -1;
+}
+
+// Plays state.range(0) levels as a player would (solve, Next, the flight, the next level),
+// drawing every frame.
+void BM_PeakMemoryAfterLevels(benchmark::State& state) {
+    const int levels = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        GameSceneFixture scene;
+        for (int level = 0; level < levels; ++level) {
+            if (!SolveAndTapNext(scene)) {
+                state.SkipWithError("the stage could not be solved or Next did not show");
+                return;
+            }
+            Frames(scene, 150);
+        }
+    }
+    state.counters["peak_mb"] = PeakResidentMb();
+}
+BENCHMARK(BM_PeakMemoryAfterLevels)->Arg(5)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The baseline on its own: the same display clearing and presenting an empty frame.
+void BM_BareClearAndPresent(benchmark::State& state) {
+    BareFrame bare;
+    for (auto _ : state) bare.Draw();
 }
 BENCHMARK(BM_BareClearAndPresent)->Unit(benchmark::kMillisecond);
 

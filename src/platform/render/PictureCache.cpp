@@ -1,4 +1,4 @@
-// Decoding pictures into textures, with a least-recently-used budget.
+// Decoding pictures into textures, with a least-recently-drawn budget.
 #include "platform/render/PictureCache.h"
 
 #include <SDL.h>
@@ -20,7 +20,58 @@ int RoundUpToStep(int size) {
     return std::max(kSvgSizeStep, (size + kSvgSizeStep - 1) / kSvgSizeStep * kSvgSizeStep);
 }
 
+uint32_t PackRgba(Color c) {
+    return (uint32_t{Color::ToByte(c.r)} << 24) | (uint32_t{Color::ToByte(c.g)} << 16) |
+           (uint32_t{Color::ToByte(c.b)} << 8) | Color::ToByte(c.a);
+}
+
+uint8_t* Row(SDL_Surface* surface, int y) {
+    return static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+}
+
+// Multiplies an RGBA32 surface's channels by TINT exactly as a tinted blit would (x * t / 255).
+void ApplyTint(SDL_Surface* surface, uint32_t tint) {
+    if (tint == 0xFFFFFFFF) return;
+    const uint32_t t[4] = {tint >> 24, (tint >> 16) & 0xff, (tint >> 8) & 0xff, tint & 0xff};
+    for (int y = 0; y < surface->h; ++y) {
+        uint8_t* pixel = Row(surface, y);
+        for (int x = 0; x < surface->w * 4; ++x) pixel[x] = static_cast<uint8_t>(pixel[x] * t[x % 4] / 255);
+    }
+}
+
+// Whether every pixel of an RGBA32 surface has full alpha, and the smallest rectangle
+// holding every pixel with any alpha (empty when there is none).
+struct Coverage {
+    bool opaque = true;
+    SDL_Rect visible{};
+};
+
+Coverage Measure(SDL_Surface* surface) {
+    Coverage coverage;
+    int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        const uint8_t* pixel = Row(surface, y);
+        for (int x = 0; x < surface->w; ++x) {
+            const uint8_t alpha = pixel[x * 4 + 3];
+            if (alpha != 255) coverage.opaque = false;
+            if (alpha == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (x1 >= 0) coverage.visible = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return coverage;
+}
+
 }  // namespace
+
+size_t PictureCache::BudgetForOutput(int width, int height) {
+    const size_t screen =
+        static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(height, 1)) * 4;
+    return std::clamp(kScreensKept * screen, kMinBudgetBytes, kMaxBudgetBytes);
+}
 
 PictureCache::PictureCache(SDL_Renderer* renderer, size_t budgetBytes)
     : _renderer(renderer), _budget(budgetBytes) {}
@@ -30,71 +81,122 @@ PictureCache::~PictureCache() {
 }
 
 void PictureCache::Clear() {
-    for (auto& [key, entry] : _entries) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : _entries) SDL_DestroyTexture(entry.texture.texture);
     _entries.clear();
+    _recent.clear();
     _bytes = 0;
 }
 
-SDL_Texture* PictureCache::Get(const Picture& picture, int pixelWidth, int pixelHeight) {
-    if (_failed.contains(picture.Id())) return nullptr;
-    Key key{picture.Id(), 0, 0};
-    if (picture.IsVector()) key = {picture.Id(), RoundUpToStep(pixelWidth), RoundUpToStep(pixelHeight)};
-    ++_clock;
-    if (auto it = _entries.find(key); it != _entries.end()) {
-        it->second.lastUse = _clock;
-        return it->second.texture;
+PictureCache::Texture PictureCache::Get(const Picture& picture, int pixelWidth, int pixelHeight, Color tint) {
+    if (_failed.contains(picture.Id())) return {};
+    Size size{picture.Id(), 0, 0};
+    if (picture.IsVector()) size = {picture.Id(), RoundUpToStep(pixelWidth), RoundUpToStep(pixelHeight)};
+    const auto [id, w, h] = size;
+    // Rasterised at the size asked for, so a picture that keeps its size is copied pixel for
+    // pixel (a scaled copy costs far more); sizes in the same step share that texture.
+    const int width = std::max(pixelWidth, 1), height = std::max(pixelHeight, 1);
+    const uint32_t rgba = PackRgba(tint);
+    if (rgba != kUntinted) {
+        const Key tinted{id, w, h, rgba};
+        LastTint& last = _lastTints[size];
+        // A tint that changes every frame (a fade) is left to the blit rather than baked each frame.
+        const bool steady = last.tint == rgba && last.frame + 1 >= _frame;
+        last = {rgba, _frame};
+        if (steady || _entries.contains(tinted))
+            if (const Entry* entry = Find(picture, tinted, width, height)) return entry->texture;
     }
-    SDL_Texture* texture = Decode(picture, std::get<1>(key), std::get<2>(key));
-    if (!texture) {
+    const Entry* entry = Find(picture, {id, w, h, kUntinted}, width, height);
+    return entry ? entry->texture : Texture{};
+}
+
+const PictureCache::Entry* PictureCache::Find(const Picture& picture, const Key& key, int width, int height) {
+    if (auto it = _entries.find(key); it != _entries.end()) {
+        it->second.lastFrame = _frame;
+        _recent.splice(_recent.begin(), _recent, it->second.recency);
+        return &it->second;
+    }
+    ++_decodes;
+    const uint32_t tint = std::get<3>(key);
+    const Texture texture = Decode(picture, width, height, tint);
+    if (texture.width == 0) {
         _failed.insert(picture.Id());
         Log::Error("picture cannot be decoded: " + picture.Name() + " (" + SDL_GetError() + ")");
         return nullptr;
     }
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-    _entries.emplace(key, Entry{texture, bytes, _clock});
+    const size_t bytes = static_cast<size_t>(texture.part.w) * static_cast<size_t>(texture.part.h) * 4;
+    _recent.push_front(key);
     _bytes += bytes;
-    return texture;
+    return &_entries.emplace(key, Entry{texture, bytes, _frame, _recent.begin()}).first->second;
 }
 
-SDL_Texture* PictureCache::Decode(const Picture& picture, int width, int height) {
-    ++_decodes;
+PictureCache::Texture PictureCache::Decode(const Picture& picture, int width, int height, uint32_t tint) {
     SDL_Surface* surface = RasteriseToSurface(picture, width, height);
-    if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    if (!surface) return {};
+    // One pixel layout for every texture: the one the headless output uses, so drawing
+    // needs no conversion there, and one whose channels can be read and tinted here.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (!rgba) return {};
+    ApplyTint(rgba, tint);
+    const Coverage coverage = Measure(rgba);
+    Texture texture;
+    texture.opaque = coverage.opaque;
+    texture.tinted = tint != kUntinted;
+    texture.width = rgba->w;
+    texture.height = rgba->h;
+    // A pixel of transparent margin stays around the visible part, so a scaled draw samples
+    // the same edge it would from the whole picture.
+    const SDL_Rect& v = coverage.visible;
+    if (v.w > 0) {
+        const int x0 = std::max(v.x - 1, 0), y0 = std::max(v.y - 1, 0);
+        texture.part = {x0, y0, std::min(v.x + v.w + 1, rgba->w) - x0, std::min(v.y + v.h + 1, rgba->h) - y0};
+        SDL_Surface* part = rgba;
+        if (texture.part.w != rgba->w || texture.part.h != rgba->h) {
+            part =
+                SDL_CreateRGBSurfaceWithFormat(0, texture.part.w, texture.part.h, 32, SDL_PIXELFORMAT_RGBA32);
+            if (part) {
+                SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(rgba, &texture.part, part, nullptr);
+            }
+        }
+        texture.texture = part ? SDL_CreateTextureFromSurface(_renderer, part) : nullptr;
+        if (part && part != rgba) SDL_FreeSurface(part);
+        if (!texture.texture) texture = {};
+    }
+    SDL_FreeSurface(rgba);
+    if (texture.texture) {
+        SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.texture, SDL_ScaleModeLinear);
     }
     return texture;
 }
 
 void PictureCache::Erase(std::map<Key, Entry>::iterator it) {
-    SDL_DestroyTexture(it->second.texture);
+    SDL_DestroyTexture(it->second.texture.texture);
     _bytes -= it->second.bytes;
+    _recent.erase(it->second.recency);
     _entries.erase(it);
 }
 
 void PictureCache::EndFrame() {
     for (uint64_t id : Picture::TakeReleasedIds()) {
         _failed.erase(id);
-        auto it = _entries.lower_bound({id, 0, 0});
+        _lastTints.erase(_lastTints.lower_bound({id, 0, 0}), _lastTints.lower_bound({id + 1, 0, 0}));
+        auto it = _entries.lower_bound({id, 0, 0, 0});
         while (it != _entries.end() && std::get<0>(it->first) == id) {
             auto next = std::next(it);
             Erase(it);
             it = next;
         }
     }
-    if (_bytes <= _budget) return;
-    std::vector<std::pair<uint64_t, Key>> byAge;
-    for (const auto& [key, entry] : _entries) byAge.emplace_back(entry.lastUse, key);
-    std::sort(byAge.begin(), byAge.end());
-    for (const auto& [lastUse, key] : byAge) {
-        if (_bytes <= _budget * 3 / 4) break;
-        Erase(_entries.find(key));
+    // What this frame drew stays even past the budget: dropping it would only decode it again.
+    while (_bytes > _budget && !_recent.empty()) {
+        auto oldest = _entries.find(_recent.back());
+        if (oldest->second.lastFrame == _frame) break;
+        Erase(oldest);
     }
+    std::erase_if(_lastTints, [&](const auto& entry) { return entry.second.frame + 1 < _frame; });
+    ++_frame;
 }
 
 }  // namespace pn

@@ -25,6 +25,40 @@ float ScaleOf(const Affine2& m) {
     return std::hypot(m.c, m.d);
 }
 
+// The canvas area in whole output pixels; the letterbox bars are the rest of the output.
+SDL_Rect CanvasPixels(const CanvasViewport& viewport) {
+    const Rect area = viewport.PixelArea();
+    const int x0 = static_cast<int>(std::lround(area.x)), y0 = static_cast<int>(std::lround(area.y));
+    const int x1 = static_cast<int>(std::lround(area.x + area.width));
+    const int y1 = static_cast<int>(std::lround(area.y + area.height));
+    return {x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
+}
+
+// The rectangle a texture is drawn into before it is turned about its centre.
+SDL_FRect DestinationRect(const Quad& p) {
+    const float width = (p[3] - p[0]).Length();
+    const float height = (p[1] - p[0]).Length();
+    const Vec2 centre = (p[0] + p[1] + p[2] + p[3]) / 4;
+    return {centre.x - width / 2, centre.y - height / 2, width, height};
+}
+
+// Where the part of a picture its texture holds lies within the picture's pixel quad P.
+// Steps are whole texture pixels times the drawn scale, so an unscaled part lands on the
+// same pixels the whole picture would.
+Quad PartOf(const Quad& p, const PictureCache::Texture& texture) {
+    const SDL_Rect& part = texture.part;
+    if (part.x == 0 && part.y == 0 && part.w == texture.width && part.h == texture.height) return p;
+    const Vec2 across = p[2] - p[1], down = p[0] - p[1];
+    const float width = across.Length(), height = down.Length();
+    const Vec2 stepX = across / width * (width / static_cast<float>(texture.width));
+    const Vec2 stepY = down / height * (height / static_cast<float>(texture.height));
+    auto at = [&](int x, int y) {
+        return p[1] + stepX * static_cast<float>(x) + stepY * static_cast<float>(y);
+    };
+    return {at(part.x, part.y + part.h), at(part.x, part.y), at(part.x + part.w, part.y),
+            at(part.x + part.w, part.y + part.h)};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer)
@@ -47,6 +81,7 @@ void Renderer::UpdateOutputSize() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     _viewport = CanvasViewport(w, h);
+    _pictures->SetBudget(PictureCache::BudgetForOutput(w, h));
 }
 
 void Renderer::BeginFrame(Color background) {
@@ -54,16 +89,51 @@ void Renderer::BeginFrame(Color background) {
     _layers.clear();
     _clips.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
+    const SDL_Rect canvas = CanvasPixels(_viewport);
+    const int w = _viewport.OutputWidth(), h = _viewport.OutputHeight();
+    const SDL_Rect bars[] = {{0, 0, w, canvas.y},
+                             {0, canvas.y + canvas.h, w, h - canvas.y - canvas.h},
+                             {0, canvas.y, canvas.x, canvas.h},
+                             {canvas.x + canvas.w, canvas.y, w - canvas.x - canvas.w, canvas.h}};
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    const Rect area = _viewport.PixelArea();
-    const SDL_Color c = ToSdl(background);
-    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-    const SDL_FRect rect{area.x, area.y, area.width, area.height};
-    // An opaque backdrop needs no blending, which the software renderer does far faster.
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(_renderer, &rect);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(_renderer, &bar);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _pendingBackground = background;
+}
+
+void Renderer::FillPendingBackground() {
+    if (!_pendingBackground) return;
+    // A see-through background shows the black beneath it, as it would over a cleared frame.
+    const Color b = *_pendingBackground;
+    const Color onBlack{b.r * b.a, b.g * b.a, b.b * b.a, 1};
+    _pendingBackground.reset();
+    ++_backgroundFills;
+    const SDL_Color c = ToSdl(onBlack);
+    const SDL_Rect canvas = CanvasPixels(_viewport);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
+    // An opaque fill needs no blending, which the software renderer does far faster.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(_renderer, &canvas);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+bool Renderer::CoversCanvas(const Quad& p) const {
+    if (!_clips.empty() || !_layers.empty()) return false;
+    // Only an unturned, unmirrored quad is drawn as a plain rectangle.
+    const Vec2 across = p[3] - p[0], up = p[1] - p[0];
+    if (across.x <= 0 || up.y >= 0 || std::abs(across.y) > 1e-3f || std::abs(up.x) > 1e-3f) return false;
+    const SDL_FRect dst = DestinationRect(p);
+    const SDL_Rect canvas = CanvasPixels(_viewport);
+    // Both the exact rectangle and the whole pixels the software renderer keeps of it must
+    // reach every canvas edge.
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    const int right = x + static_cast<int>(dst.w), bottom = y + static_cast<int>(dst.h);
+    return dst.x <= static_cast<float>(canvas.x) && dst.y <= static_cast<float>(canvas.y) &&
+           dst.x + dst.w >= static_cast<float>(canvas.x + canvas.w) &&
+           dst.y + dst.h >= static_cast<float>(canvas.y + canvas.h) && x <= canvas.x && y <= canvas.y &&
+           right >= canvas.x + canvas.w && bottom >= canvas.y + canvas.h;
 }
 
 Quad Renderer::ToPixels(const Quad& world) const {
@@ -85,6 +155,7 @@ bool Renderer::OffScreen(const Quad& p) const {
 }
 
 void Renderer::FillQuad(const Quad& world, Color color) {
+    FillPendingBackground();
     if (color.a <= 0) return;
     const Quad p = ToPixels(world);
     if (OffScreen(p)) return;
@@ -104,6 +175,7 @@ void Renderer::FillQuad(const Quad& world, Color color) {
 }
 
 void Renderer::FillTriangles(std::span<const Vec2> world, Color color) {
+    FillPendingBackground();
     if (color.a <= 0 || world.size() < 3) return;
     const SDL_Color c = ToSdl(color);
     std::vector<SDL_Vertex> vertices;
@@ -116,17 +188,16 @@ void Renderer::FillTriangles(std::span<const Vec2> world, Color color) {
                        nullptr, 0);
 }
 
-void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint) {
+void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool opaque) {
     const Vec2 across = p[3] - p[0];
     const Vec2 up = p[1] - p[0];
-    const float width = across.Length();
-    const float height = up.Length();
-    if (width < 0.25f || height < 0.25f) return;
+    const SDL_FRect dst = DestinationRect(p);
+    if (dst.w < 0.25f || dst.h < 0.25f) return;
     const SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    const Vec2 centre = (p[0] + p[1] + p[2] + p[3]) / 4;
-    const SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
+    // Blending an opaque picture at full strength gives its own pixels; copying them is cheaper.
+    SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const float angle = std::atan2(across.y, across.x) * kDegreesPerRadian;
     // In pixel space (y down) an unmirrored quad's "up" edge turns clockwise from "across".
     const bool mirrored = Vec2::Cross(across, up) > 0;
@@ -145,25 +216,35 @@ void Renderer::DrawPicture(const Picture& picture, const Quad& world, Color tint
     const int width = static_cast<int>(std::lround((p[3] - p[0]).Length()));
     const int height = static_cast<int>(std::lround((p[1] - p[0]).Length()));
     if (width <= 0 || height <= 0) return;
-    if (SDL_Texture* texture = _pictures->Get(picture, width, height)) DrawTexture(texture, p, tint);
+    const PictureCache::Texture texture = _pictures->Get(picture, width, height, tint);
+    if (!texture.texture) return;
+    const Color drawTint = texture.tinted ? Color::White() : tint;
+    const bool opaque = texture.opaque && Color::ToByte(drawTint.a) == 255;
+    const Quad shown = PartOf(p, texture);
+    if (_pendingBackground && opaque && CoversCanvas(shown))
+        _pendingBackground.reset();
+    else
+        FillPendingBackground();
+    DrawTexture(texture.texture, shown, drawTint, opaque);
 }
 
 Vec2 Renderer::MeasureText(std::string_view line, const TextStyle& style) {
     const float scale = _viewport.Scale();
     const int pixelSize = std::max(1, static_cast<int>(std::lround(style.fontSize * scale)));
-    const TextRenderer::Line rendered = _text->Render(line, pixelSize, style.bold);
+    const TextRenderer::Line rendered = _text->Measure(line, pixelSize, style.bold);
     const float lineHeight = static_cast<float>(_text->LineHeight(pixelSize, style.bold));
     return {static_cast<float>(rendered.width) / scale, lineHeight / scale};
 }
 
 void Renderer::DrawTextLine(std::string_view line, const TextStyle& style, const Affine2& localToWorld,
                             Vec2 origin, Color color) {
+    FillPendingBackground();
     if (color.a <= 0 || line.empty()) return;
     const float unitScale = ScaleOf(localToWorld);
     const float pixelsPerLocal = _viewport.Scale() * unitScale;
     const int pixelSize = static_cast<int>(std::lround(style.fontSize * pixelsPerLocal));
     if (pixelSize <= 0) return;
-    const TextRenderer::Line rendered = _text->Render(line, pixelSize, style.bold);
+    const TextRenderer::Line rendered = _text->Render(line, pixelSize, style.bold, color);
     if (!rendered.texture) return;
     const float lineHeight = static_cast<float>(_text->LineHeight(pixelSize, style.bold));
     const float w = static_cast<float>(rendered.width) / pixelsPerLocal;
@@ -175,10 +256,12 @@ void Renderer::DrawTextLine(std::string_view line, const TextStyle& style, const
     Quad world;
     for (size_t i = 0; i < 4; ++i) world[i] = localToWorld.Apply(local[i]);
     const Quad p = ToPixels(world);
-    if (!OffScreen(p)) DrawTexture(rendered.texture, p, color);
+    // The texture already has the colour; only the alpha is left to the draw.
+    if (!OffScreen(p)) DrawTexture(rendered.texture, p, Color::White().WithAlpha(color.a));
 }
 
 void Renderer::DrawPolyline(std::span<const Vec2> world, float width, Color color) {
+    FillPendingBackground();
     if (world.empty() || color.a <= 0) return;
     std::vector<Vec2> pixels;
     pixels.reserve(world.size());
@@ -194,6 +277,7 @@ void Renderer::DrawPolyline(std::span<const Vec2> world, float width, Color colo
 }
 
 void Renderer::PushClip(const Quad& world) {
+    FillPendingBackground();  // the background is never clipped
     const Quad p = ToPixels(world);
     float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
     for (const Vec2& v : p) {
@@ -235,6 +319,7 @@ void Renderer::ApplyClip() {
 }
 
 void Renderer::BeginLayer() {
+    FillPendingBackground();  // the layer starts as a copy of the frame
     const int w = _viewport.OutputWidth(), h = _viewport.OutputHeight();
     auto fit = [&](SDL_Texture*& texture, int access) {
         int tw = 0, th = 0;
@@ -288,6 +373,7 @@ void Renderer::EndLayer(const Quad& world) {
 }
 
 PictureRef Renderer::ReadFrame() {
+    FillPendingBackground();
     const Rect area = _viewport.PixelArea();
     SDL_Rect rect{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
                   static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
@@ -315,6 +401,7 @@ bool Renderer::WritePng(const std::filesystem::path& file) {
 }
 
 void Renderer::Present() {
+    FillPendingBackground();
     SDL_RenderPresent(_renderer);
 }
 

@@ -1,11 +1,14 @@
 // Draws in canvas units onto an SDL renderer: filled quads, pictures, text lines and
 // thick polylines, placed through the letterbox viewport; clipping rectangles; reading
-// the finished frame back into a picture and writing it as PNG.
+// the finished frame back into a picture and writing it as PNG. A frame fills only what
+// nothing covers: the letterbox bars, and the canvas background unless the frame's first
+// drawing is an opaque picture over the whole canvas.
 #pragma once
 
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -45,7 +48,8 @@ public:
     void UpdateOutputSize();
     const CanvasViewport& Viewport() const { return _viewport; }
 
-    // Clears the letterbox bars black and the canvas to BACKGROUND.
+    // Fills the letterbox bars black; the canvas gets BACKGROUND before the first drawing
+    // that does not cover it with an opaque picture (or when the frame is read or shown).
     void BeginFrame(Color background);
     void FillQuad(const Quad& world, Color color);
     void DrawPicture(const Picture& picture, const Quad& world, Color tint);
@@ -71,14 +75,21 @@ public:
     // Writes the canvas area of the frame drawn so far as PNG; logs and returns false on failure.
     bool WritePng(const std::filesystem::path& file);
     void Present();
-    // Frees textures of pictures that are gone; call once a frame.
+    // Frees textures of pictures that are gone and of pictures recent frames did not draw;
+    // call once a frame.
     void EndFrame();
+    // Background fills done so far (tests check that a covered canvas is not filled).
+    size_t BackgroundFillCount() const { return _backgroundFills; }
 
     PictureCache& Pictures() { return *_pictures; }
     TextRenderer& Text() { return *_text; }
 
 private:
-    void DrawTexture(SDL_Texture* texture, const Quad& pixels, Color tint);
+    void DrawTexture(SDL_Texture* texture, const Quad& pixels, Color tint, bool opaque = false);
+    // Fills the canvas with the frame's background if that is still owed.
+    void FillPendingBackground();
+    // Whether a picture drawn at PIXELS would hide every pixel of the canvas area.
+    bool CoversCanvas(const Quad& pixels) const;
     Quad ToPixels(const Quad& world) const;
     bool OffScreen(const Quad& pixels) const;
     void ApplyClip();
@@ -87,6 +98,8 @@ private:
     CanvasViewport _viewport;
     std::unique_ptr<PictureCache> _pictures;
     std::unique_ptr<TextRenderer> _text;
+    std::optional<Color> _pendingBackground;
+    size_t _backgroundFills = 0;
     struct Layer {
         SDL_Texture* texture;
         SDL_Texture* previousTarget;

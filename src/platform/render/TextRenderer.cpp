@@ -1,4 +1,4 @@
-// Text lines as cached textures.
+// Text lines as textures, cached per colour.
 #include "platform/render/TextRenderer.h"
 
 #include <SDL.h>
@@ -6,55 +6,122 @@
 #include <algorithm>
 #include <vector>
 
+
 namespace pn {
 namespace {
 
-// Limit on cached lines; text changes rarely, so this is generous.
-constexpr size_t kMaxCachedLines = 512;
+uint32_t PackRgb(Color c) {
+    return (uint32_t{Color::ToByte(c.r)} << 16) | (uint32_t{Color::ToByte(c.g)} << 8) | Color::ToByte(c.b);
+}
+
+// Multiplies a white line's pixels by RGB exactly as a tinted blit would (x * tint / 255).
+// LINE must be RGBA32.
+void Colourise(SDL_Surface* line, uint32_t rgb) {
+    if (rgb == 0xFFFFFF) return;
+    const uint32_t tint[3] = {rgb >> 16, (rgb >> 8) & 0xff, rgb & 0xff};
+    // RGBA32 keeps R, G, B, A in byte order whatever the machine's endianness.
+    for (int y = 0; y < line->h; ++y) {
+        auto* pixel = static_cast<uint8_t*>(line->pixels) + static_cast<ptrdiff_t>(y) * line->pitch;
+        for (int x = 0; x < line->w; ++x, pixel += 4)
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<uint8_t>(pixel[channel] * tint[channel] / 255);
+    }
+}
 
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 TextRenderer::~TextRenderer() {
-    for (auto& [key, cached] : _cache) SDL_DestroyTexture(cached.line.texture);
+    for (auto& [key, cached] : _cache)
+        for (const Coloured& coloured : cached.colours) SDL_DestroyTexture(coloured.texture);
 }
 
 int TextRenderer::LineHeight(int pixelSize, bool bold) {
+    if (!Ready() || pixelSize <= 0) return 0;
     return _fonts.LineHeight(pixelSize, bold);
 }
 
-TextRenderer::Line TextRenderer::Render(std::string_view utf8, int pixelSize, bool bold) {
-    if (!Ready() || utf8.empty() || pixelSize <= 0) return {};
+TextRenderer::Cached& TextRenderer::Lookup(std::string_view utf8, int pixelSize, bool bold) {
     auto key = std::make_tuple(std::string(utf8), pixelSize, bold);
-    ++_clock;
-    if (auto it = _cache.find(key); it != _cache.end()) {
-        it->second.lastUse = _clock;
-        return it->second.line;
+    auto it = _cache.find(key);
+    if (it == _cache.end()) {
+        Cached shape;
+        const TextFonts::Extent extent = _fonts.Measure(utf8, pixelSize, bold);
+        shape.width = extent.width;
+        shape.height = extent.height;
+        it = _cache.emplace(std::move(key), std::move(shape)).first;
     }
-    Line line;
-    if (SDL_Surface* surface = _fonts.RenderLine(utf8, pixelSize, bold)) {
-        line.texture = SDL_CreateTextureFromSurface(_renderer, surface);
-        line.width = surface->w;
-        line.height = surface->h;
-        SDL_FreeSurface(surface);
-        if (line.texture) {
-            SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
-        }
+    it->second.lastUse = ++_clock;
+    return it->second;
+}
+
+SDL_Texture* TextRenderer::MakeTexture(std::string_view utf8, int pixelSize, bool bold, uint32_t rgb) {
+    SDL_Surface* laidOut = _fonts.RenderLine(utf8, pixelSize, bold);
+    if (!laidOut) return nullptr;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(laidOut, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(laidOut);
+    if (!surface) return nullptr;
+    Colourise(surface, rgb);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
-    _cache.emplace(std::move(key), Cached{line, _clock});
-    return line;
+    return texture;
+}
+
+void TextRenderer::DropTexture(const Cached& line, SDL_Texture* texture) {
+    SDL_DestroyTexture(texture);
+    _textureBytes -= static_cast<size_t>(line.width) * static_cast<size_t>(line.height) * 4;
+}
+
+TextRenderer::Line TextRenderer::Measure(std::string_view utf8, int pixelSize, bool bold) {
+    if (!Ready() || utf8.empty() || pixelSize <= 0) return {};
+    const Cached& line = Lookup(utf8, pixelSize, bold);
+    return {nullptr, line.width, line.height};
+}
+
+TextRenderer::Line TextRenderer::Render(std::string_view utf8, int pixelSize, bool bold, Color color) {
+    if (!Ready() || utf8.empty() || pixelSize <= 0) return {};
+    Cached& line = Lookup(utf8, pixelSize, bold);
+    if (line.width <= 0) return {};
+    const uint32_t rgb = PackRgb(color);
+    auto it = std::find_if(line.colours.begin(), line.colours.end(),
+                           [rgb](const Coloured& c) { return c.rgb == rgb; });
+    if (it != line.colours.end()) {
+        // Most recently drawn last, so the colour dropped first is the one unused longest.
+        std::rotate(it, it + 1, line.colours.end());
+        return {line.colours.back().texture, line.width, line.height};
+    }
+    SDL_Texture* texture = MakeTexture(utf8, pixelSize, bold, rgb);
+    if (!texture) return {nullptr, line.width, line.height};
+    if (line.colours.size() >= kMaxColoursPerLine) {
+        DropTexture(line, line.colours.front().texture);
+        line.colours.erase(line.colours.begin());
+    }
+    line.colours.push_back({rgb, texture});
+    _textureBytes += static_cast<size_t>(line.width) * static_cast<size_t>(line.height) * 4;
+    return {texture, line.width, line.height};
+}
+
+size_t TextRenderer::TextureCount() const {
+    size_t count = 0;
+    for (const auto& [key, line] : _cache) count += line.colours.size();
+    return count;
 }
 
 void TextRenderer::EndFrame() {
-    if (_cache.size() <= kMaxCachedLines) return;
-    std::vector<std::pair<uint64_t, decltype(_cache)::key_type>> byAge;
-    for (const auto& [key, cached] : _cache) byAge.emplace_back(cached.lastUse, key);
+    if (_cache.size() <= kMaxCachedLines && _textureBytes <= kMaxTextureBytes) return;
+    std::vector<std::pair<uint64_t, const Key*>> byAge;
+    for (const auto& [key, cached] : _cache) byAge.emplace_back(cached.lastUse, &key);
     std::sort(byAge.begin(), byAge.end());
-    for (size_t i = 0; i < byAge.size() - kMaxCachedLines / 2; ++i) {
-        auto it = _cache.find(byAge[i].second);
-        SDL_DestroyTexture(it->second.line.texture);
+    // Trim to half the bounds, so a frame of new text does not trim again at once.
+    for (const auto& [lastUse, key] : byAge) {
+        if (_cache.size() <= kMaxCachedLines / 2 && _textureBytes <= kMaxTextureBytes / 2) break;
+        auto it = _cache.find(*key);
+        for (const Coloured& coloured : it->second.colours) DropTexture(it->second, coloured.texture);
         _cache.erase(it);
     }
 }

@@ -1,14 +1,19 @@
-// Text lines laid out by TextFonts into white textures (tinted when drawn). Rendered lines
-// are cached by text and pixel size.
+// Text lines laid out by TextFonts into textures of their final colour, so drawing them is a
+// plain blend (a tinted blit costs several times more on the software renderer). Lines are
+// cached by text, pixel size and colour, within a bound on lines, colours per line and
+// texture bytes; the least recently drawn go first.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
+#include "platform/render/Color.h"
 #include "platform/render/TextFonts.h"
 
 struct SDL_Renderer;
@@ -31,20 +36,46 @@ public:
 
     // False when the fonts are missing (one error line names the missing file).
     bool Ready() const { return _fonts.Ready(); }
-    // One line of UTF-8 text, PIXEL_SIZE pixels high per em.
-    Line Render(std::string_view utf8, int pixelSize, bool bold = false);
+    // One line of UTF-8 text, PIXEL_SIZE pixels high per em, in COLOR (its alpha is left
+    // to the draw: fading a label does not render it again).
+    Line Render(std::string_view utf8, int pixelSize, bool bold = false, Color color = Color::White());
+    // The size Render gives the line, without making a texture.
+    Line Measure(std::string_view utf8, int pixelSize, bool bold = false);
     // Height of a line at PIXEL_SIZE, for line spacing.
     int LineHeight(int pixelSize, bool bold = false);
+    // Drops the least recently drawn lines beyond the cache's bounds.
     void EndFrame();
 
+    size_t TextureCount() const;
+    size_t TextureBytes() const { return _textureBytes; }
+
+    // Bounds on the cache: a screen of text needs well under a megabyte of textures, while
+    // counters that keep changing would otherwise fill it with numbers never drawn again.
+    static constexpr size_t kMaxCachedLines = 256;
+    static constexpr size_t kMaxColoursPerLine = 4;
+    static constexpr size_t kMaxTextureBytes = size_t{4} << 20;
+
 private:
-    struct Cached {
-        Line line;
-        uint64_t lastUse;
+    using Key = std::tuple<std::string, int, bool>;
+    struct Coloured {
+        uint32_t rgb;  // 0xRRGGBB
+        SDL_Texture* texture;
     };
+    // One line's shape and its textures, the most recently drawn colour last.
+    struct Cached {
+        int width = 0;
+        int height = 0;
+        std::vector<Coloured> colours;
+        uint64_t lastUse = 0;
+    };
+    Cached& Lookup(std::string_view utf8, int pixelSize, bool bold);
+    SDL_Texture* MakeTexture(std::string_view utf8, int pixelSize, bool bold, uint32_t rgb);
+    void DropTexture(const Cached& line, SDL_Texture* texture);
+
     SDL_Renderer* _renderer;
     TextFonts _fonts;
-    std::map<std::tuple<std::string, int, bool>, Cached> _cache;
+    std::map<Key, Cached> _cache;
+    size_t _textureBytes = 0;
     uint64_t _clock = 0;
 };
 

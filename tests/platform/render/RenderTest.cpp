@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -183,6 +184,163 @@ TEST_F(RenderTest, MasksClipChildrenToTheirRectangleTurnedOrNot) {
         // Just inside the tip of the turned mask, beyond the unturned one.
         EXPECT_TRUE(Near(PixelAt(frame, {540, 1235}), rotation == 0 ? kBackground : 0xFF00FFFF)) << rotation;
     }
+}
+
+const char* kOpaqueGreen =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920"><rect width="1080" height="1920" fill="#00C000"/></svg>)";
+
+// The canvas is filled only where no opaque picture hides it; whatever is drawn, the
+// frame shows the same pixels it would over a filled canvas.
+TEST_F(RenderTest, BackgroundIsFilledUnlessAnOpaquePictureCoversTheCanvas) {
+    struct Case {
+        const char* name;
+        const char* svg;
+        Vec2 size;
+        Color tint;
+        bool filled;
+        uint32_t corner;  // the frame at a canvas corner
+    };
+    const Case cases[] = {
+        {"opaque over the canvas", kOpaqueGreen, {1080, 1920}, Color::White(), false, 0x00C000FF},
+        {"tinted opaque over the canvas",
+         kOpaqueGreen,
+         {1080, 1920},
+         Color::FromHex(0x8080FFFF),
+         false,
+         0x006000FF},
+        {"see-through tint", kOpaqueGreen, {1080, 1920}, Color::White().WithAlpha(0.5f), true, 0x108030FF},
+        {"smaller than the canvas", kOpaqueGreen, {1000, 1920}, Color::White(), true, kBackground},
+        {"with transparent pixels", kRedCircle, {1080, 1920}, Color::White(), true, kBackground},
+    };
+    for (const Case& c : cases) {
+        for (GameObject* object : engine.Objects()) object->Destroy();
+        engine.Step(1.0 / 60);
+        Image& image = Widget({540, 960}, c.size);
+        image.sprite = Picture::FromSvg(c.svg);
+        image.color = c.tint;
+        const size_t fills = display->GetRenderer().BackgroundFillCount();
+        PictureRef frame = display->CaptureFrame();
+        EXPECT_EQ(display->GetRenderer().BackgroundFillCount() > fills, c.filled) << c.name;
+        EXPECT_TRUE(Near(PixelAt(frame, {2, 2}), c.corner, 3)) << c.name;
+    }
+}
+
+TEST_F(RenderTest, LetterboxBarsStayBlackUnderACoveringPicture) {
+    display->Resize(800, 960);  // bars of 130 pixels left and right
+    Widget({540, 960}, {1080, 1920}).sprite = Picture::FromSvg(kOpaqueGreen);
+    // Two frames, so the second shows whether the bars keep anything of the first.
+    for (int frame = 0; frame < 2; ++frame) display->RenderFrame();
+    // Frame captures hold the canvas only; the bars are read from the whole output.
+    std::vector<uint8_t> pixels(800 * 960 * 4);
+    ASSERT_EQ(SDL_RenderReadPixels(display->GetRenderer().Native(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                   pixels.data(), 800 * 4),
+              0);
+    auto at = [&](int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * 800 + static_cast<size_t>(x)) * 4;
+        return (uint32_t{pixels[i]} << 24) | (uint32_t{pixels[i + 1]} << 16) |
+               (uint32_t{pixels[i + 2]} << 8) | pixels[i + 3];
+    };
+    EXPECT_EQ(at(5, 480), 0x000000FFu);
+    EXPECT_EQ(at(129, 480), 0x000000FFu);
+    EXPECT_EQ(at(795, 480), 0x000000FFu);
+    EXPECT_TRUE(Near(at(400, 480), 0x00C000FF, 2));
+    EXPECT_TRUE(Near(at(131, 10), 0x00C000FF, 2));
+}
+
+// A picture that is mostly transparent keeps only its visible part, drawn where it was.
+TEST_F(RenderTest, TransparentMarginsAreNotKeptButThePictureDrawsInPlace) {
+    const char* dot =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920"><rect x="100" y="200" width="80" height="60" fill="#0000FF"/></svg>)";
+    Widget({540, 960}, {1080, 1920}).sprite = Picture::FromSvg(dot);
+    PictureRef frame = display->CaptureFrame();
+    const PictureCache& cache = display->GetRenderer().Pictures();
+    EXPECT_LT(cache.Bytes(), 60u * 40 * 4);  // about 40 x 30 pixels and a margin, not 540 x 960
+    // Top-left coordinates (100..180, 200..260) are canvas (100..180, 1660..1720).
+    EXPECT_TRUE(Near(PixelAt(frame, {102, 1718}), 0x0000FFFF, 2));
+    EXPECT_TRUE(Near(PixelAt(frame, {178, 1662}), 0x0000FFFF, 2));
+    EXPECT_TRUE(Near(PixelAt(frame, {96, 1690}), kBackground, 2));
+    EXPECT_TRUE(Near(PixelAt(frame, {184, 1690}), kBackground, 2));
+    EXPECT_TRUE(Near(PixelAt(frame, {140, 1724}), kBackground, 2));
+}
+
+// A tint a picture keeps is baked into a texture of its own; it must look as the tinted draw did.
+TEST_F(RenderTest, SteadyTintLooksAsTheTintedDrawDid) {
+    Image& image = Widget({540, 960}, {400, 400});
+    image.sprite = Picture::FromSvg(kRedCircle);
+    image.color = Color{0.5f, 1, 1, 0.75f};
+    PictureCache& cache = display->GetRenderer().Pictures();
+    std::vector<PictureRef> frames;
+    for (int i = 0; i < 3; ++i) {
+        display->RenderFrame();
+        frames.push_back(display->CaptureFrame());
+    }
+    EXPECT_EQ(cache.TextureCount(), 2u);  // the plain texture and the tinted one
+    for (Vec2 p : {Vec2{540, 960}, Vec2{540, 1128}, Vec2{700, 960}, Vec2{360, 1140}})
+        EXPECT_TRUE(Near(PixelAt(frames.front(), p), PixelAt(frames.back(), p), 2)) << p.x << "," << p.y;
+    EXPECT_TRUE(Near(PixelAt(frames.back(), {540, 960}), 0x6A1018FF, 3));  // 0x204060 under 75 % of 0x800000
+}
+
+// The cache keeps what recent frames drew within its budget, and never what this frame drew.
+TEST_F(RenderTest, PictureCacheReleasesPicturesRecentFramesDidNotDraw) {
+    PictureCache& cache = display->GetRenderer().Pictures();
+    const size_t picture = 200u * 200 * 4;
+    cache.SetBudget(picture * 2);
+    Image& image = Widget({540, 960}, {400, 400});
+    std::vector<PictureRef> pictures;
+    for (int i = 0; i < 5; ++i) {
+        pictures.push_back(Picture::FromSvg(kOpaqueGreen, "picture " + std::to_string(i)));
+        image.sprite = pictures.back();
+        display->RenderFrame();
+        EXPECT_LE(cache.Bytes(), picture * 2) << i;
+    }
+    const size_t decodes = cache.DecodeCount();
+    display->RenderFrame();  // the last two stay
+    image.sprite = pictures[3];
+    display->RenderFrame();
+    EXPECT_EQ(cache.DecodeCount(), decodes);
+    image.sprite = pictures[0];  // long gone: decoded again
+    display->RenderFrame();
+    EXPECT_EQ(cache.DecodeCount(), decodes + 1);
+
+    // One frame drawing more than the budget keeps all of it rather than decode it again.
+    cache.SetBudget(picture / 2);
+    Image& second = Widget({540, 300}, {400, 400});
+    second.sprite = pictures[1];
+    display->RenderFrame();
+    EXPECT_EQ(cache.TextureCount(), 2u);
+    EXPECT_GT(cache.Bytes(), cache.Budget());
+
+    pictures.clear();
+    image.sprite = second.sprite = nullptr;
+    display->RenderFrame();
+    EXPECT_EQ(cache.TextureCount(), 0u);
+}
+
+TEST_F(RenderTest, TextIsDrawnInItsColourFromABoundedCache) {
+    GameObject& object = engine.CreateObject("label");
+    object.Transform().Place({0, 0}, {540, 960}, {1000, 300});
+    Text& label = object.AddComponent<Text>();
+    label.text = "███";  // full blocks: solid colour at the centre
+    label.fontSize = 200;
+    const Color colours[] = {Color::FromHex(0xFF0000FF), Color::FromHex(0x00FF00FF),
+                             Color::FromHex(0x0000FFFF), Color::FromHex(0xFFFF00FF),
+                             Color::FromHex(0x00FFFFFF), Color::FromHex(0xFF8000FF)};
+    TextRenderer& text = display->GetRenderer().Text();
+    for (const Color& colour : colours) {
+        label.color = colour;
+        display->RenderFrame();
+        PictureRef frame = display->CaptureFrame();
+        EXPECT_TRUE(Near(PixelAt(frame, {540, 960}),
+                         (uint32_t{Color::ToByte(colour.r)} << 24) |
+                             (uint32_t{Color::ToByte(colour.g)} << 16) |
+                             (uint32_t{Color::ToByte(colour.b)} << 8) | 0xFF,
+                         2));
+    }
+    EXPECT_EQ(text.TextureCount(), TextRenderer::kMaxColoursPerLine);
+    // A fading label keeps its texture: the alpha is the draw's.
+    label.color = colours[5].WithAlpha(0.5f);
+    display->RenderFrame();
+    EXPECT_EQ(text.TextureCount(), TextRenderer::kMaxColoursPerLine);
 }
 
 TEST_F(RenderTest, ScreenshotRequestIsWrittenWithTheNextFrame) {
