@@ -35,8 +35,8 @@ int RunHeadless(const PlayOptions& options) {
     if (options.now) {
         auto parsedNow = WallClock::ParseIso8601(*options.now);
         if (!parsedNow) {
-            std::cerr << "--now needs an ISO-8601 UTC time such as 2026-12-23T08:00:00Z, not " << *options.now
-                      << '\n';
+            std::cerr << "--now needs an ISO-8601 UTC time from " << WallClock::kRangeText
+                      << ", such as 2026-12-23T08:00:00Z, not " << *options.now << '\n';
             return 2;
         }
         start = *parsedNow;

@@ -78,6 +78,7 @@ LocalRemoteConfigService::LocalRemoteConfigService(MainThreadDispatcher& dispatc
         ConfigCacheLoad load = LoadConfigCache(s.options.cacheFile);
         if (!load.error.empty())
             Log::Warning("Remote config cache ignored (" + load.error + "); starting without it");
+        if (!load.warning.empty()) Log::Warning("Remote config cache: " + load.warning);
         s.cache = std::move(load.data);
     }
     std::vector<TimePoint> requests;
