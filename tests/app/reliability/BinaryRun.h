@@ -25,6 +25,7 @@ class BinaryRunTest : public ::testing::Test {
 protected:
     TempDir scratch;
 
+    BinaryRunTest() { std::filesystem::create_directories(DataDir()); }
     std::filesystem::path DataDir() const { return scratch.Path() / "data"; }
 
     static std::string Read(const std::filesystem::path& file) {
