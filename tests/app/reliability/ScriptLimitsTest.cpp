@@ -17,11 +17,9 @@ TEST_F(ScriptLimits, ControlAndNonUtf8BytesOfABadLineAreEscaped) {
     const struct {
         std::string text, escaped;
     } cases[] = {
-        {"café ✓", "café ✓"},
-        {std::string("a\0b", 3), "a\\x00b"},
-        {"\r\t\x7f", "\\x0d\\x09\\x7f"},
-        {"\xc2\x85", "\\xc2\\x85"},           // a C1 control
-        {"\xe2\x82", "\\xe2\\x82"},           // a cut-off sequence
+        {"café ✓", "café ✓"},       {std::string("a\0b", 3), "a\\x00b"}, {"\r\t\x7f", "\\x0d\\x09\\x7f"},
+        {"\xc2\x85", "\\xc2\\x85"},  // a C1 control
+        {"\xe2\x82", "\\xe2\\x82"},  // a cut-off sequence
     };
     for (const auto& c : cases) EXPECT_EQ(EscapeForTerminal(c.text), c.escaped) << c.escaped;
 }
