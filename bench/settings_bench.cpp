@@ -1,7 +1,9 @@
 // Cost of one write-through of an int to the settings store, against a bare SQLite upsert of
 // the same row with the same journal and sync settings, measured side by side in one run
-// (the "ratio" counter; the budget is close to 1). For comparison, the usual mobile approach:
-// rewriting a 4 KB preferences file with fsync and an atomic rename.
+// (the "ratio" counter; the budget is close to 1). Then the store against the usual mobile
+// approach, rewriting a 4 KB preferences file with fsync and an atomic rename, side by side
+// in one run ("speedup", the budget is at least 10), with a bare upsert under
+// synchronous=FULL (an fsync per commit) as the reference of what a sync per write costs.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -30,9 +32,11 @@ struct BenchDir {
 // The same table and settings as the store, driven through one prepared statement and nothing else.
 class BareSqlite {
 public:
-    explicit BareSqlite(const fs::path& file) {
+    explicit BareSqlite(const fs::path& file, const char* synchronous = "NORMAL") {
         sqlite3_open(file.c_str(), &_db);
-        sqlite3_exec(_db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;", nullptr, nullptr, nullptr);
+        const std::string pragmas =
+            std::string("PRAGMA journal_mode = WAL; PRAGMA synchronous = ") + synchronous;
+        sqlite3_exec(_db, pragmas.c_str(), nullptr, nullptr, nullptr);
         sqlite3_exec(
             _db,
             "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK "
@@ -95,21 +99,52 @@ BENCHMARK(BM_ReadInt)->Unit(benchmark::kMicrosecond);
 
 // Write the whole file beside the old one, fsync it, rename it over: what a mobile
 // preferences file does on every commit.
+void RewriteWithFsync(const fs::path& file, std::string& content, int value) {
+    const fs::path temp = file.string() + ".tmp";
+    content.replace(0, 12, std::to_string(1000000000 + value));
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    benchmark::DoNotOptimize(write(fd, content.data(), content.size()));
+    fsync(fd);
+    close(fd);
+    fs::rename(temp, file);
+}
+
 void BM_RewriteFourKilobyteFileWithFsync(benchmark::State& state) {
     BenchDir dir;
-    const fs::path file = dir.path / "prefs.xml";
-    const fs::path temp = dir.path / "prefs.xml.tmp";
     std::string content(4096, 'p');
     int value = 0;
-    for (auto _ : state) {
-        content.replace(0, 12, std::to_string(1000000000 + ++value));
-        int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        benchmark::DoNotOptimize(write(fd, content.data(), content.size()));
-        fsync(fd);
-        close(fd);
-        fs::rename(temp, file);
-    }
+    for (auto _ : state) RewriteWithFsync(dir.path / "prefs.xml", content, ++value);
 }
 BENCHMARK(BM_RewriteFourKilobyteFileWithFsync)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteThroughVersusFileRewriteWithFsync(benchmark::State& state) {
+    BenchDir dir;
+    auto store = pn::SqliteSettingsStore::Open(dir.path / "settings.db").store;
+    BareSqlite fullSync(dir.path / "full.db", "FULL");
+    std::string content(4096, 'p');
+    Clock::duration storeTime{}, rewriteTime{}, fullSyncTime{};
+    int value = 0;
+    for (auto _ : state) {
+        ++value;
+        auto t0 = Clock::now();
+        benchmark::DoNotOptimize(store->SetInt("TotalCoin", value));
+        auto t1 = Clock::now();
+        RewriteWithFsync(dir.path / "prefs.xml", content, value);
+        auto t2 = Clock::now();
+        benchmark::DoNotOptimize(fullSync.Upsert("TotalCoin", value));
+        auto t3 = Clock::now();
+        storeTime += t1 - t0;
+        rewriteTime += t2 - t1;
+        fullSyncTime += t3 - t2;
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["store_us"] = std::chrono::duration<double, std::micro>(storeTime).count() / n;
+    state.counters["rewrite_us"] = std::chrono::duration<double, std::micro>(rewriteTime).count() / n;
+    state.counters["full_sync_us"] = std::chrono::duration<double, std::micro>(fullSyncTime).count() / n;
+    state.counters["speedup"] =
+        static_cast<double>(rewriteTime.count()) / static_cast<double>(storeTime.count());
+}
+BENCHMARK(BM_WriteThroughVersusFileRewriteWithFsync)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,11 +8,13 @@ seconds="${1:-60}"
 build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPN_FUZZ=ON -DPN_BENCH=OFF \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" --target nrbf_fuzz version_fuzz remote_values_fuzz script_fuzz
+targets=(nrbf_fuzz version_fuzz remote_values_fuzz script_fuzz stage_file_fuzz app_config_fuzz)
+cmake --build "$build" --target "${targets[@]}"
 
 corpus="$build/corpus"
 rm -rf "$corpus"
-mkdir -p "$corpus/nrbf" "$corpus/version" "$corpus/remote_values" "$corpus/script"
+mkdir -p "$corpus/nrbf" "$corpus/version" "$corpus/remote_values" "$corpus/script" "$corpus/stage_file" \
+  "$corpus/app_config"
 for tsv in tests/data/nrbf/*.tsv; do
   stem="$(basename "$tsv" .tsv)"
   while IFS=$'\t' read -r name _entries _whole exact; do
@@ -29,9 +31,13 @@ done
 printf '3;1, 2,x,,5' >"$corpus/remote_values/list"
 printf '{"StageIdList":"1,2,3","IsHintShow":true,"PresentPhaseLength":3.5}' >"$corpus/remote_values/body"
 cp tests/data/scripts/*.txt "$corpus/script/"
+# The shipped stages and the malformed ones of the tests; the test configurations.
+for stage in assets/stages/*/stage.json; do cp "$stage" "$corpus/stage_file/$(basename "$(dirname "$stage")").json"; done
+cp tests/data/content/files/*.json "$corpus/stage_file/"
+cp tests/data/config/*.json "$corpus/app_config/"
 
 mkdir -p "$build/artifacts"
-for target in nrbf_fuzz version_fuzz remote_values_fuzz script_fuzz; do
+for target in "${targets[@]}"; do
   name="${target%_fuzz}"
   echo "fuzzing $target for ${seconds}s"
   "$build/fuzz/$target" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \

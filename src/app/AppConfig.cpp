@@ -6,6 +6,7 @@
 #include <cctype>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -75,8 +76,21 @@ void AppConfig::Install(AppConfig config) {
 }
 
 AppConfigResult ParseAppConfig(std::string_view jsonText) {
-    Json json = Json::parse(jsonText, nullptr, false);
+    // The JSON library keeps the last of two equal keys; a repeated key in a hand-edited file is
+    // a mistake either way, so it is named instead of one of its values being dropped.
+    std::vector<std::set<std::string>> openObjects;
+    std::string repeated;
+    auto watchKeys = [&](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) openObjects.emplace_back();
+        if (event == Json::parse_event_t::object_end && !openObjects.empty()) openObjects.pop_back();
+        if (event == Json::parse_event_t::key && !openObjects.empty() && parsed.is_string() &&
+            !openObjects.back().insert(parsed.get<std::string>()).second && repeated.empty())
+            repeated = parsed.get<std::string>();
+        return true;
+    };
+    Json json = Json::parse(jsonText, watchKeys, false);
     if (json.is_discarded()) return std::string("not valid JSON");
+    if (!repeated.empty()) return "key \"" + repeated + "\" is repeated";
     if (!json.is_object()) return std::string("the configuration must be a JSON object");
 
     std::vector<std::string_view> known;

@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/GameSetup.h"
 #include "app/script/Script.h"
@@ -21,11 +20,19 @@ int RunHeadless(const PlayOptions& options) {
         std::cerr << "cannot read script " << options.script->string() << '\n';
         return 2;
     }
-    std::stringstream text;
-    text << file.rdbuf();
+    // Read in pieces up to just past the limit, so a pipe is capped as well as a file.
+    std::string text;
+    char piece[1 << 16];
+    while (text.size() <= kMaxScriptBytes && file.read(piece, sizeof piece).gcount() > 0)
+        text.append(piece, static_cast<size_t>(file.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        std::cerr << "script " << options.script->string() << " is larger than " << (kMaxScriptBytes >> 20)
+                  << " MiB\n";
+        return 2;
+    }
 
     const ScriptCommands commands = AllScriptCommands();
-    auto parsed = ParseScript(text.str(), commands);
+    auto parsed = ParseScript(text, commands);
     if (auto* error = std::get_if<ScriptError>(&parsed)) {
         std::cerr << error->Format() << '\n';
         return 2;
@@ -37,8 +44,8 @@ int RunHeadless(const PlayOptions& options) {
     if (options.now) {
         auto parsedNow = WallClock::ParseIso8601(*options.now);
         if (!parsedNow) {
-            std::cerr << "--now needs an ISO-8601 UTC time such as 2026-12-23T08:00:00Z, not " << *options.now
-                      << '\n';
+            std::cerr << "--now needs an ISO-8601 UTC time from " << WallClock::kRangeText
+                      << ", such as 2026-12-23T08:00:00Z, not " << *options.now << '\n';
             return 2;
         }
         start = *parsedNow;

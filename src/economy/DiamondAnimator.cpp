@@ -12,16 +12,15 @@
 namespace pn {
 
 int DiamondStepValue(int prevCount, int nextCount, size_t landed, size_t count) {
-    const float t = std::clamp(static_cast<float>(landed) / static_cast<float>(count), 0.0f, 1.0f);
-    const float from = static_cast<float>(prevCount);
-    const float to = static_cast<float>(nextCount);
-    const float step = from + (to - from) * t;
-    // Balances near the int limits round to floats just outside them; converting those is
-    // undefined, so they saturate instead.
-    constexpr float kIntLimit = 2147483648.0f;
-    if (step >= kIntLimit) return INT32_MAX;
-    if (step < -kIntLimit) return INT32_MIN;
-    return static_cast<int>(step);
+    if (count == 0) return nextCount;
+    // The exact value of prev + (next - prev) * landed / count, truncated toward zero, in 64-bit
+    // integers: single-precision floats lose whole coins past 2^24 and could lower the balance.
+    // The result lies between prev and next, so it always fits an int.
+    const auto n = static_cast<int64_t>(count);
+    const auto done = static_cast<int64_t>(std::min(landed, count));
+    const int64_t scaled =
+        static_cast<int64_t>(prevCount) * n + (static_cast<int64_t>(nextCount) - prevCount) * done;
+    return static_cast<int>(scaled / n);
 }
 
 DiamondAnimator::DiamondAnimator() : Diamonds(kDiamondCount) {}

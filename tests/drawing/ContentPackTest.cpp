@@ -1,10 +1,15 @@
 // Reading stage files: a good stage in world units, and one clear line per malformed file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "drawing/content/ContentPack.h"
+#include "support/TempDir.h"
 
 namespace pn {
 namespace {
@@ -62,6 +67,51 @@ TEST(ContentPack, MalformedStageFilesTable) {
         EXPECT_EQ(load.error.rfind(file.string() + ": ", 0), 0u) << load.error;
         EXPECT_NE(load.error.find(c.message), std::string::npos) << c.file << " gave: " << load.error;
         EXPECT_EQ(load.error.find('\n'), std::string::npos) << "one line: " << load.error;
+    }
+}
+
+// Each case turns one file of a copy of the good pack into something hostile.
+TEST(ContentPack, ContentFilesMustBeRegularFilesInsideThePackAndOfBoundedSize) {
+    const struct {
+        const char* name;
+        const char* file;  // inside stages/001
+        std::function<void(const fs::path& target, const fs::path& outside)> make;
+        std::string message;
+    } cases[] = {
+        {"link out of the pack", "before.svg",
+         [](const fs::path& target, const fs::path& outside) { fs::create_symlink(outside, target); },
+         "'pictures.before' names before.svg, which leads outside the content pack"},
+        {"fifo picture", "after.svg",
+         [](const fs::path& target, const fs::path&) { mkfifo(target.c_str(), 0600); },
+         "'pictures.after' names after.svg, which is not a regular file"},
+        {"fifo stage file", "stage.json",
+         [](const fs::path& target, const fs::path&) { mkfifo(target.c_str(), 0600); },
+         "is not a regular file"},
+        {"stage file linked out", "stage.json",
+         [](const fs::path& target, const fs::path& outside) { fs::create_symlink(outside, target); },
+         "leads outside the content pack"},
+        {"oversized picture", "before.svg",
+         [](const fs::path& target, const fs::path&) {
+             std::ofstream(target, std::ios::binary | std::ios::trunc)
+                 << std::string(MAX_PICTURE_BYTES + 1, ' ');
+         },
+         "'pictures.before' names before.svg, which is larger than 8 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir dir;
+        const fs::path pack = dir.Path() / "pack";
+        fs::copy(DATA / "good", pack, fs::copy_options::recursive);
+        const fs::path outside = dir.Path() / "secret.svg";
+        fs::copy_file(pack / "stages/001" / c.file, outside);
+        const fs::path target = pack / "stages/001" / c.file;
+        fs::remove(target);
+        c.make(target, outside);
+
+        const ContentPackLoad load = LoadContentPack(pack);
+        EXPECT_FALSE(load.Ok());
+        EXPECT_EQ(load.error.rfind((pack / "stages/001/stage.json").string() + ": ", 0), 0u) << load.error;
+        EXPECT_NE(load.error.find(c.message), std::string::npos) << load.error;
     }
 }
 

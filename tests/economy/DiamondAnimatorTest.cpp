@@ -221,15 +221,55 @@ TEST(DiamondStepValueTest, SingleStepsTruncatedTowardZero) {
         {100, 90, {99, 98, 97, 96, 95, 94, 93, 92, 91, 90}},
         {-5, 5, {-4, -3, -2, -1, 0, 1, 2, 3, 4, 5}},
         {-10, -7, {-9, -9, -9, -8, -8, -8, -7, -7, -7, -7}},
-        // Near the limits the floats round past them; the steps stop at the limit.
-        {INT32_MAX - 10, INT32_MAX, std::vector<int>(10, INT32_MAX)},
-        {INT32_MIN, INT32_MIN + 10, std::vector<int>(10, INT32_MIN)},
+        // Past 2^24 every step is exact: no coin lost, the balance never falls or sticks.
+        {1000000001,
+         1000000011,
+         {1000000002, 1000000003, 1000000004, 1000000005, 1000000006, 1000000007, 1000000008, 1000000009,
+          1000000010, 1000000011}},
+        {16777216,
+         16777226,
+         {16777217, 16777218, 16777219, 16777220, 16777221, 16777222, 16777223, 16777224, 16777225,
+          16777226}},
+        {INT32_MAX - 10,
+         INT32_MAX,
+         {INT32_MAX - 9, INT32_MAX - 8, INT32_MAX - 7, INT32_MAX - 6, INT32_MAX - 5, INT32_MAX - 4,
+          INT32_MAX - 3, INT32_MAX - 2, INT32_MAX - 1, INT32_MAX}},
+        {INT32_MIN,
+         INT32_MIN + 10,
+         {INT32_MIN + 1, INT32_MIN + 2, INT32_MIN + 3, INT32_MIN + 4, INT32_MIN + 5, INT32_MIN + 6,
+          INT32_MIN + 7, INT32_MIN + 8, INT32_MIN + 9, INT32_MIN + 10}},
+        {INT32_MIN,
+         INT32_MAX,
+         {-1717986918, -1288490189, -858993459, -429496730, 0, 429496729, 858993458, 1288490188, 1717986917,
+          INT32_MAX}},
     };
     for (const Case& c : cases) {
         std::vector<int> steps;
         for (size_t landed = 1; landed <= 10; ++landed)
             steps.push_back(DiamondStepValue(c.prev, c.next, landed, 10));
         EXPECT_EQ(steps, c.steps) << c.prev << " -> " << c.next;
+    }
+}
+
+// Below 2^24 the exact steps of the stage award (whole coins per landing) are the
+// single-precision ones players have always seen; so are fractional steps on smaller balances.
+TEST(DiamondStepValueTest, BelowTwoToThe24MatchesTheSinglePrecisionSteps) {
+    auto singlePrecision = [](int prev, int next, size_t landed) {
+        const float t = static_cast<float>(landed) / 10.0f;
+        return static_cast<int>(static_cast<float>(prev) +
+                                (static_cast<float>(next) - static_cast<float>(prev)) * t);
+    };
+    for (int prev : {-20000, -1, 0, 1, 999, 123457, 4194300, 8388607, 16777200}) {
+        for (int base = prev; base < prev + 20; ++base) {
+            for (int award : {10, -10, 100, 3, 7}) {
+                if (base + 100 >= (1 << 24) || (award % 10 != 0 && base + 100 >= (1 << 22))) continue;
+                for (size_t landed = 1; landed <= 10; ++landed) {
+                    ASSERT_EQ(DiamondStepValue(base, base + award, landed, 10),
+                              singlePrecision(base, base + award, landed))
+                        << base << " + " << award << " at landing " << landed;
+                }
+            }
+        }
     }
 }
 

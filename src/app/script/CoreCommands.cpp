@@ -20,6 +20,9 @@ std::string NoArguments(const ScriptArgs& args) {
     return ExpectCount(args, 0);
 }
 
+// A hundred years; the clock's own range is checked when the jump runs.
+constexpr int64_t kMaxClockJumpSeconds = 3155760000;
+
 int SecondsToFrames(double seconds) {
     return static_cast<int>(std::llround(seconds / kScriptFrameSeconds));
 }
@@ -61,10 +64,17 @@ void RegisterCoreScriptCommands(ScriptCommands& table) {
                             auto value = word.size() > 1 && word[0] == '+' ? ParseNumber(word.substr(1))
                                                                            : std::nullopt;
                             if (!value) return "clock takes +SECONDS, not " + word;
+                            if (std::fabs(*value) > static_cast<double>(kMaxClockJumpSeconds))
+                                return "clock may jump at most " + std::to_string(kMaxClockJumpSeconds) +
+                                       " seconds, not " + word.substr(1);
                             return std::string();
                         },
                         [](ScriptContext& c, const ScriptArgs& a) {
-                            c.engine.Clock().Jump(*ParseNumber(a[0].substr(1)));
+                            const double seconds = *ParseNumber(a[0].substr(1));
+                            if (!c.engine.Clock().CanJump(seconds))
+                                return "clock " + a[0] + " would leave the clock's range " +
+                                       WallClock::kRangeText;
+                            c.engine.Clock().Jump(seconds);
                             return std::string();
                         }});
     table.Add("state", {NoArguments, [](ScriptContext& c, const ScriptArgs&) {

@@ -2,7 +2,9 @@
 // against the command table before anything runs.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -16,11 +18,19 @@ struct ScriptStep {
     ScriptArgs args;
 };
 
+// The largest script a run reads.
+inline constexpr size_t kMaxScriptBytes = 16 << 20;
+
 struct ScriptError {
     int line = 0;
     std::string reason;
-    std::string Format() const { return "script:" + std::to_string(line) + ": " + reason; }
+    // "script:LINE: reason", with the script's own bytes made safe for a terminal.
+    std::string Format() const;
 };
+
+// TEXT with control characters and bytes that are not UTF-8 written as \xNN, so a line
+// echoed to a terminal cannot move its cursor, ring it or garble what follows.
+std::string EscapeForTerminal(std::string_view text);
 
 std::variant<std::vector<ScriptStep>, ScriptError> ParseScript(const std::string& text,
                                                                const ScriptCommands& commands);

@@ -93,8 +93,31 @@ std::string Text(const json& value, const std::string& where) {
     return text;
 }
 
+bool IsInside(const fs::path& path, const fs::path& root) {
+    const auto [rootEnd, pathAt] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
+    return rootEnd == root.end();
+}
+
+// "" when FILE is a regular file no larger than LIMIT whose real place (links followed) is
+// inside PACKROOT; otherwise what is wrong with it. A link out of the pack could make a
+// stage read any file of the machine, and a FIFO or device would block the reader.
+std::string CheckContentFile(const fs::path& file, const fs::path& packRoot, uintmax_t limit) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (!fs::exists(status)) return "does not exist";
+    if (!fs::is_regular_file(status)) return "is not a regular file";
+    const fs::path real = fs::canonical(file, ec);
+    const fs::path root = fs::canonical(packRoot.empty() ? fs::path(".") : packRoot, ec);
+    if (ec || !IsInside(real, root)) return "leads outside the content pack";
+    const uintmax_t size = fs::file_size(real, ec);
+    if (ec) return "cannot be read (" + ec.message() + ")";
+    if (size > limit) return "is larger than " + std::to_string(limit >> 20) + " MiB";
+    return {};
+}
+
 // A file beside the stage file; paths may not leave the stage's folder.
-fs::path StageAsset(const json& value, const std::string& where, const fs::path& stageDir) {
+fs::path StageAsset(const json& value, const std::string& where, const fs::path& stageDir,
+                    const fs::path& packRoot) {
     const std::string name = Text(value, where);
     const fs::path relative(name);
     if (relative.is_absolute() || relative.has_root_name())
@@ -102,8 +125,9 @@ fs::path StageAsset(const json& value, const std::string& where, const fs::path&
     for (const auto& part : relative)
         if (part == "..") Fail(where, "must stay inside the stage folder");
     const fs::path full = stageDir / relative;
-    std::error_code ec;
-    if (!fs::is_regular_file(full, ec)) Fail(where, "names a file that does not exist: " + name);
+    const std::string problem = CheckContentFile(full, packRoot, MAX_PICTURE_BYTES);
+    if (problem == "does not exist") Fail(where, "names a file that does not exist: " + name);
+    if (!problem.empty()) Fail(where, "names " + name + ", which " + problem);
     return full;
 }
 
@@ -123,21 +147,22 @@ RangeFloat ReadRange(const json& value, const std::string& where) {
     return range;
 }
 
-GifAnimation ReadAnimation(const json& value, const std::string& where, const fs::path& stageDir) {
+GifAnimation ReadAnimation(const json& value, const std::string& where, const fs::path& stageDir,
+                           const fs::path& packRoot) {
     ExpectObject(value, where, {"frames", "frameSeconds"});
     const json& frames = Member(value, where, "frames");
     const std::string framesWhere = Join(where, "frames");
     if (!frames.is_array() || frames.empty()) Fail(framesWhere, "must be a non-empty list of pictures");
     GifAnimation animation;
     for (size_t i = 0; i < frames.size(); ++i)
-        animation.Frames.push_back(StageAsset(frames[i], Index(framesWhere, i), stageDir));
+        animation.Frames.push_back(StageAsset(frames[i], Index(framesWhere, i), stageDir, packRoot));
     animation.FrameSeconds = Number(Member(value, where, "frameSeconds"), Join(where, "frameSeconds"));
     if (animation.FrameSeconds < 0.02f || animation.FrameSeconds > 10.0f)
         Fail(Join(where, "frameSeconds"), "must lie between 0.02 and 10");
     return animation;
 }
 
-ImageSetModel ReadStage(const json& root, const fs::path& stageDir) {
+ImageSetModel ReadStage(const json& root, const fs::path& stageDir, const fs::path& packRoot) {
     ExpectObject(root, "",
                  {"id", "pictures", "caption", "correctArea", "answerLine", "fingerGuide", "ranges",
                   "animationBefore", "animationAfter"});
@@ -151,8 +176,10 @@ ImageSetModel ReadStage(const json& root, const fs::path& stageDir) {
 
     const json& pictures = Member(root, "", "pictures");
     ExpectObject(pictures, "pictures", {"before", "after"});
-    model.SpriteBefore = StageAsset(Member(pictures, "pictures", "before"), "pictures.before", stageDir);
-    model.SpriteAfter = StageAsset(Member(pictures, "pictures", "after"), "pictures.after", stageDir);
+    model.SpriteBefore =
+        StageAsset(Member(pictures, "pictures", "before"), "pictures.before", stageDir, packRoot);
+    model.SpriteAfter =
+        StageAsset(Member(pictures, "pictures", "after"), "pictures.after", stageDir, packRoot);
 
     const json& caption = Member(root, "", "caption");
     ExpectObject(caption, "caption", {"before", "after"});
@@ -182,17 +209,23 @@ ImageSetModel ReadStage(const json& root, const fs::path& stageDir) {
     model.HeightRange = ReadRange(Member(ranges, "ranges", "height"), "ranges.height");
 
     if (const json* before = OptionalMember(root, "animationBefore"))
-        model.GifAnimationBefore = ReadAnimation(*before, "animationBefore", stageDir);
+        model.GifAnimationBefore = ReadAnimation(*before, "animationBefore", stageDir, packRoot);
     if (const json* after = OptionalMember(root, "animationAfter"))
-        model.GifAnimationAfter = ReadAnimation(*after, "animationAfter", stageDir);
+        model.GifAnimationAfter = ReadAnimation(*after, "animationAfter", stageDir, packRoot);
     return model;
 }
 
 }  // namespace
 
-StageLoad LoadStageFile(const fs::path& file) {
+StageLoad LoadStageFile(const fs::path& file, const fs::path& packRoot) {
     StageLoad load;
     const std::string name = file.string();
+    // stages/<folder>/stage.json: the pack is two levels up.
+    const fs::path root = packRoot.empty() ? file.parent_path().parent_path().parent_path() : packRoot;
+    if (const std::string problem = CheckContentFile(file, root, MAX_STAGE_FILE_BYTES); !problem.empty()) {
+        load.error = name + (problem == "does not exist" ? ": cannot be read" : ": " + problem);
+        return load;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         load.error = name + ": cannot be read";
@@ -200,19 +233,20 @@ StageLoad LoadStageFile(const fs::path& file) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    json root;
+    // Every failure of the JSON library, a number out of range as much as a syntax error,
+    // becomes this file's error line.
+    json parsed;
     try {
-        root = json::parse(text.str());
-    } catch (const json::parse_error& e) {
+        parsed = json::parse(text.str());
+    } catch (const json::exception& e) {
         load.error = name + ": not valid JSON (" + e.what() + ")";
         return load;
     }
     try {
-        load.model = ReadStage(root, file.parent_path());
+        load.model = ReadStage(parsed, file.parent_path(), root);
         load.model->SourceFile = file;
-    } catch (const ContentError& e) {
-        load.error = name + ": " + e.what();
-    } catch (const std::exception& e) {  // a value of an unexpected kind deep inside the reader
+    } catch (const std::exception& e) {  // ContentError, or a value of an unexpected kind
+        load.model.reset();
         load.error = name + ": " + e.what();
     }
     return load;
@@ -239,11 +273,11 @@ ContentPackLoad LoadContentPack(const fs::path& assetsDir) {
     std::map<int32_t, fs::path> fileById;
     for (const fs::path& folder : folders) {
         const fs::path file = folder / STAGE_FILE_NAME;
-        if (!fs::exists(file, ec)) {
+        if (!fs::exists(fs::symlink_status(file, ec))) {
             pack.error = folder.string() + ": has no " + STAGE_FILE_NAME;
             return pack;
         }
-        StageLoad load = LoadStageFile(file);
+        StageLoad load = LoadStageFile(file, assetsDir);
         if (!load.model) {
             pack.error = load.error;
             return pack;

@@ -7,39 +7,53 @@
 
 namespace pn {
 
+MainThreadDispatcher::MainThreadDispatcher() : _state(std::make_shared<State>()) {}
+
 MainThreadDispatcher::~MainThreadDispatcher() {
-    // Work may start more work as it ends, so wait until nothing runs, then join.
+    // Work may start more work as it ends, so wait until nothing runs, then join; work that
+    // hangs past the limit is detached, holding the shared state until it ends.
     WaitForBackgroundWork();
     std::vector<std::unique_ptr<Worker>> workers;
     {
-        std::lock_guard lock(_mutex);
-        workers.swap(_workers);
+        std::lock_guard lock(_state->mutex);
+        for (auto& worker : _state->workers) {
+            if (worker->abandoned && !worker->finished) {
+                worker->thread.detach();
+                worker->orphaned = true;
+                worker.release();  // the thread deletes its own record when its work ends
+            } else {
+                workers.push_back(std::move(worker));
+            }
+        }
+        _state->workers.clear();
     }
     for (auto& worker : workers) worker->thread.join();
 }
 
 void MainThreadDispatcher::Post(std::function<void()> callback) {
-    std::lock_guard lock(_mutex);
-    _queue.push_back(std::move(callback));
+    std::lock_guard lock(_state->mutex);
+    _state->queue.push_back(std::move(callback));
 }
 
-void MainThreadDispatcher::RunInBackground(std::function<void()> work) {
+void MainThreadDispatcher::RunInBackground(std::function<void()> work, std::string what) {
     std::vector<std::unique_ptr<Worker>> finished;
-    std::lock_guard lock(_mutex);
+    State& state = *_state;
+    std::lock_guard lock(state.mutex);
     // Threads whose work is done are joined here, so a long run does not collect them.
-    for (auto it = _workers.begin(); it != _workers.end();) {
+    for (auto it = state.workers.begin(); it != state.workers.end();) {
         if ((*it)->finished) {
             finished.push_back(std::move(*it));
-            it = _workers.erase(it);
+            it = state.workers.erase(it);
         } else {
             ++it;
         }
     }
-    ++_running;
+    ++state.running;
     auto worker = std::make_unique<Worker>();
     Worker* self = worker.get();
-    _workers.push_back(std::move(worker));
-    self->thread = std::thread([this, self, work = std::move(work)] {
+    self->what = std::move(what);
+    state.workers.push_back(std::move(worker));
+    self->thread = std::thread([shared = _state, self, work = std::move(work)] {
         try {
             work();
         } catch (const std::exception& e) {
@@ -47,29 +61,42 @@ void MainThreadDispatcher::RunInBackground(std::function<void()> work) {
         } catch (...) {
             Log::Error("Background work failed");
         }
-        std::lock_guard done(_mutex);
-        --_running;
+        std::lock_guard done(shared->mutex);
+        if (self->orphaned) {
+            delete self;
+            return;
+        }
+        if (!self->abandoned) --shared->running;
         self->finished = true;
-        _idle.notify_all();
+        shared->idle.notify_all();
     });
     for (auto& done : finished) done->thread.join();
 }
 
-void MainThreadDispatcher::WaitForBackgroundWork() {
-    std::unique_lock lock(_mutex);
-    _idle.wait(lock, [this] { return _running == 0; });
+bool MainThreadDispatcher::WaitForBackgroundWork(std::chrono::milliseconds limit) {
+    State& state = *_state;
+    std::unique_lock lock(state.mutex);
+    if (state.idle.wait_for(lock, limit, [&state] { return state.running == 0; })) return true;
+    for (auto& worker : state.workers) {
+        if (worker->finished || worker->abandoned) continue;
+        worker->abandoned = true;
+        --state.running;
+        Log::Error("Gave up waiting for background work after " + std::to_string(limit.count()) +
+                   " ms: " + worker->what);
+    }
+    return false;
 }
 
 bool MainThreadDispatcher::HasBackgroundWork() const {
-    std::lock_guard lock(_mutex);
-    return _running > 0;
+    std::lock_guard lock(_state->mutex);
+    return _state->running > 0;
 }
 
 void MainThreadDispatcher::Drain() {
     std::vector<std::function<void()>> batch;
     {
-        std::lock_guard lock(_mutex);
-        batch.swap(_queue);
+        std::lock_guard lock(_state->mutex);
+        batch.swap(_state->queue);
     }
     for (auto& callback : batch) callback();
 }

@@ -1,13 +1,17 @@
 // The main-thread dispatcher: other threads post callbacks, which run on the main thread
 // in posting order at the start of the next frame. Background work started through
 // RunInBackground is counted, so a headless run can wait for it to post before the next
-// frame and stay deterministic.
+// frame and stay deterministic. Every wait is bounded: work that outlasts the limit is given
+// up on with an error line naming it, later waits no longer count it, and at shutdown it is
+// left to end on its own (its thread keeps what it needs alive).
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -15,32 +19,43 @@ namespace pn {
 
 class MainThreadDispatcher {
 public:
-    MainThreadDispatcher() = default;
+    // Longer than any transfer's own deadline (10 s), so only work that hangs is given up on.
+    static constexpr std::chrono::milliseconds kDefaultWaitLimit{15000};
+
+    MainThreadDispatcher();
     ~MainThreadDispatcher();
     MainThreadDispatcher(const MainThreadDispatcher&) = delete;
     MainThreadDispatcher& operator=(const MainThreadDispatcher&) = delete;
 
     // Thread-safe.
     void Post(std::function<void()> callback);
-    // Runs WORK on a worker thread; the dispatcher counts it until it returns.
-    void RunInBackground(std::function<void()> work);
-    // Blocks until no background work is running (headless frame loop).
-    void WaitForBackgroundWork();
+    // Runs WORK on a worker thread; the dispatcher counts it until it returns. WHAT names it
+    // in the line written if a wait gives up on it.
+    void RunInBackground(std::function<void()> work, std::string what = "background work");
+    // Blocks until no counted background work is running or LIMIT has passed; false when it
+    // gave up (the work still running is then no longer counted).
+    bool WaitForBackgroundWork(std::chrono::milliseconds limit = kDefaultWaitLimit);
     bool HasBackgroundWork() const;
 
     // Main thread: runs what was posted so far, in order.
     void Drain();
 
 private:
-    mutable std::mutex _mutex;
-    std::condition_variable _idle;
-    std::vector<std::function<void()>> _queue;
-    int _running = 0;
     struct Worker {
         std::thread thread;
-        bool finished = false;  // guarded by _mutex; its thread may then be joined at once
+        std::string what;
+        bool finished = false;   // guarded by the mutex; its thread may then be joined at once
+        bool abandoned = false;  // a wait gave up on it: no longer counted
+        bool orphaned = false;   // detached at shutdown: its thread deletes this record
     };
-    std::vector<std::unique_ptr<Worker>> _workers;
+    struct State {
+        std::mutex mutex;
+        std::condition_variable idle;
+        std::vector<std::function<void()>> queue;
+        int running = 0;  // counted work: started, not finished, not abandoned
+        std::vector<std::unique_ptr<Worker>> workers;
+    };
+    std::shared_ptr<State> _state;
 };
 
 }  // namespace pn

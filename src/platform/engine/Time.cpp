@@ -1,6 +1,7 @@
 // Wall clock: real or virtual, and the 100-ns tick and ISO-8601 forms of a moment.
 #include "platform/engine/Time.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -30,6 +31,29 @@ void WallClock::Jump(double seconds) {
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
 }
 
+WallClock::TimePoint WallClock::Earliest() {
+    using namespace std::chrono;
+    return TimePoint(sys_days(year(1900) / January / 1).time_since_epoch());
+}
+
+WallClock::TimePoint WallClock::Latest() {
+    using namespace std::chrono;
+    return TimePoint(sys_days(year(2200) / January / 1).time_since_epoch());
+}
+
+bool WallClock::TicksInRange(int64_t ticks) {
+    return ticks >= ToTicks(Earliest()) && ticks < ToTicks(Latest());
+}
+
+bool WallClock::CanJump(double seconds) const {
+    // Compared in seconds as doubles first, so a huge jump cannot overflow the sum itself.
+    const double now = std::chrono::duration<double>(UtcNow().time_since_epoch()).count();
+    const double target = now + seconds;
+    return std::isfinite(target) &&
+           target >= std::chrono::duration<double>(Earliest().time_since_epoch()).count() &&
+           target < std::chrono::duration<double>(Latest().time_since_epoch()).count();
+}
+
 int64_t WallClock::ToTicks(TimePoint t) {
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
     return kTicksAtUnixEpoch + ns / 100;
@@ -50,10 +74,12 @@ std::optional<WallClock::TimePoint> WallClock::ParseIso8601(const std::string& t
     if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s < 0 || s >= 61) return std::nullopt;
     using namespace std::chrono;
     const year_month_day date{year(y), month(static_cast<unsigned>(mo)), day(static_cast<unsigned>(d))};
-    if (!date.ok()) return std::nullopt;
+    if (!date.ok() || y < 1900 || y > 2199) return std::nullopt;
     const auto midnight = sys_days(date);
-    return TimePoint(duration_cast<TimePoint::duration>(midnight.time_since_epoch() + hours(h) + minutes(mi) +
-                                                        duration<double>(s)));
+    const TimePoint moment(duration_cast<TimePoint::duration>(midnight.time_since_epoch() + hours(h) +
+                                                              minutes(mi) + duration<double>(s)));
+    if (!InRange(moment)) return std::nullopt;
+    return moment;
 }
 
 std::string WallClock::FormatIso8601(TimePoint t) {

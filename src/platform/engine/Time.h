@@ -31,9 +31,22 @@ public:
     void Jump(double seconds);
     bool IsVirtual() const { return _virtualStart.has_value(); }
 
+    // The moments this clock may show: from 1900-01-01T00:00:00Z up to, not including,
+    // 2200-01-01T00:00:00Z. Nanosecond time points end in 1677 and 2262; keeping well inside
+    // leaves room for the sums the game makes with them (cache ages, stored leave times).
+    static constexpr const char* kRangeText = "1900-01-01T00:00:00Z to 2199-12-31T23:59:59Z";
+    static TimePoint Earliest();
+    static TimePoint Latest();  // the first moment past the range
+    static bool InRange(TimePoint t) { return t >= Earliest() && t < Latest(); }
+    static bool TicksInRange(int64_t ticks);
+    // Whether Jump(SECONDS) keeps the clock in range.
+    bool CanJump(double seconds) const;
+
+    // TICKS must be in range (TicksInRange) for FromTicks.
     static int64_t ToTicks(TimePoint t);
     static TimePoint FromTicks(int64_t ticks);
-    // "2026-12-23T08:00:00Z" (fractions and a missing Z are accepted); nullopt when malformed.
+    // "2026-12-23T08:00:00Z" (fractions and a missing Z are accepted); nullopt when malformed
+    // or outside the range above.
     static std::optional<TimePoint> ParseIso8601(const std::string& text);
     static std::string FormatIso8601(TimePoint t);
 

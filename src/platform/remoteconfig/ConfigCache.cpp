@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "platform/engine/Time.h"
 
 namespace pn {
 namespace {
@@ -59,9 +62,26 @@ ConfigCacheLoad LoadConfigCache(const std::filesystem::path& file) {
     }
     data.activated = *activated;
     if (fetched != json.end() && fetched->is_object()) data.fetched = *fetched;
-    data.fetchTimeTicks = fetchTime->get<int64_t>();
-    for (const auto& r : *requests)
-        if (r.is_number_integer()) data.requestTicks.push_back(r.get<int64_t>());
+    // Times outside the clock's range would overflow the time arithmetic; they count as absent.
+    auto inRange = [](const nlohmann::json& t) {
+        return t.is_number_integer() && !(t.is_number_unsigned() && t.get<uint64_t>() > INT64_MAX) &&
+               WallClock::TicksInRange(t.get<int64_t>());
+    };
+    const bool neverFetched = fetchTime->is_number_integer() && fetchTime->get<int64_t>() == 0;
+    if (!neverFetched && !inRange(*fetchTime))
+        load.warning = "fetch time " + fetchTime->dump() + " is outside " + WallClock::kRangeText +
+                       "; treated as never fetched";
+    data.fetchTimeTicks = !neverFetched && inRange(*fetchTime) ? fetchTime->get<int64_t>() : 0;
+    size_t dropped = 0;
+    for (const auto& r : *requests) {
+        if (inRange(r))
+            data.requestTicks.push_back(r.get<int64_t>());
+        else
+            ++dropped;
+    }
+    if (dropped > 0)
+        load.warning += (load.warning.empty() ? "" : "; ") + std::to_string(dropped) +
+                        " request time(s) outside the clock's range dropped";
     load.data = std::move(data);
     return load;
 }

@@ -24,7 +24,8 @@ struct ConfigCacheData {
 
 struct ConfigCacheLoad {
     ConfigCacheData data;
-    std::string error;  // set when a file was there but could not be used; DATA is empty then
+    std::string error;    // set when a file was there but could not be used; DATA is empty then
+    std::string warning;  // set when some values of a usable file were dropped (times out of range)
 };
 
 ConfigCacheLoad LoadConfigCache(const std::filesystem::path& file);

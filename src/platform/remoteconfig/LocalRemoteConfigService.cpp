@@ -78,6 +78,7 @@ LocalRemoteConfigService::LocalRemoteConfigService(MainThreadDispatcher& dispatc
         ConfigCacheLoad load = LoadConfigCache(s.options.cacheFile);
         if (!load.error.empty())
             Log::Warning("Remote config cache ignored (" + load.error + "); starting without it");
+        if (!load.warning.empty()) Log::Warning("Remote config cache: " + load.warning);
         s.cache = std::move(load.data);
     }
     std::vector<TimePoint> requests;
@@ -168,13 +169,15 @@ void LocalRemoteConfigService::Shared::StartFetch(const std::shared_ptr<Shared>&
     for (TimePoint t : throttle.Requests()) cache.requestTicks.push_back(WallClock::ToTicks(t));
     lock.unlock();
 
-    dispatcher.RunInBackground([self, source] {
-        ParsedBody parsed = ParseServerBody(Download(self->options.url, self->options.limits));
-        self->dispatcher.Post([self, source, parsed = std::move(parsed)] {
-            self->FinishFetch(source, parsed);
-            self->SaveInBackground(self);
-        });
-    });
+    dispatcher.RunInBackground(
+        [self, source] {
+            ParsedBody parsed = ParseServerBody(Download(self->options.url, self->options.limits));
+            self->dispatcher.Post([self, source, parsed = std::move(parsed)] {
+                self->FinishFetch(source, parsed);
+                self->SaveInBackground(self);
+            });
+        },
+        "remote config download");
 }
 
 void LocalRemoteConfigService::Shared::FinishFetch(const TaskSource<>& source, const ParsedBody& parsed) {

@@ -2,9 +2,12 @@
 #include "platform/remoteconfig/UrlDownload.h"
 
 #include <curl/curl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace pn {
 namespace {
@@ -37,8 +40,34 @@ void InitDownloads() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+namespace {
+
+// "" when URL is not file:// or names a regular file; otherwise why it is refused. A FIFO or
+// device would block the transfer in its open(), where curl's deadline does not reach.
+std::string CheckLocalFile(const std::string& url) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    char* scheme = nullptr;
+    if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return {};
+    const bool isFile = std::string(scheme) == "file";
+    curl_free(scheme);
+    if (!isFile) return {};
+    char* path = nullptr;
+    if (curl_url_get(parsed.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK)
+        return "not a readable file path";
+    struct stat info {};
+    const bool regular = ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
+    const bool exists = ::access(path, F_OK) == 0;
+    curl_free(path);
+    if (!exists) return {};  // curl reports a missing file the usual way
+    return regular ? std::string() : "not a regular file";
+}
+
+}  // namespace
+
 DownloadResult Download(const std::string& url, const DownloadLimits& limits) {
     InitDownloads();
+    if (std::string refused = CheckLocalFile(url); !refused.empty()) return {false, {}, refused};
     std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
     if (!curl) return {false, {}, "cannot start a transfer"};
 

@@ -1,6 +1,7 @@
 // Downloads one small document from a file:// or http(s):// URL with libcurl: server
 // certificates are checked, the whole transfer has a deadline and the body a size limit,
-// and redirects may lead only to http(s).
+// and redirects may lead only to http(s). A file:// URL must name a regular file: a FIFO or
+// device would block in its open(), beyond the deadline.
 #pragma once
 
 #include <chrono>

@@ -1,10 +1,12 @@
 // The persistent key/value settings store: ints, floats and strings under case-sensitive keys.
 // Writes are write-through: a Set that returns true is committed and survives the process being
-// killed. Reading a missing key, or a key holding another type, gives the caller's default.
-// Main thread only.
+// killed, or, while the file cannot take it (locked, full, read-only), kept in memory and
+// written as soon as it can be. Reading a missing key, or a key holding another type, gives
+// the caller's default. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -46,6 +48,14 @@ public:
 
     // False for a store that lives in memory only and ends with the process.
     virtual bool IsPersistent() const = 0;
+
+    // Writes kept in memory because the file could not take them yet.
+    virtual size_t PendingWriteCount() const { return 0; }
+    // Tries those writes again (at most every few frames; cheap when nothing is pending).
+    virtual void RetryPendingWrites() {}
+    // Hands a callback to the frame loop to run at the next frame; the store uses it to retry.
+    using RetryPoster = std::function<void(std::function<void()>)>;
+    virtual void SetRetryPoster(RetryPoster) {}
 };
 
 }  // namespace pn

@@ -1,17 +1,23 @@
-// SQLite statements of the settings store. Keys and values are always bound parameters.
+// SQLite statements of the settings store, and its writes kept pending while the file cannot
+// take them. Keys and values are always bound parameters.
 #include "platform/settings/SqliteSettingsStore.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <thread>
+#include <type_traits>
 
 #include "platform/log/Log.h"
 
 namespace pn {
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
+// Opening may wait for another process a while; a write on the main thread may not.
+constexpr int kOpenBusyTimeoutMs = 5000;
+constexpr int kWriteBusyTimeoutMs = 2;
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings ("
@@ -67,6 +73,38 @@ std::optional<SettingValue> ColumnValue(sqlite3_stmt* statement, int typeColumn,
     return std::nullopt;
 }
 
+// Codes that say the file exists but this process may not write it.
+bool IsNotWritable(int code) {
+    int primary = code & 0xFF;
+    return primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_PERM ||
+           primary == SQLITE_AUTH;
+}
+
+// A path as a URI file name: the characters that end or escape a URI path are encoded.
+std::string FileUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            const char* hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += hex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+std::string TypeName(const SettingValue& value) {
+    return std::string(SettingTypeName(static_cast<SettingType>(value.index())));
+}
+
+template <typename T>
+constexpr const char* kTypeNameOf = std::is_same_v<T, int32_t> ? "int"
+                                    : std::is_same_v<T, float> ? "float"
+                                                               : "string";
+
 // Runs one statement that returns no rows of interest.
 int Execute(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
@@ -77,26 +115,33 @@ int Execute(sqlite3* db, const char* sql) {
 SqliteSettingsStore::OpenResult SqliteSettingsStore::Open(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
     int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(file, ec);
     auto fail = [&](int failedCode, std::string what) {
+        std::string why = std::move(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(failedCode));
+        sqlite3_close_v2(db);
+        db = nullptr;
+        // WAL mode needs side files beside the database; where none can be made, read it as it is.
+        if (exists && IsNotWritable(failedCode)) return OpenReadOnly(file, why);
         OpenResult result;
         result.status = IsDamage(failedCode) ? OpenStatus::Damaged : OpenStatus::Unavailable;
-        result.error = std::move(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(failedCode));
-        sqlite3_close_v2(db);
+        result.error = std::move(why);
         return result;
     };
     if (code != SQLITE_OK) return fail(code, "cannot open");
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
 
     // Reading the header first tells a damaged file from a busy one before anything is changed.
     code = Execute(db, "PRAGMA schema_version");
     if (code != SQLITE_OK) return fail(code, "cannot read");
+    if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "cannot write");
     code = Execute(db, "PRAGMA journal_mode = WAL");
     if (code != SQLITE_OK) return fail(code, "cannot switch to WAL");
-    code = Execute(db, "PRAGMA synchronous = FULL");
+    code = Execute(db, "PRAGMA synchronous = NORMAL");
     if (code != SQLITE_OK) return fail(code, "cannot set synchronous mode");
 
-    std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db, file));
+    std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db, file, false));
     std::string integrity = store->CheckIntegrity();
     if (integrity != "ok") {
         OpenResult result;
@@ -126,13 +171,70 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open(const std::filesystem:
             return result;
         }
     }
+    sqlite3_busy_timeout(db, kWriteBusyTimeoutMs);
     return {std::move(store), OpenStatus::Ok, {}};
 }
 
-SqliteSettingsStore::SqliteSettingsStore(sqlite3* db, std::filesystem::path file)
-    : _db(db), _file(std::move(file)) {}
+SqliteSettingsStore::OpenResult SqliteSettingsStore::OpenReadOnly(const std::filesystem::path& file,
+                                                                  const std::string& whyNotWritable) {
+    OpenResult result;
+    sqlite3* db = nullptr;
+    // A WAL database in a folder where its side files cannot be made is readable only as an
+    // immutable file; nothing can change it there anyway.
+    int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (code == SQLITE_OK) code = Execute(db, "PRAGMA schema_version");
+    if (code != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        db = nullptr;
+        code = sqlite3_open_v2((FileUri(file) + "?immutable=1").c_str(), &db,
+                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (code == SQLITE_OK) code = Execute(db, "PRAGMA schema_version");
+    }
+    if (code != SQLITE_OK) {
+        result.status = IsDamage(code) ? OpenStatus::Damaged : OpenStatus::Unavailable;
+        result.error =
+            whyNotWritable + "; cannot read it either: " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+        sqlite3_close_v2(db);
+        return result;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kWriteBusyTimeoutMs);
+    std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db, file, true));
+    std::string integrity = store->CheckIntegrity();
+    if (integrity != "ok") {
+        result.status = integrity.rfind("busy", 0) == 0 ? OpenStatus::Unavailable : OpenStatus::Damaged;
+        result.error = "integrity check failed: " + integrity;
+        return result;
+    }
+    for (auto [slot, sql] : {std::pair{&store->_select, kSelect}, std::pair{&store->_all, kAll}}) {
+        if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr) != SQLITE_OK) {
+            // Nothing may be moved aside or replaced in a place we cannot write.
+            result.status = OpenStatus::Unavailable;
+            result.error = whyNotWritable + "; and it holds no settings table: " + sqlite3_errmsg(db);
+            return result;
+        }
+    }
+    Log::Warning("Settings store: " + file.string() + " cannot be written (" + whyNotWritable +
+                 "); playing on from its stored values, changes are kept in memory for this run");
+    return {std::move(store), OpenStatus::Ok, {}};
+}
+
+SqliteSettingsStore::SqliteSettingsStore(sqlite3* db, std::filesystem::path file, bool readOnly)
+    : _db(db), _file(std::move(file)), _readOnly(readOnly) {}
 
 SqliteSettingsStore::~SqliteSettingsStore() {
+    if (!_pending.empty()) {
+        const bool flushed = !_readOnly && Flush(kShutdownFlushWait);
+        if (!flushed) {
+            std::string keys;
+            for (const PendingWrite& write : _pending)
+                keys += (keys.empty() ? "\"" : ", \"") + write.key + "\"";
+            Log::Error("Settings store: " + std::to_string(_pending.size()) +
+                       " change(s) could not be written to " + _file.string() +
+                       " before shutdown and are lost: " + keys +
+                       (_readOnly ? " (the file is read-only)" : " (" + _lastError + ")"));
+        }
+    }
     for (sqlite3_stmt* statement : {_select, _upsert, _delete, _all}) sqlite3_finalize(statement);
     sqlite3_close_v2(_db);
 }
@@ -164,6 +266,8 @@ void SqliteSettingsStore::LogError(std::string_view action, std::string_view key
 }
 
 std::optional<SettingValue> SqliteSettingsStore::Read(std::string_view key) const {
+    for (const PendingWrite& write : _pending)
+        if (write.key == key) return write.value;
     StatementUse use(_select);
     BindText(_select, 1, key);
     int code = sqlite3_step(_select);
@@ -172,34 +276,28 @@ std::optional<SettingValue> SqliteSettingsStore::Read(std::string_view key) cons
     return std::nullopt;
 }
 
-bool SqliteSettingsStore::Write(std::string_view key, const SettingValue& value) {
-    StatementUse use(_upsert);
-    BindText(_upsert, 1, key);
-    BindText(_upsert, 2, SettingTypeName(static_cast<SettingType>(value.index())));
-    if (const auto* i = std::get_if<int32_t>(&value)) sqlite3_bind_int64(_upsert, 3, *i);
-    if (const auto* f = std::get_if<float>(&value)) sqlite3_bind_double(_upsert, 3, *f);
-    if (const auto* s = std::get_if<std::string>(&value)) BindText(_upsert, 3, *s);
-    if (sqlite3_step(_upsert) == SQLITE_DONE) return true;
-    LogError("write", key);
-    return false;
+template <typename T>
+T SqliteSettingsStore::ReadAs(std::string_view key, T defaultValue) const {
+    std::optional<SettingValue> value = Read(key);
+    if (!value) return defaultValue;
+    if (auto* stored = std::get_if<T>(&*value)) return std::move(*stored);
+    // Once per key and run: the value stays as it is until the game writes its own type.
+    if (_typeWarnedKeys.insert(std::string(key)).second)
+        Log::Warning("Settings store: \"" + std::string(key) + "\" is stored as " + TypeName(*value) +
+                     " but read as " + kTypeNameOf<T> + "; using the default");
+    return defaultValue;
 }
 
 int32_t SqliteSettingsStore::GetInt(std::string_view key, int32_t defaultValue) const {
-    auto value = Read(key);
-    const auto* stored = value ? std::get_if<int32_t>(&*value) : nullptr;
-    return stored ? *stored : defaultValue;
+    return ReadAs<int32_t>(key, defaultValue);
 }
 
 float SqliteSettingsStore::GetFloat(std::string_view key, float defaultValue) const {
-    auto value = Read(key);
-    const auto* stored = value ? std::get_if<float>(&*value) : nullptr;
-    return stored ? *stored : defaultValue;
+    return ReadAs<float>(key, defaultValue);
 }
 
 std::string SqliteSettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    auto value = Read(key);
-    auto* stored = value ? std::get_if<std::string>(&*value) : nullptr;
-    return stored ? std::move(*stored) : std::string(defaultValue);
+    return ReadAs<std::string>(key, std::string(defaultValue));
 }
 
 bool SqliteSettingsStore::HasKey(std::string_view key) const {
@@ -207,33 +305,138 @@ bool SqliteSettingsStore::HasKey(std::string_view key) const {
 }
 
 bool SqliteSettingsStore::SetInt(std::string_view key, int32_t value) {
-    return Write(key, value);
+    return Write(key, SettingValue(value));
 }
 
 bool SqliteSettingsStore::SetFloat(std::string_view key, float value) {
-    return Write(key, value);
+    return Write(key, SettingValue(value));
 }
 
 bool SqliteSettingsStore::SetString(std::string_view key, std::string_view value) {
-    return Write(key, std::string(value));
+    return Write(key, SettingValue(std::string(value)));
 }
 
 bool SqliteSettingsStore::DeleteKey(std::string_view key) {
-    StatementUse use(_delete);
-    BindText(_delete, 1, key);
-    if (sqlite3_step(_delete) == SQLITE_DONE) return true;
-    LogError("delete", key);
-    return false;
+    return Write(key, std::nullopt);
+}
+
+int SqliteSettingsStore::Commit(const PendingWrite& write) {
+    if (_injectedFault != 0) {
+        _lastError = sqlite3_errstr(_injectedFault);
+        return _injectedFault;
+    }
+    sqlite3_stmt* statement = write.value ? _upsert : _delete;
+    StatementUse use(statement);
+    BindText(statement, 1, write.key);
+    if (write.value) {
+        const SettingValue& value = *write.value;
+        BindText(statement, 2, SettingTypeName(static_cast<SettingType>(value.index())));
+        if (const auto* i = std::get_if<int32_t>(&value)) sqlite3_bind_int64(statement, 3, *i);
+        if (const auto* f = std::get_if<float>(&value)) sqlite3_bind_double(statement, 3, *f);
+        if (const auto* s = std::get_if<std::string>(&value)) BindText(statement, 3, *s);
+    }
+    const int code = sqlite3_step(statement);
+    if (code == SQLITE_DONE) return SQLITE_OK;
+    _lastError = sqlite3_errmsg(_db);
+    return code;
+}
+
+void SqliteSettingsStore::KeepPending(std::string_view key, std::optional<SettingValue> value) {
+    for (PendingWrite& write : _pending) {
+        if (write.key == key) {
+            write.value = std::move(value);
+            return;
+        }
+    }
+    _pending.push_back({std::string(key), std::move(value)});
+}
+
+bool SqliteSettingsStore::Write(std::string_view key, std::optional<SettingValue> value) {
+    if (_readOnly) {
+        KeepPending(key, std::move(value));
+        return true;
+    }
+    if (!_pending.empty()) {  // behind older pending writes, so the file sees them in order
+        KeepPending(key, std::move(value));
+        RetryPendingWrites();
+        return true;
+    }
+    if (Commit({std::string(key), value}) == SQLITE_OK) return true;
+    KeepPending(key, std::move(value));
+    if (!_outageLogged) {
+        _outageLogged = true;
+        Log::Error("Settings store: cannot write \"" + std::string(key) + "\" to " + _file.string() + " (" +
+                   _lastError + "); keeping changes in memory and writing them when the file takes them");
+    }
+    _nextRetry = std::chrono::steady_clock::now() + kRetryInterval;
+    ScheduleRetry();
+    return true;
+}
+
+bool SqliteSettingsStore::WritePendingInOrder() {
+    size_t written = 0;
+    while (!_pending.empty()) {
+        if (Commit(_pending.front()) != SQLITE_OK) break;
+        _pending.erase(_pending.begin());
+        ++written;
+    }
+    if (_pending.empty() && _outageLogged) {
+        _outageLogged = false;
+        Log::Info("Settings store: " + _file.string() + " takes writes again; wrote " +
+                  std::to_string(written) + " pending change(s)");
+    }
+    return _pending.empty();
+}
+
+void SqliteSettingsStore::ScheduleRetry() {
+    if (!_poster || _retryPosted) return;
+    _retryPosted = true;
+    _poster([this, alive = std::weak_ptr<char>(_alive)] {
+        if (!alive.lock()) return;
+        _retryPosted = false;
+        RetryPendingWrites();
+    });
+}
+
+void SqliteSettingsStore::RetryPendingWrites() {
+    if (_pending.empty() || _readOnly) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= _nextRetry) {
+        if (WritePendingInOrder()) return;
+        _nextRetry = now + kRetryInterval;
+    }
+    ScheduleRetry();
+}
+
+bool SqliteSettingsStore::Flush(std::chrono::milliseconds wait) {
+    if (_readOnly) return _pending.empty();
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    sqlite3_busy_timeout(_db, static_cast<int>(std::min<long long>(wait.count(), 100)));
+    // A full disk gives up at once inside SQLite, so keep trying until the deadline.
+    while (!WritePendingInOrder() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    sqlite3_busy_timeout(_db, kWriteBusyTimeoutMs);
+    return _pending.empty();
 }
 
 std::vector<SettingEntry> SqliteSettingsStore::Entries() const {
-    std::vector<SettingEntry> entries;
-    StatementUse use(_all);
-    int code;
-    while ((code = sqlite3_step(_all)) == SQLITE_ROW) {
-        if (auto value = ColumnValue(_all, 1, 2)) entries.push_back({ColumnText(_all, 0), std::move(*value)});
+    std::map<std::string, SettingValue> all;
+    {
+        StatementUse use(_all);
+        int code;
+        while ((code = sqlite3_step(_all)) == SQLITE_ROW) {
+            if (auto value = ColumnValue(_all, 1, 2)) all[ColumnText(_all, 0)] = std::move(*value);
+        }
+        if (code != SQLITE_DONE) LogError("list", "*");
     }
-    if (code != SQLITE_DONE) LogError("list", "*");
+    for (const PendingWrite& write : _pending) {
+        if (write.value)
+            all[write.key] = *write.value;
+        else
+            all.erase(write.key);
+    }
+    std::vector<SettingEntry> entries;
+    for (auto& [key, value] : all) entries.push_back({key, std::move(value)});
     return entries;
 }
 

@@ -1,13 +1,25 @@
-// The settings store on SQLite: one table in settings.db, WAL journal, every write its own
-// committed transaction with a full sync, so a value whose Set returned survives a killed
-// process or a power cut. Two processes may share the file; SQLite's locks keep it whole, and
-// a writer waits for the other's lock a few seconds before giving up with an error line.
+// The settings store on SQLite: one table in settings.db, WAL journal with synchronous=NORMAL,
+// every write its own committed transaction. In WAL mode that keeps every committed write
+// across a killed process and the file consistent across a power cut (only the last moments
+// may roll back), without an fsync on the main thread per write.
+//
+// The file may be unable to take a write for a while: another process holds its lock, the disk
+// is full, or the data directory is read-only. A write then never waits more than a few
+// milliseconds and is never lost while the process lives: the value is kept in memory at once
+// (reads see it), and the pending writes are tried again in order, once a frame at most, until
+// the file takes them; repeated writes of one key coalesce. The first failure and the recovery
+// are logged. At shutdown what is pending is flushed, waiting a bounded time, and what still
+// could not be written is named. Main thread only.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/settings/ISettingsStore.h"
 
@@ -30,7 +42,14 @@ public:
         std::string error;
     };
 
-    // Opens FILE, creating it when missing, and checks its integrity.
+    // How long the shutdown flush waits for a locked file before naming what it could not write.
+    static constexpr std::chrono::milliseconds kShutdownFlushWait{2000};
+    // The least time between two tries of the pending writes.
+    static constexpr std::chrono::milliseconds kRetryInterval{100};
+
+    // Opens FILE, creating it when missing, and checks its integrity. A file that exists but
+    // cannot be opened for writing (a read-only directory or file) is opened read-only: its
+    // values are served and changes are kept in memory, with one warning.
     static OpenResult Open(const std::filesystem::path& file);
 
     ~SqliteSettingsStore() override;
@@ -42,6 +61,7 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
     bool HasKey(std::string_view key) const override;
 
+    // True once the value is committed or kept pending (see above).
     bool SetInt(std::string_view key, int32_t value) override;
     bool SetFloat(std::string_view key, float value) override;
     bool SetString(std::string_view key, std::string_view value) override;
@@ -50,23 +70,58 @@ public:
     std::vector<SettingEntry> Entries() const override;
     bool IsPersistent() const override { return true; }
 
+    size_t PendingWriteCount() const override { return _pending.size(); }
+    void RetryPendingWrites() override;
+    void SetRetryPoster(RetryPoster poster) override { _poster = std::move(poster); }
+
+    // Writes what is pending, waiting up to WAIT for a lock; true when nothing is left pending.
+    bool Flush(std::chrono::milliseconds wait);
+    bool IsReadOnly() const { return _readOnly; }
+
     const std::filesystem::path& File() const { return _file; }
     // PRAGMA integrity_check; "ok" when the file is sound.
     std::string CheckIntegrity() const;
 
+    // Fault injection for tests: while set, every write fails with this SQLite result code
+    // (SQLITE_FULL, SQLITE_BUSY, ...) before reaching the file; 0 clears it.
+    void InjectWriteFault(int sqliteCode) { _injectedFault = sqliteCode; }
+
 private:
-    SqliteSettingsStore(sqlite3* db, std::filesystem::path file);
+    struct PendingWrite {
+        std::string key;
+        std::optional<SettingValue> value;  // empty: the key is deleted
+    };
+
+    SqliteSettingsStore(sqlite3* db, std::filesystem::path file, bool readOnly);
+    static OpenResult OpenReadOnly(const std::filesystem::path& file, const std::string& whyNotWritable);
 
     std::optional<SettingValue> Read(std::string_view key) const;
-    bool Write(std::string_view key, const SettingValue& value);
+    template <typename T>
+    T ReadAs(std::string_view key, T defaultValue) const;
+    bool Write(std::string_view key, std::optional<SettingValue> value);
+    int Commit(const PendingWrite& write);  // SQLite result code
+    void KeepPending(std::string_view key, std::optional<SettingValue> value);
+    bool WritePendingInOrder();
+    void ScheduleRetry();
     void LogError(std::string_view action, std::string_view key) const;
 
     sqlite3* _db;
     std::filesystem::path _file;
+    bool _readOnly;
     sqlite3_stmt* _select = nullptr;
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;
     sqlite3_stmt* _all = nullptr;
+
+    std::vector<PendingWrite> _pending;  // oldest first, one entry per key
+    bool _outageLogged = false;
+    std::string _lastError;  // why the last write failed
+    bool _retryPosted = false;
+    std::chrono::steady_clock::time_point _nextRetry{};
+    RetryPoster _poster;
+    std::shared_ptr<char> _alive = std::make_shared<char>();  // posted retries check it
+    int _injectedFault = 0;
+    mutable std::set<std::string, std::less<>> _typeWarnedKeys;
 };
 
 }  // namespace pn

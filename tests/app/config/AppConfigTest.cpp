@@ -39,6 +39,10 @@ TEST(AppConfig, RejectsWhatItDoesNotKnowNamingIt) {
         {R"({"remoteConfig": []})", R"("remoteConfig" must be an object)"},
         {R"([1])", "the configuration must be a JSON object"},
         {R"({"remoteConfig": )", "not valid JSON"},
+        {R"({"remoteConfig": {"url": 1e999}})", "not valid JSON"},
+        {R"({"remoteConfig": {}, "remoteConfig": {"url": "file:///a"}})",
+         R"(key "remoteConfig" is repeated)"},
+        {R"({"remoteConfig": {"url": "file:///a", "url": "file:///a"}})", R"(key "url" is repeated)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -94,7 +94,9 @@ TEST(SettingsStoreDurability, TwoProcessesWritingAtOnceKeepEveryValue) {
         for (int i = 0; opened.store && i < kWrites; ++i) {
             if (!opened.store->SetInt("child" + std::to_string(i), i)) _exit(1);
         }
-        _exit(opened.store ? 0 : 2);
+        const bool opened_ok = opened.store != nullptr;
+        opened.store.reset();  // as the app's shutdown does: writes still pending are flushed
+        _exit(opened_ok ? 0 : 2);
     }
     ASSERT_GT(pid, 0);
     auto opened = SqliteSettingsStore::Open(file);
