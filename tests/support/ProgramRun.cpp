@@ -78,6 +78,10 @@ std::vector<nlohmann::json> StateLines(const std::string& out) {
 
 }  // namespace
 
+const char* ProgramPath() {
+    return PN_BINARY;
+}
+
 ProgramResult RunProgram(const std::vector<std::string>& args, const Environment& env) {
     ProgramResult result;
     int outPipe[2], errPipe[2];

@@ -22,6 +22,9 @@ struct ProgramResult {
 // Variables added to (or replacing those in) the test's own environment.
 using Environment = std::map<std::string, std::string>;
 
+// Where the game binary is, for a test that must start it in the background itself.
+const char* ProgramPath();
+
 // The binary with ARGS.
 ProgramResult RunProgram(const std::vector<std::string>& args, const Environment& env = {});
 

@@ -1,16 +1,15 @@
-// Runs the real program in a scratch folder and collects its exit code, standard output and
-// standard error, for tests that play the game as a hostile world would.
+// A scratch folder and data directory for tests that play the real program as a hostile
+// world would, run through the shared program runner.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace pn::testing {
@@ -40,19 +39,18 @@ protected:
         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
         return file;
     }
-    // ENVIRONMENT is prefixed to the command line ("NAME=value ...").
+    // ENVIRONMENT holds "NAME=value" words added to the program's environment; a hang is
+    // bounded by the test's own timeout.
     BinaryResult Run(const std::string& args, const std::string& environment = "") {
-        const auto out = scratch.Path() / "stdout.txt", err = scratch.Path() / "stderr.txt";
-        const std::string command = environment + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                                    PN_BINARY + " " + args + " >" + out.string() + " 2>" + err.string() +
-                                    " </dev/null";
-        const int status = std::system(command.c_str());
-        BinaryResult result;
-        // The shell reports a program killed by signal N as exit status 128 + N.
-        if (WIFEXITED(status) && WEXITSTATUS(status) < 128) result.exitCode = WEXITSTATUS(status);
-        result.out = Read(out);
-        result.err = Read(err);
-        return result;
+        Environment env;
+        for (const std::string& word : SplitWords(environment))
+            if (const size_t at = word.find('='); at != std::string::npos && at > 0)
+                env[word.substr(0, at)] = word.substr(at + 1);
+        const ProgramResult program = RunProgram(SplitWords(args), env);
+        // Kept as files too, for tests that read what a run printed afterwards.
+        Write("stdout.txt", program.out);
+        Write("stderr.txt", program.err);
+        return {program.exitCode, program.out, program.err};
     }
     BinaryResult RunScript(const std::string& script, const std::string& extraArgs = "",
                            const std::string& environment = "") {

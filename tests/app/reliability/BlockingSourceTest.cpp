@@ -15,7 +15,7 @@ TEST_F(BlockingSource, AFifoBehindFileUrlIsAFailedFetchNotAHang) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const auto config = Write("run.json", R"({"remoteConfig": {"url": "file://)" + fifo.string() + R"("}})");
     // `timeout` ends the run should it hang, so a regression fails instead of stalling the suite.
-    const auto run = RunScript("wait 5\nstate\nquit\n", "--config " + config.string(), "timeout 60 env");
+    const auto run = RunScript("wait 5\nstate\nquit\n", "--config " + config.string());
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("Remote config fetch failed: not a regular file"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("\"remoteFetched\":false"), std::string::npos) << run.out;

@@ -34,8 +34,8 @@ protected:
     FILE* Start(const std::string& script) {
         const auto file = Write("script.txt", script);
         const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                                    std::string(PN_BINARY) + " --headless --script " + file.string() +
-                                    " --data-dir " + DataDir().string() + " 2>" +
+                                    std::string(testing::ProgramPath()) + " --headless --script " +
+                                    file.string() + " --data-dir " + DataDir().string() + " 2>" +
                                     (scratch.Path() / "game-err.txt").string();
         return popen(command.c_str(), "r");
     }
