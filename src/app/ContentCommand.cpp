@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,7 @@
 
 #include "drawing/content/ContentPack.h"
 #include "drawing/content/StageProof.h"
+#include "economy/content/RoomContent.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/Utf8.h"
 
@@ -99,14 +101,21 @@ public:
             std::fprintf(stderr, "content check: %s\n", pack.error.c_str());
             return 1;
         }
+        const RoomLoad room = LoadRoomContent(_assetsDir);
+        if (!room.Ok()) {
+            std::fprintf(stderr, "content check: %s\n", room.error.c_str());
+            return 1;
+        }
         if (!OpenFonts()) return 1;
         for (const ImageSetModel& stage : pack.stages.Models()) CheckStage(stage);
+        CheckRoom(room.room);
         if (_problems > 0) {
-            std::fprintf(stderr, "content check: %d problem(s) in %zu stages\n", _problems,
+            std::fprintf(stderr, "content check: %d problem(s) in %zu stages and the room\n", _problems,
                          pack.stages.Size());
             return 1;
         }
-        std::printf("content check: %zu stages pass\n", pack.stages.Size());
+        std::printf("content check: %zu stages and %zu room items pass\n", pack.stages.Size(),
+                    room.room.Items.size());
         return 0;
     }
 
@@ -163,6 +172,39 @@ private:
         if (coversCanvas ? opaque < 0.99 : opaque == 0)
             Report(stage, name + (coversCanvas ? " does not cover the canvas" : " draws nothing"));
         return surface;
+    }
+
+    // The empty room covers the canvas; each piece is drawn in a box of its rectangle's shape.
+    void CheckRoom(const RoomCatalog& room) {
+        if (room.Empty()) return;
+        std::string why;
+        if (SurfacePtr background = Rasterise(room.Background, why); !background) {
+            ReportRoom(room.Background.filename().string() + " " + why);
+        } else if (background->w != CANVAS_WIDTH || background->h != CANVAS_HEIGHT ||
+                   OpaqueShare(*background) < 0.99) {
+            ReportRoom(room.Background.filename().string() + " does not cover the 1080 x 1920 canvas");
+        }
+        std::vector<const RoomPiece*> pieces;
+        for (const RoomItemModel& item : room.Items) pieces.push_back(&item);
+        for (const RoomDecorationModel& decoration : room.Decorations) pieces.push_back(&decoration);
+        for (const RoomPiece* piece : pieces) {
+            const std::string name = piece->Name + " (" + piece->Picture.filename().string() + ")";
+            SurfacePtr surface = Rasterise(piece->Picture, why);
+            if (!surface) {
+                ReportRoom(name + " " + why);
+                continue;
+            }
+            const float aspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
+            if (std::abs(aspect - piece->Size.x / piece->Size.y) > 0.02f * aspect)
+                ReportRoom(name + " is " + std::to_string(surface->w) + " x " + std::to_string(surface->h) +
+                           ", not the shape of its rectangle");
+            if (OpaqueShare(*surface) == 0) ReportRoom(name + " draws nothing");
+        }
+    }
+
+    void ReportRoom(const std::string& what) {
+        ++_problems;
+        std::fprintf(stderr, "content check: room: %s\n", what.c_str());
     }
 
     void CheckCaption(const ImageSetModel& stage, const std::string& what, const std::string& text,

@@ -18,6 +18,7 @@
 #include "drawing/StageCatalog.h"
 #include "drawing/StageJudgement.h"
 #include "economy/DiamondAnimator.h"
+#include "economy/RoomManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
@@ -50,6 +51,7 @@ public:
     bool stageDebug = false;
     int32_t rateLevel = 4;
     Ref<DiamondAnimator> _dAnim;
+    Ref<RoomManager> _roomMng;
     StageObjectBuilder _buildStageObjects;
 
     ImageSet* CurrentImageSet() const { return _targetImageSet.Get(); }

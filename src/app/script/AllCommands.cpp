@@ -3,6 +3,7 @@
 #include "app/script/EconomyCommands.h"
 #include "app/script/PointerCommands.h"
 #include "app/script/RemoteConfigCommands.h"
+#include "app/script/RoomCommands.h"
 #include "app/script/ScriptCommands.h"
 #include "app/script/StageCommands.h"
 
@@ -15,6 +16,7 @@ ScriptCommands AllScriptCommands() {
     RegisterRemoteConfigScriptCommands(table);
     RegisterEconomyScriptCommands(table);
     RegisterStageScriptCommands(table);
+    RegisterRoomScriptCommands(table);
     return table;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/scenes/stage/DrawingSurfacePanel.h"
 #include "app/scenes/stage/NextAndHintPanel.h"
+#include "app/scenes/stage/RoomPanel.h"
 #include "app/scenes/stage/StageViewPanel.h"
 #include "app/scenes/stage/TopBarPanel.h"
 #include "drawing/StageManager.h"
@@ -16,11 +17,12 @@ const std::vector<StagePanel>& StagePanels() {
         MakeStagePanel("DrawingSurface", BuildDrawingSurfacePanel),
         MakeStagePanel("TopBar", BuildTopBarPanel),
         MakeStagePanel("NextAndHint", BuildNextAndHintPanel),
+        MakeStagePanel("Room", BuildRoomPanel),
     };
     return panels;
 }
 
-void BuildStageScreen(Engine& engine, const StageCatalog& stages) {
+void BuildStageScreen(Engine& engine, const StageCatalog& stages, const RoomCatalog& room) {
     GameObject& canvas = engine.CreateObject("GameCanvas");
     canvas.Transform().Stretch();
     canvas.AddComponent<Canvas>();
@@ -28,6 +30,7 @@ void BuildStageScreen(Engine& engine, const StageCatalog& stages) {
     StageManager& manager = engine.CreateObject("StageManager").AddComponent<StageManager>();
     manager._imageSetModels = stages;
     StageScreen screen{engine, canvas, manager, stages};
+    screen.room = &room;
     for (const StagePanel& panel : StagePanels()) panel.build(screen);
 }
 
