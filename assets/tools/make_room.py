@@ -76,7 +76,7 @@ ITEMS = [
 <path d="M110 300 C 100 200 112 100 110 10" fill="none" stroke="{INK}" stroke-width="5"/>
 <path d="M40 310 L180 310 L160 450 L60 450 Z" fill="#E98A4F" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>
 <rect x="30" y="300" width="160" height="34" rx="8" fill="#F3A46E" stroke="{INK}" stroke-width="6"/>'''),
-    ("PendantLamp", "pendant_lamp", (500, 230, 200, 260), (600, 420), f'''
+    ("PendantLamp", "pendant_lamp", (430, 230, 200, 260), (530, 420), f'''
 <rect x="96" y="0" width="8" height="130" fill="{INK}"/>
 <path d="M20 230 C 20 160 60 120 100 120 C 140 120 180 160 180 230 Z" fill="#FFC94D" stroke="{INK}" stroke-width="6"/>
 <ellipse cx="100" cy="232" rx="40" ry="18" fill="#FFF4C2"/>
@@ -130,7 +130,7 @@ ITEMS = [
 <circle cx="90" cy="80" r="8" fill="{INK}" opacity="0.5"/></g>
 <g transform="rotate(9 290 80)"><rect x="220" y="20" width="140" height="120" rx="34" fill="#F49AA3" stroke="{INK}" stroke-width="5"/>
 <path d="M250 80 H330 M290 40 V120" stroke="#FFFFFF" stroke-width="6" opacity="0.7"/></g>'''),
-    ("WallClock", "wall_clock", (478, 330, 120, 120), (538, 390), f'''
+    ("WallClock", "wall_clock", (315, 850, 120, 120), (375, 910), f'''
 <circle cx="60" cy="60" r="54" fill="#FFFFFF" stroke="#6C9BD2" stroke-width="10"/>
 <circle cx="60" cy="60" r="57" fill="none" stroke="{INK}" stroke-width="3"/>
 <path d="M60 60 L60 26 M60 60 L84 70" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>
@@ -170,7 +170,7 @@ DECORATIONS = [
 <path d="M118 5 C 120 30 130 40 146 38 M84 11 C 90 50 110 70 144 72 M52 16 C 62 72 94 104 142 110"
  fill="none" stroke="#B8A9BD" stroke-width="3"/>
 <circle cx="96" cy="68" r="9" fill="{INK}"/>'''),
-    ("BareBulb", "bare_bulb", (560, 230, 80, 200), 0, 2, f'''
+    ("BareBulb", "bare_bulb", (490, 230, 80, 200), 0, 2, f'''
 <rect x="37" y="0" width="6" height="130" fill="{INK}"/>
 <rect x="28" y="124" width="24" height="22" rx="4" fill="#9C93A3" stroke="{INK}" stroke-width="4"/>
 <circle cx="40" cy="166" r="24" fill="#FFF7D6" stroke="{INK}" stroke-width="4"/>

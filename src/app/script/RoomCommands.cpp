@@ -1,7 +1,8 @@
 // State fields of the room, as a player sees it: "roomLevel" is the stored count of items
 // bought; "roomButtonShown" and "badgeShown" are what shows on the stage screen;
 // "buyEnabled", "roomCoinText" (the counting label, mid-count included) and
-// "nextItemPrice" are the room's. Fields read null while the scene has no room.
+// "nextItemPrice" are the room's; "roomItemsShown" names the items in place. Fields read null while the scene
+// has no room.
 #include "app/script/RoomCommands.h"
 
 #include "app/script/ScriptCommands.h"
@@ -47,6 +48,14 @@ void RegisterRoomScriptCommands(ScriptCommands& table) {
     table.AddStateField("roomCoinText", RoomField([](const RoomManager& r) {
                             const Text* label = r._roomTotalCoin.Get();
                             return label ? label->GetText() : std::string();
+                        }));
+    table.AddStateField("roomItemsShown", RoomField([](const RoomManager& r) {
+                            std::vector<std::string> names;
+                            for (const Ref<Image>& item : r._roomItems)
+                                if (const Image* image = item.Get();
+                                    image && image->GetGameObject().ActiveSelf())
+                                    names.push_back(image->GetGameObject().Name());
+                            return names;
                         }));
     table.AddStateField("nextItemPrice", RoomField([](const RoomManager& r) {
                             return RoomManager::CalcNeedCoin(r.BoughtCount() + 1);
