@@ -2,6 +2,7 @@
 // label, the level-ranged decorations, and stored values edited to extremes.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@
 #include "platform/log/Log.h"
 #include "platform/ui/EventSystem.h"
 #include "services/RemoteConfigDataStore.h"
+#include "services/ServiceRun.h"
+#include "support/TempDir.h"
 
 namespace pn {
 namespace {
@@ -341,6 +344,30 @@ TEST_F(RoomManagerTest, FetchedValuesReachTheButtonAFewFramesLater) {
     EXPECT_FALSE(room->_roomOpenBtn->GetGameObject().ActiveSelf());
     Frames(2);  // 0.06 s
     EXPECT_TRUE(room->_roomOpenBtn->GetGameObject().ActiveSelf());
+}
+
+TEST(RoomManagerCreation, AlreadyFetchedValuesSetTheButtonAtOnce) {
+    Log::SetStderr(false);
+    testing::TempDir dir;
+    std::ofstream(dir.Path() / "remote.json") << R"({"RoomBtnFirstShow": 3})";
+    testing::ServiceRun run(dir.Path(), "file://" + (dir.Path() / "remote.json").string());
+    const RemoteConfigDataStore& config = run.AddStore();
+    run.Run(1.0);
+    ASSERT_TRUE(config.IsAlreadyFetched());
+    ClearedStageLevel::SetValue(2);
+
+    // Created inactive so its references are set before its creation step runs.
+    GameObject& holder = run.engine.CreateObject("Holder");
+    holder.SetActive(false);
+    Button& open = run.engine.CreateObject("RoomOpenButton", &holder).AddComponent<Button>();
+    open.GetGameObject().SetActive(false);
+    RoomManager& room = run.engine.CreateObject("RoomManager", &holder).AddComponent<RoomManager>();
+    room._roomOpenBtn = Ref<Button>(open);
+    LogCapture log;
+    holder.SetActive(true);
+    EXPECT_TRUE(open.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(log.Contains("roomfirst: 3"));
+    Log::SetStderr(true);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // purchases are stored and survive a restart, and stored values edited to extremes play on.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "drawing/stage/StageRun.h"
@@ -13,6 +14,13 @@ using Names = std::vector<std::string>;
 
 class RoomScenario : public StageScenario {
 protected:
+    // A --config whose remote values hold VALUES (a JSON object's text).
+    std::string RemoteValues(const std::string& values) const {
+        std::ofstream(dir / "remote.json") << values;
+        std::ofstream(dir / "config.json")
+            << R"({"remoteConfig": {"url": "file://)" + (dir / "remote.json").string() << R"("}})";
+        return "--config " + (dir / "config.json").string();
+    }
     void Set(const std::string& key, int value) const {
         Shell(
             "prefs set " + key + " --int " + std::to_string(value) + " --data-dir " + (dir / "data").string(),
@@ -104,6 +112,22 @@ TEST_F(RoomScenario, StoredRoomLevelOutsideTheItemsPlaysOnAndOnlyAPurchaseRewrit
                   std::string::npos);
         EXPECT_EQ(StoredInt(Stored(), "RoomLevel"), row.afterTap);
     }
+}
+
+TEST_F(RoomScenario, FetchedThresholdReachesTheButtonMidLevel) {
+    Set("ClearedLevel", 1);
+    const std::string config = RemoteValues(R"({"RoomBtnFirstShow": 2})");
+    const StageRun first = Play("state\nwait 1\nstate\nquit\n", config);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.states.at(0)["roomButtonShown"], false);  // set up before the fetch
+    EXPECT_EQ(first.states.at(1)["remoteFetched"], true);
+    EXPECT_EQ(first.states.at(1)["roomButtonShown"], true);
+    const size_t fetched = first.log.find("Fetch completed successfully!");
+    ASSERT_NE(fetched, std::string::npos) << first.log;
+    EXPECT_NE(first.log.find("I ShowOpenBtnIfneed\nI cleared: 1\nI roomfirst: 2\nI ShowOpenBtnIfneed: True\n",
+                             fetched),
+              std::string::npos)
+        << first.log;
 }
 
 }  // namespace
