@@ -73,7 +73,7 @@ ITEMS = [
 <path d="M110 300 C 180 220 210 130 180 40 C 130 110 110 200 110 300 Z" fill="#4CA356" stroke="{INK}" stroke-width="5"/>
 <path d="M110 310 C 70 260 20 250 0 260 C 30 300 70 320 110 310 Z" fill="#6FCF74" stroke="{INK}" stroke-width="5"/>
 <path d="M110 310 C 150 250 200 240 220 250 C 190 300 150 320 110 310 Z" fill="#6FCF74" stroke="{INK}" stroke-width="5"/>
-<path d="M110 300 C 100 200 112 100 110 10" fill="none" stroke="{INK}" stroke-width="5"/>
+<path d="M110 300 C 104 240 112 190 110 150" fill="none" stroke="{INK}" stroke-width="5"/>
 <path d="M40 310 L180 310 L160 450 L60 450 Z" fill="#E98A4F" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>
 <rect x="30" y="300" width="160" height="34" rx="8" fill="#F3A46E" stroke="{INK}" stroke-width="6"/>'''),
     ("PendantLamp", "pendant_lamp", (430, 230, 200, 260), (530, 420), f'''
