@@ -75,8 +75,33 @@ std::string Text(const json& value, const std::string& where) {
     return text;
 }
 
+namespace {
+
+bool IsInside(const fs::path& path, const fs::path& root) {
+    const auto [rootEnd, pathAt] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
+    return rootEnd == root.end();
+}
+
+}  // namespace
+
+std::string CheckContentFile(const fs::path& file, const FileRule& rule) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (!fs::exists(status)) return "does not exist";
+    if (!fs::is_regular_file(status)) return "is not a regular file";
+    if (!rule.packRoot.empty()) {
+        const fs::path real = fs::canonical(file, ec);
+        const fs::path root = fs::canonical(rule.packRoot, ec);
+        if (ec || !IsInside(real, root)) return "leads outside the content pack";
+    }
+    const uintmax_t size = fs::file_size(file, ec);
+    if (ec) return "cannot be read (" + ec.message() + ")";
+    if (size > rule.maxBytes) return "is larger than " + std::to_string(rule.maxBytes) + " bytes";
+    return {};
+}
+
 fs::path AssetFile(const json& value, const std::string& where, const fs::path& folder,
-                   const std::string& folderWord) {
+                   const std::string& folderWord, const FileRule& rule) {
     const std::string name = Text(value, where);
     const fs::path relative(name);
     if (relative.is_absolute() || relative.has_root_name())
@@ -84,19 +109,22 @@ fs::path AssetFile(const json& value, const std::string& where, const fs::path& 
     for (const auto& part : relative)
         if (part == "..") Fail(where, "must stay inside the " + folderWord);
     const fs::path full = folder / relative;
-    std::error_code ec;
-    if (!fs::is_regular_file(full, ec)) Fail(where, "names a file that does not exist: " + name);
+    const std::string problem = CheckContentFile(full, rule);
+    if (problem == "does not exist") Fail(where, "names a file that does not exist: " + name);
+    if (!problem.empty()) Fail(where, "names " + name + ", which " + problem);
     return full;
 }
 
-json ReadFile(const fs::path& file) {
+json ReadFile(const fs::path& file, const FileRule& rule) {
+    if (const std::string problem = CheckContentFile(file, rule); !problem.empty())
+        throw ContentError(problem == "does not exist" ? "cannot be read" : problem);
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ContentError("cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
     try {
         return json::parse(text.str());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a number out of range as much as a syntax error
         throw ContentError(std::string("not valid JSON (") + e.what() + ")");
     }
 }

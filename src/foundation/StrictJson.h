@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <stdexcept>
@@ -37,11 +38,24 @@ int WholeNumber(const json& value, const std::string& where, int min, int max);
 Vec2 CanvasPoint(const json& value, const std::string& where);
 // A text that is not blank.
 std::string Text(const json& value, const std::string& where);
+
+// Where a content file must be and how large it may be. A link out of the pack could make
+// the game read any file of the machine, and a FIFO or device would block the reader.
+struct FileRule {
+    std::filesystem::path packRoot;  // its real place (links followed) must be inside; empty: anywhere
+    uintmax_t maxBytes = UINTMAX_MAX;
+};
+
+// "" when FILE is a regular file that keeps RULE; otherwise what is wrong with it.
+std::string CheckContentFile(const std::filesystem::path& file, const FileRule& rule);
+
 // A file inside FOLDER (FOLDER_WORD names it in messages, as in "the stage folder").
 std::filesystem::path AssetFile(const json& value, const std::string& where,
-                                const std::filesystem::path& folder, const std::string& folderWord);
+                                const std::filesystem::path& folder, const std::string& folderWord,
+                                const FileRule& rule = {});
 
-// FILE parsed; a file that cannot be read or is not JSON throws a ContentError saying so.
-json ReadFile(const std::filesystem::path& file);
+// FILE parsed; a file that breaks RULE, cannot be read or is not JSON throws a ContentError
+// saying so.
+json ReadFile(const std::filesystem::path& file, const FileRule& rule = {});
 
 }  // namespace pn::strict_json

@@ -1,6 +1,7 @@
 // The room file of the content pack: the shipped room loads as the game needs it, and each
 // kind of authoring mistake is one error naming the key.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -109,6 +110,25 @@ TEST_F(RoomFile, MistakesAreNamed) {
         const RoomLoad load = Load(room);
         EXPECT_EQ(load.error, (dir.Path() / "room" / "room.json").string() + ": " + c.expected);
         EXPECT_TRUE(load.room.Empty());
+    }
+}
+
+TEST_F(RoomFile, PicturesMustBeRegularFilesInsideThePack) {
+    testing::TempDir outside;
+    std::ofstream(outside.Path() / "secret.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+    std::filesystem::create_symlink(outside.Path() / "secret.svg", dir.Path() / "room" / "link.svg");
+    ASSERT_EQ(mkfifo((dir.Path() / "room" / "pipe.svg").c_str(), 0600), 0);
+    struct Case {
+        const char* picture;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"link.svg", "names link.svg, which leads outside the content pack"},
+                          Case{"pipe.svg", "names pipe.svg, which is not a regular file"}}) {
+        SCOPED_TRACE(c.picture);
+        json room = Good();
+        room["items"][0]["picture"] = c.picture;
+        EXPECT_EQ(Load(room).error,
+                  (dir.Path() / "room" / "room.json").string() + ": 'items[0].picture' " + c.expected);
     }
 }
 

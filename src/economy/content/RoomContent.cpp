@@ -30,18 +30,19 @@ void ReadRect(const json& value, const std::string& where, RoomPiece& piece) {
     piece.Size = {w, h};
 }
 
-void ReadPiece(const json& value, const std::string& where, const fs::path& folder,
+void ReadPiece(const json& value, const std::string& where, const fs::path& folder, const FileRule& rule,
                std::set<std::string>& names, RoomPiece& piece) {
     piece.Name = Text(Member(value, where, "name"), Join(where, "name"));
     if (!names.insert(piece.Name).second) Fail(Join(where, "name"), "is already used: " + piece.Name);
-    piece.Picture = AssetFile(Member(value, where, "picture"), Join(where, "picture"), folder, kFolderWord);
+    piece.Picture =
+        AssetFile(Member(value, where, "picture"), Join(where, "picture"), folder, kFolderWord, rule);
     ReadRect(Member(value, where, "rect"), Join(where, "rect"), piece);
 }
 
-RoomCatalog ReadRoom(const json& root, const fs::path& folder) {
+RoomCatalog ReadRoom(const json& root, const fs::path& folder, const FileRule& rule) {
     ExpectObject(root, "", {"background", "items", "decorations"});
     RoomCatalog room;
-    room.Background = AssetFile(Member(root, "", "background"), "background", folder, kFolderWord);
+    room.Background = AssetFile(Member(root, "", "background"), "background", folder, kFolderWord, rule);
     std::set<std::string> names;
 
     const json& items = Member(root, "", "items");
@@ -52,7 +53,7 @@ RoomCatalog ReadRoom(const json& root, const fs::path& folder) {
         const std::string where = Index("items", i);
         ExpectObject(items[i], where, {"name", "picture", "rect", "crackerPos"});
         RoomItemModel item;
-        ReadPiece(items[i], where, folder, names, item);
+        ReadPiece(items[i], where, folder, rule, names, item);
         item.CrackerPos = CanvasPoint(Member(items[i], where, "crackerPos"), Join(where, "crackerPos"));
         const Vec2 offset = item.CrackerPos - item.Center;
         if (std::abs(offset.x) > item.Size.x / 2 || std::abs(offset.y) > item.Size.y / 2)
@@ -68,7 +69,7 @@ RoomCatalog ReadRoom(const json& root, const fs::path& folder) {
             const std::string where = Index("decorations", i);
             ExpectObject(value, where, {"name", "picture", "rect", "startLevel", "endLevel"});
             RoomDecorationModel decoration;
-            ReadPiece(value, where, folder, names, decoration);
+            ReadPiece(value, where, folder, rule, names, decoration);
             decoration.StartLevel =
                 WholeNumber(Member(value, where, "startLevel"), Join(where, "startLevel"), 0, itemCount);
             decoration.EndLevel =
@@ -90,7 +91,8 @@ RoomLoad LoadRoomContent(const fs::path& assetsDir) {
     if (!fs::exists(folder, ec)) return load;
     const fs::path file = folder / ROOM_FILE_NAME;
     try {
-        load.room = ReadRoom(ReadFile(file), folder);
+        load.room = ReadRoom(ReadFile(file, {assetsDir, MAX_ROOM_FILE_BYTES}), folder,
+                             {assetsDir, MAX_ROOM_PICTURE_BYTES});
     } catch (const std::exception& e) {  // ContentError, or a value of an unexpected kind deep inside
         load.error = file.string() + ": " + e.what();
         load.room = {};

@@ -4,6 +4,7 @@
 // picture coordinates of the 1080 x 1920 canvas (y down); the models hold world units (y up).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ namespace pn {
 inline constexpr const char* ROOM_FILE_NAME = "room.json";
 // Prices grow by 100 per item; far fewer items keep every price well inside an int.
 inline constexpr int MAX_ROOM_ITEMS = 1000;
+inline constexpr uintmax_t MAX_ROOM_FILE_BYTES = 1 << 20;
+inline constexpr uintmax_t MAX_ROOM_PICTURE_BYTES = 8 << 20;
 
 struct RoomPiece {
     std::string Name;
@@ -48,7 +51,8 @@ struct RoomLoad {
 };
 
 // ASSETS_DIR/room/room.json. A pack without a room folder loads as an empty room (the
-// game then has no room button); a room folder without a valid file is an error.
+// game then has no room button); a room folder without a valid file is an error. Every file
+// read must be a regular file whose real place (links followed) is inside ASSETS_DIR.
 RoomLoad LoadRoomContent(const std::filesystem::path& assetsDir);
 
 }  // namespace pn
