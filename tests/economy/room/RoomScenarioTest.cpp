@@ -2,6 +2,8 @@
 // purchases are stored and survive a restart, and stored values edited to extremes play on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -128,6 +130,22 @@ TEST_F(RoomScenario, FetchedThresholdReachesTheButtonMidLevel) {
                              fetched),
               std::string::npos)
         << first.log;
+}
+
+TEST_F(RoomScenario, BrokenRoomFileStopsStartUpNamingTheFile) {
+    fs::copy(fs::path(PN_SOURCE_DIR) / "assets", dir / "assets", fs::copy_options::recursive);
+    const fs::path broken = dir / "assets" / "room" / "room.json";
+    std::ofstream(broken, std::ios::trunc) << R"({"background": "room.svg", "items": [)";
+    std::ofstream(dir / "quit.txt") << "quit\n";
+    setenv("PALETTENEST_ASSETS", (dir / "assets").c_str(), 1);
+    const int code =
+        Shell("--headless --script " + (dir / "quit.txt").string() + " --data-dir " + (dir / "data").string(),
+              dir / "out.txt", dir / "err.txt");
+    unsetenv("PALETTENEST_ASSETS");
+    EXPECT_EQ(code, 1);
+    const std::string err = Read(dir / "err.txt");
+    EXPECT_EQ(err.rfind(broken.string() + ": not valid JSON", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line";
 }
 
 }  // namespace
