@@ -1,8 +1,10 @@
 // The content check: loads the pack as the game does, proves each stage's strokes through
 // the real measurement and judgement, rasterises every picture the way the game will, and
-// lays every caption out as the game does. Each problem is one line naming the stage.
+// lays every caption out as the game does, and draws every room picture. Each problem is one
+// line naming the stage or the room piece.
 #include "app/ContentCommand.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +14,7 @@
 
 #include "drawing/content/ContentPack.h"
 #include "drawing/content/StageProof.h"
+#include "economy/content/RoomContent.h"
 #include "platform/DataDir.h"
 #include "platform/render/Picture.h"
 #include "platform/render/PictureRaster.h"
@@ -72,17 +75,24 @@ public:
             std::fprintf(stderr, "content check: %s\n", pack.error.c_str());
             return 1;
         }
+        const RoomLoad room = LoadRoomContent(_assetsDir);
+        if (!room.Ok()) {
+            std::fprintf(stderr, "content check: %s\n", room.error.c_str());
+            return 1;
+        }
         if (!_fonts.Ready()) {
             std::fprintf(stderr, "content check: caption fonts missing: run scripts/install-deps.sh\n");
             return 1;
         }
         for (const ImageSetModel& stage : pack.stages.Models()) CheckStage(stage);
+        CheckRoom(room.room);
         if (_problems > 0) {
-            std::fprintf(stderr, "content check: %d problem(s) in %zu stages\n", _problems,
+            std::fprintf(stderr, "content check: %d problem(s) in %zu stages and the room\n", _problems,
                          pack.stages.Size());
             return 1;
         }
-        std::printf("content check: %zu stages pass\n", pack.stages.Size());
+        std::printf("content check: %zu stages and %zu room items pass\n", pack.stages.Size(),
+                    room.room.Items.size());
         return 0;
     }
 
@@ -141,6 +151,55 @@ private:
         if (coversCanvas ? opaque < 0.99 : opaque == 0)
             Report(stage, name + (coversCanvas ? " does not cover the canvas" : " draws nothing"));
         return image;
+    }
+
+    // The empty room covers the canvas; each piece is drawn in a box of its rectangle's shape.
+    void CheckRoom(const RoomCatalog& room) {
+        if (room.Empty()) return;
+        const std::string backgroundName = room.Background.filename().string();
+        std::string why;
+        if (const auto background = RasteriseFile(room.Background, why); !background) {
+            ReportRoom(backgroundName + " " + why);
+        } else if (background->width != CANVAS_WIDTH || background->height != CANVAS_HEIGHT ||
+                   OpaqueShare(*background) < 0.99) {
+            ReportRoom(backgroundName + " does not cover the 1080 x 1920 canvas");
+        }
+        std::vector<const RoomPiece*> pieces;
+        for (const RoomItemModel& item : room.Items) pieces.push_back(&item);
+        for (const RoomDecorationModel& decoration : room.Decorations) pieces.push_back(&decoration);
+        for (const RoomPiece* piece : pieces) {
+            const std::string name = piece->Name + " (" + piece->Picture.filename().string() + ")";
+            const auto image = RasteriseFile(piece->Picture, why);
+            if (!image) {
+                ReportRoom(name + " " + why);
+                continue;
+            }
+            const float aspect = static_cast<float>(image->width) / static_cast<float>(image->height);
+            if (std::abs(aspect - piece->Size.x / piece->Size.y) > 0.02f * aspect)
+                ReportRoom(name + " is " + std::to_string(image->width) + " x " +
+                           std::to_string(image->height) + ", not the shape of its rectangle");
+            if (OpaqueShare(*image) == 0) ReportRoom(name + " draws nothing");
+        }
+    }
+
+    // FILE at its own size, as the game's rasteriser draws it.
+    static std::optional<RgbaImage> RasteriseFile(const fs::path& file, std::string& why) {
+        const PictureRef picture = ReadPicture(file);
+        if (!picture) {
+            why = "cannot be read";
+            return std::nullopt;
+        }
+        const Vec2 size = picture->NaturalSize();
+        if (size.x <= 0 || size.y <= 0) {
+            why = "cannot be decoded";
+            return std::nullopt;
+        }
+        return RasterisePicture(*picture, static_cast<int>(size.x), static_cast<int>(size.y), why);
+    }
+
+    void ReportRoom(const std::string& what) {
+        ++_problems;
+        std::fprintf(stderr, "content check: room: %s\n", what.c_str());
     }
 
     // Laid out as the caption label lays it out: bold, Japanese glyphs wherever the Latin font

@@ -8,6 +8,7 @@
 #include "app/scenes/Scenes.h"
 #include "app/scenes/ServiceObjects.h"
 #include "drawing/content/ContentPack.h"
+#include "economy/content/RoomContent.h"
 #include "platform/DataDir.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
@@ -29,6 +30,11 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
         std::cerr << pack.error << '\n';
         return nullptr;
     }
+    RoomLoad room = LoadRoomContent(DefaultAssetsDir());
+    if (!room.Ok()) {
+        std::cerr << room.error << '\n';
+        return nullptr;
+    }
     if (options.configFile) {
         auto config = LoadAppConfig(*options.configFile);
         if (auto* problem = std::get_if<std::string>(&config)) {
@@ -40,6 +46,7 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
     auto setup = std::make_unique<GameSetup>();
     setup->_engine = &engine;
     setup->_stages = std::move(pack.stages);
+    setup->_room = std::move(room.room);
     setup->_dataDir = ResolveDataDir(options.dataDir);
     std::error_code error;
     std::filesystem::create_directories(setup->_dataDir, error);
@@ -59,7 +66,7 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
     InstallPlatformServices(engine, setup->_dataDir);
     setup->_servicesInstalled = true;
 
-    RegisterScenes(engine, setup->_stages);
+    RegisterScenes(engine, setup->_stages, setup->_room);
     const std::string scene = options.scene.value_or(DefaultStartScene(engine));
     if (!engine.HasScene(scene)) {
         std::cerr << "unknown scene " << scene << '\n';

@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "drawing/StageCatalog.h"
+#include "economy/content/RoomContent.h"
 
 namespace pn {
 
@@ -31,6 +32,7 @@ private:
     bool _servicesInstalled = false;
     Engine* _engine = nullptr;
     StageCatalog _stages;  // the content pack, read once for every load of the game scene
+    RoomCatalog _room;
 };
 
 }  // namespace pn

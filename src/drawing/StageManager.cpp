@@ -88,6 +88,7 @@ void StageManager::Start() {
 
 void StageManager::Init(int currentLevel) {
     _currentLevel = currentLevel;
+    if (RoomManager* room = _roomMng.Get()) room->ShowOpenBtnIfneed();
     isSucceeded = false;
     _wrongCount = 0;
     if (Button* next = _btnNext.Get()) next->GetGameObject().SetActive(false);

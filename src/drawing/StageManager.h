@@ -18,6 +18,7 @@
 #include "drawing/StageCatalog.h"
 #include "drawing/StageJudgement.h"
 #include "economy/DiamondAnimator.h"
+#include "economy/RoomManager.h"
 #include "navigation/RatingPanel.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
@@ -52,6 +53,7 @@ public:
     int32_t rateLevel = 4;
     Ref<RatingPanel> _ratingPanel;
     Ref<DiamondAnimator> _dAnim;
+    Ref<RoomManager> _roomMng;
     StageObjectBuilder _buildStageObjects;
 
     ImageSet* CurrentImageSet() const { return _targetImageSet.Get(); }

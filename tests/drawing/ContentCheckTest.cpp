@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/ContentCommand.h"
 #include "drawing/content/ContentPack.h"
 #include "drawing/content/StageProof.h"
+#include "support/TempDir.h"
 
 namespace pn {
 namespace {
@@ -40,6 +42,34 @@ TEST(ContentCheck, ExitCodes) {
     EXPECT_NE(latinInJapanese.find("the caption label holds 900"), std::string::npos) << latinInJapanese;
     EXPECT_EQ(RunContentCommand({}), 2);
     EXPECT_EQ(RunContentCommand({"verify"}), 2);
+}
+
+TEST(ContentCheck, RoomPicturesMustFillTheirRectanglesAndDrawSomething) {
+    struct Case {
+        const char* name;
+        const char* svg;  // replaces the rug's picture; empty keeps it
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"shipped room", "", ""},
+        {"wrong shape",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100"/></svg>)",
+         "content check: room: Rug (01_rug.svg) is 100 x 100, not the shape of its rectangle"},
+        {"draws nothing", R"(<svg xmlns="http://www.w3.org/2000/svg" width="820" height="240"></svg>)",
+         "content check: room: Rug (01_rug.svg) draws nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir pack;
+        fs::copy(DATA / "good", pack.Path(), fs::copy_options::recursive);
+        fs::copy(ASSETS / "room", pack.Path() / "room", fs::copy_options::recursive);
+        if (*c.svg) std::ofstream(pack.Path() / "room" / "items" / "01_rug.svg", std::ios::trunc) << c.svg;
+        ::testing::internal::CaptureStderr();
+        const int code = RunContentCommand({"check", pack.Path().string()});
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, *c.expected ? 1 : 0) << err;
+        EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+    }
 }
 
 TEST(ContentCheck, ProofNamesWhatIsWrong) {

@@ -8,9 +8,9 @@
 
 namespace pn {
 
-void RegisterScenes(Engine& engine, const StageCatalog& stages) {
+void RegisterScenes(Engine& engine, const StageCatalog& stages, const RoomCatalog& room) {
     engine.RegisterScene(kLoadingSceneName, BuildLoadingScene);
-    engine.RegisterScene(kGameSceneName, [&stages](Engine& e) { BuildGameScene(e, stages); });
+    engine.RegisterScene(kGameSceneName, [&stages, &room](Engine& e) { BuildGameScene(e, stages, room); });
     RegisterGalleryScene(engine);
 }
 

@@ -7,11 +7,12 @@ namespace pn {
 
 class Engine;
 class StageCatalog;
+struct RoomCatalog;
 
 inline constexpr const char* kGameSceneName = "GameScene";
 
-// STAGES must outlive the engine's scene loads.
-void RegisterScenes(Engine& engine, const StageCatalog& stages);
+// STAGES and ROOM must outlive the engine's scene loads.
+void RegisterScenes(Engine& engine, const StageCatalog& stages, const RoomCatalog& room);
 // The loading scene when there is one, else the game scene.
 std::string DefaultStartScene(const Engine& engine);
 

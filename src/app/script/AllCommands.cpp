@@ -4,6 +4,7 @@
 #include "app/script/NavigationCommands.h"
 #include "app/script/PointerCommands.h"
 #include "app/script/RemoteConfigCommands.h"
+#include "app/script/RoomCommands.h"
 #include "app/script/ScriptCommands.h"
 #include "app/script/StageCommands.h"
 
@@ -17,6 +18,7 @@ ScriptCommands AllScriptCommands() {
     RegisterEconomyScriptCommands(table);
     RegisterStageScriptCommands(table);
     RegisterNavigationScriptCommands(table);
+    RegisterRoomScriptCommands(table);
     return table;
 }
 

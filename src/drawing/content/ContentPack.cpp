@@ -15,7 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/engine/RectTransform.h"
+#include "foundation/StrictJson.h"
 
 namespace pn {
 namespace {
@@ -23,59 +23,7 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-// Thrown inside the reader only; LoadStageFile turns it into the error line.
-struct ContentError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-    throw ContentError(where.empty() ? what : "'" + where + "' " + what);
-}
-
-std::string Join(const std::string& parent, const std::string& key) {
-    return parent.empty() ? key : parent + "." + key;
-}
-
-std::string Index(const std::string& parent, size_t i) {
-    return parent + "[" + std::to_string(i) + "]";
-}
-
-const json& Member(const json& object, const std::string& where, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end()) Fail(Join(where, key), "is missing");
-    return *it;
-}
-
-const json* OptionalMember(const json& object, const char* key) {
-    const auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-
-void ExpectObject(const json& value, const std::string& where, std::initializer_list<const char*> allowed) {
-    if (!value.is_object()) Fail(where, "must be an object");
-    for (const auto& item : value.items()) {
-        const std::string& key = item.key();
-        if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return key == k; }))
-            Fail(Join(where, key), "is not a known key");
-    }
-}
-
-float Number(const json& value, const std::string& where) {
-    if (!value.is_number()) Fail(where, "must be a number");
-    const double d = value.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > 1e7) Fail(where, "must be a finite number of canvas size");
-    return static_cast<float>(d);
-}
-
-// A picture-coordinate point [x, y] on the canvas, returned in world units.
-Vec2 CanvasPoint(const json& value, const std::string& where) {
-    if (!value.is_array() || value.size() != 2) Fail(where, "must be a point [x, y]");
-    const float x = Number(value[0], Index(where, 0));
-    const float y = Number(value[1], Index(where, 1));
-    if (x < 0 || x > kCanvasSize.x || y < 0 || y > kCanvasSize.y)
-        Fail(where, "lies outside the 1080 x 1920 canvas");
-    return {x, kCanvasSize.y - y};
-}
+using namespace strict_json;
 
 std::vector<Vec2> PointList(const json& value, const std::string& where, size_t minimum) {
     if (!value.is_array()) Fail(where, "must be a list of points");
@@ -85,50 +33,11 @@ std::vector<Vec2> PointList(const json& value, const std::string& where, size_t 
     return points;
 }
 
-std::string Text(const json& value, const std::string& where) {
-    if (!value.is_string()) Fail(where, "must be a text");
-    std::string text = value.get<std::string>();
-    if (std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); }))
-        Fail(where, "must not be empty");
-    return text;
-}
-
-bool IsInside(const fs::path& path, const fs::path& root) {
-    const auto [rootEnd, pathAt] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
-    return rootEnd == root.end();
-}
-
-// "" when FILE is a regular file no larger than LIMIT whose real place (links followed) is
-// inside PACKROOT; otherwise what is wrong with it. A link out of the pack could make a
-// stage read any file of the machine, and a FIFO or device would block the reader.
-std::string CheckContentFile(const fs::path& file, const fs::path& packRoot, uintmax_t limit) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (!fs::exists(status)) return "does not exist";
-    if (!fs::is_regular_file(status)) return "is not a regular file";
-    const fs::path real = fs::canonical(file, ec);
-    const fs::path root = fs::canonical(packRoot.empty() ? fs::path(".") : packRoot, ec);
-    if (ec || !IsInside(real, root)) return "leads outside the content pack";
-    const uintmax_t size = fs::file_size(real, ec);
-    if (ec) return "cannot be read (" + ec.message() + ")";
-    if (size > limit) return "is larger than " + std::to_string(limit >> 20) + " MiB";
-    return {};
-}
-
-// A file beside the stage file; paths may not leave the stage's folder.
+// A file beside the stage file; paths may not leave the stage's folder nor, links followed,
+// the pack.
 fs::path StageAsset(const json& value, const std::string& where, const fs::path& stageDir,
                     const fs::path& packRoot) {
-    const std::string name = Text(value, where);
-    const fs::path relative(name);
-    if (relative.is_absolute() || relative.has_root_name())
-        Fail(where, "must be a path relative to the stage folder");
-    for (const auto& part : relative)
-        if (part == "..") Fail(where, "must stay inside the stage folder");
-    const fs::path full = stageDir / relative;
-    const std::string problem = CheckContentFile(full, packRoot, MAX_PICTURE_BYTES);
-    if (problem == "does not exist") Fail(where, "names a file that does not exist: " + name);
-    if (!problem.empty()) Fail(where, "names " + name + ", which " + problem);
-    return full;
+    return AssetFile(value, where, stageDir, "stage folder", FileRule{packRoot, MAX_PICTURE_BYTES});
 }
 
 Caption ReadCaption(const json& value, const std::string& where) {
@@ -222,7 +131,8 @@ StageLoad LoadStageFile(const fs::path& file, const fs::path& packRoot) {
     const std::string name = file.string();
     // stages/<folder>/stage.json: the pack is two levels up.
     const fs::path root = packRoot.empty() ? file.parent_path().parent_path().parent_path() : packRoot;
-    if (const std::string problem = CheckContentFile(file, root, MAX_STAGE_FILE_BYTES); !problem.empty()) {
+    if (const std::string problem = CheckContentFile(file, FileRule{root, MAX_STAGE_FILE_BYTES});
+        !problem.empty()) {
         load.error = name + (problem == "does not exist" ? ": cannot be read" : ": " + problem);
         return load;
     }

@@ -4,6 +4,7 @@
 #include "app/scenes/stage/DrawingSurfacePanel.h"
 #include "app/scenes/stage/NextAndHintPanel.h"
 #include "app/scenes/stage/RatingDialogPanel.h"
+#include "app/scenes/stage/RoomPanel.h"
 #include "app/scenes/stage/StageViewPanel.h"
 #include "app/scenes/stage/TopBarPanel.h"
 #include "drawing/StageManager.h"
@@ -17,12 +18,13 @@ const std::vector<StagePanel>& StagePanels() {
         MakeStagePanel("DrawingSurface", BuildDrawingSurfacePanel),
         MakeStagePanel("TopBar", BuildTopBarPanel),
         MakeStagePanel("NextAndHint", BuildNextAndHintPanel),
+        MakeStagePanel("Room", BuildRoomPanel),
         MakeStagePanel("RatingDialog", BuildRatingDialogPanel),
     };
     return panels;
 }
 
-void BuildStageScreen(Engine& engine, const StageCatalog& stages) {
+void BuildStageScreen(Engine& engine, const StageCatalog& stages, const RoomCatalog& room) {
     GameObject& canvas = engine.CreateObject("GameCanvas");
     canvas.Transform().Stretch();
     canvas.AddComponent<Canvas>();
@@ -30,6 +32,7 @@ void BuildStageScreen(Engine& engine, const StageCatalog& stages) {
     StageManager& manager = engine.CreateObject("StageManager").AddComponent<StageManager>();
     manager._imageSetModels = stages;
     StageScreen screen{engine, canvas, manager, stages};
+    screen.room = &room;
     for (const StagePanel& panel : StagePanels()) panel.build(screen);
 }
 

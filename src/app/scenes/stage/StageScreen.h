@@ -11,6 +11,7 @@ namespace pn {
 
 class Engine;
 class GameObject;
+struct RoomCatalog;
 class StageCatalog;
 class StageManager;
 
@@ -22,6 +23,7 @@ struct StageScreen {
     GameObject& canvas;
     StageManager& manager;
     const StageCatalog& stages;
+    const RoomCatalog* room = nullptr;  // null or empty: no room on this screen
 
     // Records what a panel made, so later panels can reach it.
     template <class Made>

@@ -1,0 +1,13 @@
+// The room's own chrome, drawn as SVG: the house icon of the open button, the back arrow
+// of the close button and the badge. The room itself and its items are content (assets/room).
+#pragma once
+
+#include "platform/render/Picture.h"
+
+namespace pn::room_art {
+
+PictureRef House();
+PictureRef BackArrow();
+PictureRef Badge();
+
+}  // namespace pn::room_art
