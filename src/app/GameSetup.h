@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "drawing/StageCatalog.h"
+#include "skins/SkinImageSet.h"
 
 namespace pn {
 
@@ -31,6 +33,7 @@ private:
     bool _servicesInstalled = false;
     Engine* _engine = nullptr;
     StageCatalog _stages;  // the content pack, read once for every load of the game scene
+    std::vector<SkinImageSet> _skins;
 };
 
 }  // namespace pn

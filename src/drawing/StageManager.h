@@ -22,6 +22,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
+#include "skins/PresentProgress.h"
+#include "skins/SkinGetPanel.h"
+#include "skins/SkinImageSetter.h"
 
 namespace pn {
 
@@ -51,6 +54,9 @@ public:
     int32_t rateLevel = 4;
     Ref<DiamondAnimator> _dAnim;
     StageObjectBuilder _buildStageObjects;
+    Ref<PresentProgress> _progress;
+    Ref<SkinGetPanel> _skinGetPanel;
+    Ref<SkinImageSetter> _penSkinImageSetter;
 
     ImageSet* CurrentImageSet() const { return _targetImageSet.Get(); }
     // Null only when no stage has the current id (the content guarantees one does).
@@ -76,6 +82,8 @@ private:
     void OnClickNext();
     void OnClickHint();
     void ShowInterstitialIfNeed();
+    void ShowSkinGetPanelIfNeed(int level);
+    Routine ShowSkinGetPanelAfter(int level, double delaySeconds);
     bool IsSuccess(const ImageSet& imageSet, const DrawResult& result) const;
     int32_t GetStageIdFromLevel(int level) const;
     void SetDayText(int level);

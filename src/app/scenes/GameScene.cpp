@@ -10,11 +10,11 @@
 
 namespace pn {
 
-void BuildGameScene(Engine& engine, const StageCatalog& stages) {
+void BuildGameScene(Engine& engine, const StageCatalog& stages, const std::vector<SkinImageSet>& skins) {
     BuildServiceObjects(engine);
     engine.CreateObject("TapticActiveManager").AddComponent<TapticActiveManager>();
     engine.CreateObject("TotalCoinObserver").AddComponent<TotalCoinObserver>();
-    BuildStageScreen(engine, stages);
+    BuildStageScreen(engine, stages, skins);
 }
 
 }  // namespace pn

@@ -5,12 +5,13 @@
 #include "app/scenes/GameScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "platform/engine/Engine.h"
+#include "skins/SkinImageSet.h"
 
 namespace pn {
 
-void RegisterScenes(Engine& engine, const StageCatalog& stages) {
+void RegisterScenes(Engine& engine, const StageCatalog& stages, const std::vector<SkinImageSet>& skins) {
     engine.RegisterScene(kLoadingSceneName, BuildLoadingScene);
-    engine.RegisterScene(kGameSceneName, [&stages](Engine& e) { BuildGameScene(e, stages); });
+    engine.RegisterScene(kGameSceneName, [&stages, &skins](Engine& e) { BuildGameScene(e, stages, skins); });
     RegisterGalleryScene(engine);
 }
 

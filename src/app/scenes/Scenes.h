@@ -2,16 +2,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace pn {
 
 class Engine;
 class StageCatalog;
+struct SkinImageSet;
 
 inline constexpr const char* kGameSceneName = "GameScene";
 
-// STAGES must outlive the engine's scene loads.
-void RegisterScenes(Engine& engine, const StageCatalog& stages);
+// STAGES and SKINS must outlive the engine's scene loads.
+void RegisterScenes(Engine& engine, const StageCatalog& stages, const std::vector<SkinImageSet>& skins);
 // The loading scene when there is one, else the game scene.
 std::string DefaultStartScene(const Engine& engine);
 

@@ -4,6 +4,7 @@
 #include "app/script/PointerCommands.h"
 #include "app/script/RemoteConfigCommands.h"
 #include "app/script/ScriptCommands.h"
+#include "app/script/SkinCommands.h"
 #include "app/script/StageCommands.h"
 
 namespace pn {
@@ -15,6 +16,7 @@ ScriptCommands AllScriptCommands() {
     RegisterRemoteConfigScriptCommands(table);
     RegisterEconomyScriptCommands(table);
     RegisterStageScriptCommands(table);
+    RegisterSkinScriptCommands(table);
     return table;
 }
 

@@ -127,19 +127,29 @@ void RegisterPointerScriptCommands(ScriptCommands& table) {
                                AlongPath(stroke.points, static_cast<double>(f) / frames));
                    return Pointer(c, PointerPhase::Up, stroke.points.back());
                }});
-    table.Add(
-        "tap",
-        {[](const ScriptArgs& a) { return a.empty() ? std::string("tap needs a NAME") : std::string(); },
-         [](ScriptContext& c, const ScriptArgs& a) {
-             if (!c.display) return NoDisplay("tap");
-             const std::string name = JoinWords(a);
-             GameObject* target = FindTapTarget(c.engine, name);
-             if (!target) return "no active object or button named " + name;
-             const RectTransform& t = target->Transform();
-             const Vec2 centre = CanvasViewport::CanvasToTopLeft(t.TransformPoint(t.LocalRect().Center()));
-             Pointer(c, PointerPhase::Down, centre);
-             return Pointer(c, PointerPhase::Up, centre);
-         }});
+    // `tapif` is `tap` for what shows only sometimes (a won pen's panel, an advertisement):
+    // with nothing to tap, one frame passes instead.
+    for (const bool optional : {false, true}) {
+        const std::string command = optional ? "tapif" : "tap";
+        table.Add(command, {[command](const ScriptArgs& a) {
+                                return a.empty() ? command + " needs a NAME" : std::string();
+                            },
+                            [command, optional](ScriptContext& c, const ScriptArgs& a) {
+                                if (!c.display) return NoDisplay(command);
+                                const std::string name = JoinWords(a);
+                                GameObject* target = FindTapTarget(c.engine, name);
+                                if (!target && optional) {
+                                    c.AdvanceFrames(1);
+                                    return std::string();
+                                }
+                                if (!target) return "no active object or button named " + name;
+                                const RectTransform& t = target->Transform();
+                                const Vec2 centre =
+                                    CanvasViewport::CanvasToTopLeft(t.TransformPoint(t.LocalRect().Center()));
+                                Pointer(c, PointerPhase::Down, centre);
+                                return Pointer(c, PointerPhase::Up, centre);
+                            }});
+    }
     table.Add("screenshot", {[](const ScriptArgs& a) {
                                  return a.empty() ? std::string("screenshot needs a FILE") : std::string();
                              },

@@ -90,6 +90,7 @@ protected:
 };
 
 // Solves the current stage, waits for Next, presses it and waits for the next level.
-inline const char* kSolveAndNext = "answer\nwait 1.2\ntap NextButton\nwait 2.2\n";
+// A won pen's panel (0.9 s after the success) is closed before Next.
+inline const char* kSolveAndNext = "answer\nwait 1.2\ntapif SkinGetButton\ntap NextButton\nwait 2.2\n";
 
 }  // namespace pn::stage_test

@@ -1,8 +1,11 @@
 // The stage screen's panel table and its assembly.
 #include "app/scenes/stage/StagePanels.h"
 
+#include "app/scenes/stage/CollectionPanel.h"
 #include "app/scenes/stage/DrawingSurfacePanel.h"
 #include "app/scenes/stage/NextAndHintPanel.h"
+#include "app/scenes/stage/PresentProgressPanel.h"
+#include "app/scenes/stage/SkinGetPanelBuilder.h"
 #include "app/scenes/stage/StageViewPanel.h"
 #include "app/scenes/stage/TopBarPanel.h"
 #include "drawing/StageManager.h"
@@ -16,18 +19,21 @@ const std::vector<StagePanel>& StagePanels() {
         MakeStagePanel("DrawingSurface", BuildDrawingSurfacePanel),
         MakeStagePanel("TopBar", BuildTopBarPanel),
         MakeStagePanel("NextAndHint", BuildNextAndHintPanel),
+        MakeStagePanel("PresentProgress", BuildPresentProgressPanel),
+        MakeStagePanel("Collection", BuildCollectionPanel),
+        MakeStagePanel("SkinGet", BuildSkinGetPanel),
     };
     return panels;
 }
 
-void BuildStageScreen(Engine& engine, const StageCatalog& stages) {
+void BuildStageScreen(Engine& engine, const StageCatalog& stages, const std::vector<SkinImageSet>& skins) {
     GameObject& canvas = engine.CreateObject("GameCanvas");
     canvas.Transform().Stretch();
     canvas.AddComponent<Canvas>();
 
     StageManager& manager = engine.CreateObject("StageManager").AddComponent<StageManager>();
     manager._imageSetModels = stages;
-    StageScreen screen{engine, canvas, manager, stages};
+    StageScreen screen{engine, canvas, manager, stages, skins};
     for (const StagePanel& panel : StagePanels()) panel.build(screen);
 }
 

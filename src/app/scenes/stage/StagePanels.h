@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/scenes/stage/StageScreen.h"
+#include "skins/SkinImageSet.h"
 
 namespace pn {
 
@@ -27,6 +28,7 @@ StagePanel MakeStagePanel(std::string name, Made (*build)(StageScreen&)) {
 const std::vector<StagePanel>& StagePanels();
 
 // Builds the canvas, the stage manager and every panel of the stage screen.
-void BuildStageScreen(Engine& engine, const StageCatalog& stages);
+void BuildStageScreen(Engine& engine, const StageCatalog& stages,
+                      const std::vector<SkinImageSet>& skins = {});
 
 }  // namespace pn

@@ -6,6 +6,7 @@
 #include <any>
 #include <map>
 #include <typeindex>
+#include <vector>
 
 namespace pn {
 
@@ -13,15 +14,18 @@ class Engine;
 class GameObject;
 class StageCatalog;
 class StageManager;
+struct SkinImageSet;
 
 struct StageScreen {
-    StageScreen(Engine& engine_, GameObject& canvas_, StageManager& manager_, const StageCatalog& stages_)
-        : engine(engine_), canvas(canvas_), manager(manager_), stages(stages_) {}
+    StageScreen(Engine& engine_, GameObject& canvas_, StageManager& manager_, const StageCatalog& stages_,
+                const std::vector<SkinImageSet>& skins_)
+        : engine(engine_), canvas(canvas_), manager(manager_), stages(stages_), skins(skins_) {}
 
     Engine& engine;
     GameObject& canvas;
     StageManager& manager;
     const StageCatalog& stages;
+    const std::vector<SkinImageSet>& skins;  // the pen-skin catalogue of the content pack
 
     // Records what a panel made, so later panels can reach it.
     template <class Made>
