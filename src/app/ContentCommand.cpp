@@ -18,6 +18,7 @@
 #include "drawing/content/StageProof.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/Utf8.h"
+#include "skins/content/SkinPack.h"
 
 namespace pn {
 namespace {
@@ -99,14 +100,21 @@ public:
             std::fprintf(stderr, "content check: %s\n", pack.error.c_str());
             return 1;
         }
+        const SkinPackLoad skins = LoadSkinPack(_assetsDir);
+        if (!skins.Ok()) {
+            std::fprintf(stderr, "content check: %s\n", skins.error.c_str());
+            return 1;
+        }
         if (!OpenFonts()) return 1;
         for (const ImageSetModel& stage : pack.stages.Models()) CheckStage(stage);
+        for (const fs::path& file : skins.pictureFiles) CheckSkinPicture(file);
         if (_problems > 0) {
-            std::fprintf(stderr, "content check: %d problem(s) in %zu stages\n", _problems,
-                         pack.stages.Size());
+            std::fprintf(stderr, "content check: %d problem(s) in %zu stages and %zu pen skins\n", _problems,
+                         pack.stages.Size(), skins.skins.size());
             return 1;
         }
         std::printf("content check: %zu stages pass\n", pack.stages.Size());
+        std::printf("content check: %zu pen skins pass\n", skins.skins.size());
         return 0;
     }
 
@@ -163,6 +171,16 @@ private:
         if (coversCanvas ? opaque < 0.99 : opaque == 0)
             Report(stage, name + (coversCanvas ? " does not cover the canvas" : " draws nothing"));
         return surface;
+    }
+
+    // A skin picture loads the way the game rasterises it and draws something.
+    void CheckSkinPicture(const fs::path& file) {
+        std::string why;
+        SurfacePtr surface = Rasterise(file, why);
+        if (surface && OpaqueShare(*surface) == 0) why = "draws nothing";
+        if (why.empty()) return;
+        ++_problems;
+        std::fprintf(stderr, "content check: pen skin picture %s %s\n", file.string().c_str(), why.c_str());
     }
 
     void CheckCaption(const ImageSetModel& stage, const std::string& what, const std::string& text,

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "app/ContentCommand.h"
 #include "drawing/content/ContentPack.h"
 #include "platform/log/Log.h"
 #include "skins/content/SkinPack.h"
@@ -82,6 +83,26 @@ TEST_F(BadSkinFile, EachProblemIsOneLineNamingWhatIsWrong) {
 
 TEST_F(BadSkinFile, AMissingFileIsAnError) {
     EXPECT_NE(LoadSkinPack(dir.Path() / "elsewhere").error.find("cannot be read"), std::string::npos);
+}
+
+TEST(SkinPack, ContentCheckRefusesAPackWithoutSkinsOrWithARepeatedId) {
+    testing::TempDir dir;
+    const fs::path pack = dir.Path() / "pack";
+    fs::copy(fs::path(PN_TEST_DATA_DIR) / "content" / "good", pack, fs::copy_options::recursive);
+    Log::SetStderr(false);
+    EXPECT_EQ(RunContentCommand({"check", pack.string()}), 0);
+
+    std::ifstream in(pack / "skins" / "skins.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const auto second = text.find("\"id\": 2");
+    ASSERT_NE(second, std::string::npos);
+    std::ofstream(pack / "skins" / "skins.json", std::ios::trunc)
+        << text.replace(second, std::string("\"id\": 2").size(), "\"id\": 0");
+    EXPECT_EQ(RunContentCommand({"check", pack.string()}), 1);
+
+    fs::remove_all(pack / "skins");
+    EXPECT_EQ(RunContentCommand({"check", pack.string()}), 1);
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+// Pen skins through the real game, headless: presents won after a phase of levels, the
+// skin-get panel, the collection screen, and what is kept after a restart.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "drawing/stage/StageRun.h"
+
+namespace pn::stage_test {
+namespace {
+
+constexpr const char* kStatesKey = "PenSkinUnlockStates";
+constexpr const char* kSelectedKey = "PenSkinSelectedId";
+
+class SkinScenario : public StageScenario {
+protected:
+    std::string ServeRemote(const std::string& remoteJson) const {
+        std::ofstream(dir / "remote.json") << remoteJson;
+        std::ofstream(dir / "config.json")
+            << R"({"remoteConfig": {"url": "file://)" + (dir / "remote.json").string() + R"("}})";
+        return "--config " + (dir / "config.json").string();
+    }
+    static std::string SolveLevels(int count) {
+        std::string script;
+        for (int i = 0; i < count; ++i) script += kSolveAndNext;
+        return script;
+    }
+    // The colour 0xRRGGBB of the pixel at canvas point (X, Y) of a screenshot at 540 x 960.
+    static uint32_t PixelAt(const fs::path& png, int x, int y) {
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(png.string().c_str()),
+                                                                    SDL_FreeSurface);
+        if (!loaded) return 0xFFFFFFFFu;
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(
+            SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+        const int px = x * rgba->w / 1080, py = y * rgba->h / 1920;
+        const auto* p = static_cast<const uint8_t*>(rgba->pixels) + py * rgba->pitch + px * 4;
+        return (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+    }
+};
+
+TEST_F(SkinScenario, AFetchedCountOfThreeHandsOutTheSecondPenAtLevelThree) {
+    const StageRun run = Play("wait 2\nstate\n" + SolveLevels(2) +
+                                  "state\nanswer\nframes 2\nstate\nwait 0.8\nstate\nwait 0.15\nstate\n"
+                                  "tap SkinGetButton\nstate\n",
+                              ServeRemote(R"({"PenSkinProgressCount": 3})"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 6u) << run.log;
+    EXPECT_EQ(run.states[0]["remoteFetched"], true);
+    EXPECT_EQ(run.states[0]["progressIndex"], 0);
+    EXPECT_EQ(run.states[1]["level"], 3);
+    EXPECT_EQ(run.states[1]["progressIndex"], 2);  // the present
+    EXPECT_EQ(run.states[1]["unlockedSkins"], nlohmann::json::array({0}));
+
+    // At the success the pen is unlocked and in use; its panel follows 0.9 s later.
+    EXPECT_EQ(run.states[2]["succeeded"], true);
+    EXPECT_EQ(run.states[2]["selectedSkin"], 1);
+    EXPECT_EQ(run.states[2]["unlockedSkins"], nlohmann::json::array({0, 1}));
+    EXPECT_EQ(run.states[2]["skinPanelShown"], false);
+    EXPECT_EQ(run.states[3]["skinPanelShown"], false);
+    EXPECT_EQ(run.states[4]["skinPanelShown"], true);
+    EXPECT_EQ(run.states[5]["skinPanelShown"], false);
+
+    // Level 4 is drawn before the fetch lands, with the default count; the fetch refits the row.
+    const StageRun again = Play("state\nwait 2\nstate\n", ServeRemote(R"({"PenSkinProgressCount": 3})"));
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.states.at(0)["selectedSkin"], 1);
+    EXPECT_EQ(again.states.at(0)["unlockedSkins"], nlohmann::json::array({0, 1}));
+    EXPECT_EQ(again.states.at(0)["level"], 4);
+    EXPECT_EQ(again.states.at(0)["progressIndex"], 3);
+    EXPECT_EQ(again.states.at(1)["progressIndex"], 0);
+}
+
+TEST_F(SkinScenario, TenLevelsWinTheSecondPenWhichTheCollectionShowsAndDraws) {
+    // A stroke held down mid-screen on a fresh start, with the starter pen.
+    const StageRun starter = Play("down 300 1000\nmove 500 1000\nmove 700 1000\nscreenshot " +
+                                  (dir / "starter.png").string() + "\nup 700 1000\n");
+    ASSERT_EQ(starter.exitCode, 0) << starter.err;
+
+    const StageRun run = Play(SolveLevels(9) + "state\n" + SolveLevels(1) + "state\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.states.at(0)["unlockedSkins"], nlohmann::json::array({0}));
+    EXPECT_EQ(run.states.at(0)["progressIndex"], 9);
+    EXPECT_EQ(run.states.at(1)["level"], 11);
+    EXPECT_EQ(run.states.at(1)["selectedSkin"], 1);
+    EXPECT_EQ(run.states.at(1)["unlockedSkins"], nlohmann::json::array({0, 1}));
+    EXPECT_EQ(run.states.at(1)["progressIndex"], 0);
+    const nlohmann::json prefs = Stored();
+    EXPECT_EQ(prefs[kSelectedKey]["value"], 1);
+    nlohmann::json expected;
+    for (int id = 0; id < 12; ++id) expected[std::to_string(id)] = id <= 1;
+    EXPECT_EQ(prefs[kStatesKey]["decoded"], expected) << prefs.dump();
+
+    // The collection: skin 0 and 1 open, the rest locked; a tap on a locked one does nothing.
+    const StageRun collection = Play(
+        "down 300 1000\nmove 500 1000\nmove 700 1000\nscreenshot " + (dir / "strawberry.png").string() +
+        "\nup 700 1000\ntap CollectionOpenButton\nstate\ntap CollectionSkin3\nstate\ntap CollectionSkin0\n"
+        "state\ntap CollectionNextPage\nstate\ntap CollectionCloseButton\nstate\n");
+    ASSERT_EQ(collection.exitCode, 0) << collection.err;
+    EXPECT_EQ(collection.states.at(0)["collectionOpen"], true);
+    EXPECT_EQ(collection.states.at(0)["collectionPage"], 1);
+    EXPECT_EQ(collection.states.at(1)["selectedSkin"], 1);
+    EXPECT_EQ(collection.states.at(2)["selectedSkin"], 0);
+    EXPECT_EQ(collection.states.at(3)["collectionPage"], 2);
+    EXPECT_EQ(collection.states.at(4)["collectionOpen"], false);
+
+    const StageRun restarted = Play("state\n");
+    EXPECT_EQ(restarted.states.at(0)["selectedSkin"], 0);
+
+    // The line under the finger takes the pen's colour.
+    EXPECT_EQ(PixelAt(dir / "starter.png", 500, 1000), 0x3D3447u);
+    EXPECT_EQ(PixelAt(dir / "strawberry.png", 500, 1000), 0xE8435Fu);
+}
+
+}  // namespace
+}  // namespace pn::stage_test
