@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/SettingsKeys.h"
 #include "platform/engine/Component.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/ReactiveProperty.h"
@@ -24,12 +25,12 @@ public:
     using UnlockStates = std::map<int32_t, bool>;
     using UnlockStatesRef = std::shared_ptr<const UnlockStates>;
 
-    static constexpr const char* kDefaultUnlockStatePrefsKey = "PenSkinUnlockStates";
-    static constexpr const char* kDefaultSelectedIndexPrefsKey = "PenSkinSelectedId";
+    static constexpr std::string_view kDefaultUnlockStatePrefsKey = SettingsKeys::PEN_SKIN_UNLOCK_STATES;
+    static constexpr std::string_view kDefaultSelectedIndexPrefsKey = SettingsKeys::PEN_SKIN_SELECTED_ID;
 
     // Scene values.
-    std::string _unlockStatePrefsKey = kDefaultUnlockStatePrefsKey;
-    std::string _selectedIndexPrefsKey = kDefaultSelectedIndexPrefsKey;
+    std::string _unlockStatePrefsKey{kDefaultUnlockStatePrefsKey};
+    std::string _selectedIndexPrefsKey{kDefaultSelectedIndexPrefsKey};
     std::vector<SkinImageSet> _skinSets;
     Ref<Image> _targetSkin;
     Ref<Image> _collectionSkinBtnImage;

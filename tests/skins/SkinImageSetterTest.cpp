@@ -1,6 +1,7 @@
 // The skin registry: creation from stored and missing states, the next skin, unlocking,
 // selection, the pictures and stroke it dresses, and damaged stored values.
 #include "SkinsFixture.h"
+#include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStoreUtility.h"
 #include "skins/SkinImageSetter.h"
 
@@ -11,8 +12,8 @@ using States = SkinImageSetter::UnlockStates;
 
 class RegistryTest : public SkinsTest {
 protected:
-    static constexpr const char* kStates = SkinImageSetter::kDefaultUnlockStatePrefsKey;
-    static constexpr const char* kSelected = SkinImageSetter::kDefaultSelectedIndexPrefsKey;
+    static constexpr const char* kStates = "PenSkinUnlockStates";
+    static constexpr const char* kSelected = "PenSkinSelectedId";
 
     SkinImageSetter& Start(const std::vector<int32_t>& ids) {
         SkinImageSetter* made = nullptr;
@@ -137,6 +138,19 @@ TEST_F(RegistryTest, AnEmptyCatalogueIsReportedAndNothingBreaks) {
     registry.Select(0);
     registry.Unlock(0);
     EXPECT_EQ(penImage.Get()->sprite, nullptr);
+}
+
+TEST(RegistryKeys, DifferFromEveryOtherStoredKey) {
+    using K = SettingsKeys;
+    const std::string unlocked = std::string(K::SKIN_CHARACTER) + std::string(K::UNLOCKED_SUFFIX);
+    for (std::string_view own : {K::PEN_SKIN_UNLOCK_STATES, K::PEN_SKIN_SELECTED_ID}) {
+        for (std::string_view other :
+             {K::CLEARED_LEVEL, K::ROOM_LEVEL, K::TOTAL_COIN, K::INTERSTITIAL_SHOW_TIMES, K::END_TIME,
+              K::ALREADY_RATED, K::FIRST_OPEN, K::IS_OFFLINE_COIN_ACTIVE, K::STAGE_ID_LIST,
+              K::CONVERSION_PLAY_TIMES, K::SKIN_CHARACTER, std::string_view(unlocked)})
+            EXPECT_NE(own, other);
+    }
+    EXPECT_NE(K::PEN_SKIN_UNLOCK_STATES, K::PEN_SKIN_SELECTED_ID);
 }
 
 }  // namespace
