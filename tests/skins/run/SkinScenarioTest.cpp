@@ -112,5 +112,33 @@ TEST_F(SkinScenario, TenLevelsWinTheSecondPenWhichTheCollectionShowsAndDraws) {
     EXPECT_EQ(PixelAt(dir / "strawberry.png", 500, 1000), 0xE8435Fu);
 }
 
+TEST_F(SkinScenario, ASwipeAcrossTheCollectionTurnsItsPages) {
+    const StageRun run = Play(
+        "tap CollectionOpenButton\nstroke 850 900 250 900 over 0.3\nstate\nstroke 850 900 250 900 over "
+        "0.3\nstate\n"
+        "stroke 250 900 850 900 over 0.3\nstate\nstroke 500 900 560 900 over 0.3\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.states.at(0)["collectionPage"], 2);
+    EXPECT_EQ(run.states.at(1)["collectionPage"], 2);  // there is no third page
+    EXPECT_EQ(run.states.at(2)["collectionPage"], 1);
+    EXPECT_EQ(run.states.at(3)["collectionPage"], 1);  // too short to turn
+    EXPECT_EQ(run.states.at(3)["wrongCount"], 0);      // the stage under the screen saw no stroke
+}
+
+TEST_F(SkinScenario, WithAPenEveryLevelTheRowGoesAwayOnceAllAreUnlocked) {
+    const StageRun run =
+        Play("wait 2\n" + SolveLevels(10) + "state\n" + SolveLevels(1) + "state\nanswer\nwait 1.2\nstate\n",
+             ServeRemote(R"({"PenSkinProgressCount": 1})"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.states.at(0)["selectedSkin"], 10);
+    EXPECT_EQ(run.states.at(0)["progressIndex"], 0);
+    EXPECT_EQ(run.states.at(1)["level"], 12);
+    EXPECT_EQ(run.states.at(1)["unlockedSkins"].size(), 12u);
+    EXPECT_EQ(run.states.at(1)["progressIndex"], nullptr);  // hidden for good
+    EXPECT_EQ(run.states.at(2)["succeeded"], true);
+    EXPECT_EQ(run.states.at(2)["skinPanelShown"], false);
+    EXPECT_EQ(run.states.at(2)["selectedSkin"], 11);
+}
+
 }  // namespace
 }  // namespace pn::stage_test
