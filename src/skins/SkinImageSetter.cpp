@@ -76,15 +76,36 @@ void SkinImageSetter::ShowSelected(int32_t id) {
     }
 }
 
-const SkinImageSet* SkinImageSetter::NextSkin() const {
-    if (IsUnlockCompleted()) return nullptr;
-    const UnlockStates& states = UnlockedStates();
+const SkinImageSet* SkinImageSetter::FirstLockedIn(const UnlockStates& states) const {
     for (const SkinImageSet& skin : _skinSets) {
         auto it = states.find(skin.Id);
         if (it == states.end() || !it->second) return &skin;
     }
     // Only ids no longer in the catalogue are locked: there is nothing to hand out.
     return nullptr;
+}
+
+const SkinImageSet* SkinImageSetter::NextSkin() const {
+    if (IsUnlockCompleted()) return nullptr;
+    return FirstLockedIn(UnlockedStates());
+}
+
+Observable<const SkinImageSet*> SkinImageSetter::OnSelectedSkinChanged() const {
+    Ref<SkinImageSetter> self(const_cast<SkinImageSetter*>(this));
+    return OnSelectedIdChanged().Select([self](int32_t id) -> const SkinImageSet* {
+        const SkinImageSetter* s = self.Get();
+        return s ? s->Find(id) : nullptr;
+    });
+}
+
+Observable<const SkinImageSet*> SkinImageSetter::OnNextSkinChanged() const {
+    Ref<SkinImageSetter> self(const_cast<SkinImageSetter*>(this));
+    return OnUnlockedStatesChanged()
+        .Where([](const UnlockStatesRef& states) { return states != nullptr; })
+        .Select([self](const UnlockStatesRef& states) -> const SkinImageSet* {
+            const SkinImageSetter* s = self.Get();
+            return s ? s->FirstLockedIn(*states) : nullptr;
+        });
 }
 
 bool SkinImageSetter::IsUnlockCompleted() const {

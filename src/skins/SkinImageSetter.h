@@ -45,6 +45,11 @@ public:
 
     Observable<int32_t> OnSelectedIdChanged() const { return _selected.AsObservable(); }
     Observable<UnlockStatesRef> OnUnlockedStatesChanged() const { return _unlockStateDic.AsObservable(); }
+    // The selected skin's record for each selected id (null for an id outside the catalogue).
+    Observable<const SkinImageSet*> OnSelectedSkinChanged() const;
+    // The next skin for each new unlock-state dictionary: null when every entry is unlocked
+    // (or only ids outside the catalogue are locked), else the first locked catalogue skin.
+    Observable<const SkinImageSet*> OnNextSkinChanged() const;
     // The first locked catalogue skin, or null when there is none.
     const SkinImageSet* NextSkin() const;
 
@@ -59,6 +64,7 @@ protected:
 
 private:
     const SkinImageSet* Find(int32_t id) const;
+    const SkinImageSet* FirstLockedIn(const UnlockStates& states) const;
     void ShowSelected(int32_t id);
 
     std::map<int32_t, const SkinImageSet*> _skinSetDic;

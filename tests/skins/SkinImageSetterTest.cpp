@@ -100,6 +100,20 @@ TEST_F(RegistryTest, UnlockAlwaysStoresAndSelectOfTheSameIdStoresNothing) {
     EXPECT_EQ(strokeLine.Get()->color, registry.SkinSetList()[2].StrokeColor);
 }
 
+TEST_F(RegistryTest, StreamsGiveTheCurrentValueAtOnceThenEveryChange) {
+    SkinImageSetter& registry = Start({0, 1, 2});
+    std::vector<int32_t> selected, next;
+    registry.OnSelectedSkinChanged().Subscribe(
+        [&](const SkinImageSet* skin) { selected.push_back(skin->Id); });
+    registry.OnNextSkinChanged().Subscribe(
+        [&](const SkinImageSet* skin) { next.push_back(skin ? skin->Id : -1); });
+    registry.Unlock(1);
+    registry.Select(1);
+    registry.Unlock(2);
+    EXPECT_EQ(selected, (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(next, (std::vector<int32_t>{1, 2, -1}));
+}
+
 TEST_F(RegistryTest, AStoredSelectionOutsideTheCatalogueSelectsAndStoresTheStarterSkin) {
     SettingsStore::Get().SetInt(kSelected, 42);
     SkinImageSetter& registry = Start({3, 4});
