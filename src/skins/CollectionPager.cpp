@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "skins/CollectionPage.h"
+
 namespace pn {
 
 void CollectionPager::Start() {
@@ -20,6 +22,24 @@ void CollectionPager::Start() {
             })
             .AddTo(GetGameObject());
     ShowPage(_current);
+}
+
+void CollectionPager::OnEnable() {
+    ShowPage(PageOfSelected());
+}
+
+int CollectionPager::PageOfSelected() const {
+    const SkinImageSetter* skins = registry.Get();
+    if (!skins) return _current;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const GameObject* object = pages[i].Get();
+        const CollectionPage* page = object ? object->GetComponent<CollectionPage>() : nullptr;
+        if (!page) continue;
+        for (const Ref<CollectionItem>& item : page->Items())
+            if (const CollectionItem* it = item.Get(); it && it->ItemId == skins->SelectedSkinId())
+                return static_cast<int>(i);
+    }
+    return _current;
 }
 
 void CollectionPager::ShowPage(int index) {

@@ -1,7 +1,7 @@
 // Turns the collection screen's pages: one page shows at a time; the arrow buttons and a
 // horizontal swipe across the pages move to the neighbouring page, and the dots show where
 // the player is. Drags that start on an item button reach the pager too, so a swipe works
-// anywhere on the page.
+// anywhere on the page. Each time the screen is shown it opens on the selected pen's page.
 #pragma once
 
 #include <vector>
@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
+#include "skins/SkinImageSetter.h"
 
 namespace pn {
 
@@ -22,7 +23,8 @@ public:
     // A swipe this far (canvas units) turns the page.
     static constexpr float kSwipeDistance = 120;
 
-    std::vector<Ref<GameObject>> pages;
+    std::vector<Ref<GameObject>> pages;  // each carries its CollectionPage
+    Ref<SkinImageSetter> registry;
     std::vector<Ref<Image>> dots;
     Ref<Button> previousBtn;
     Ref<Button> nextBtn;
@@ -38,9 +40,13 @@ public:
     void OnEndDrag(PointerEventData& event) override;
 
 protected:
+    void OnEnable() override;
     void Start() override;
 
 private:
+    // The page holding the selected skin's item, or the current page when none does.
+    int PageOfSelected() const;
+
     int _current = 0;
     float _dragStartX = 0;
 };

@@ -116,6 +116,7 @@ CollectionPanel BuildCollectionPanel(StageScreen& screen) {
     genre.Pages = AddPages(engine, pagesObject, screen.skins);
 
     CollectionPager& pager = pagesObject.AddComponent<CollectionPager>();
+    pager.registry = Ref<SkinImageSetter>(registry);
     for (const Ref<CollectionPage>& page : genre.Pages)
         pager.pages.emplace_back(&page.Get()->GetGameObject());
     const float dotsWidth = 56.0f * static_cast<float>(genre.Pages.size());
