@@ -149,8 +149,7 @@ void StageManager::Succeed(ImageSet& imageSet) {
     for (const Ref<ParticleSystem>& cracker : _crackers)
         if (ParticleSystem* p = cracker.Get()) p->Play();
     const std::string stageName = imageSet.GetGameObject().Name();
-    if (auto* firebase = FirebaseEventSender::Instance())
-        firebase->PostLevelEnd(_currentLevel, stageName, stageId);
+    if (auto* firebase = FirebaseEventSender::Instance()) firebase->PostLevelEnd(_currentLevel, stageName, stageId);
     if (auto* gameAnalytics = GameAnalyticsEventSender::Instance())
         gameAnalytics->PostLevelEnd(_currentLevel, stageName, stageId);
     if (_currentLevel > ClearedStageLevel::Value()) {
