@@ -17,10 +17,10 @@ void CollectionItem::SetSkinActive(bool active) {
     if (Button* button = _button.Get()) button->SetInteractable(active);
 }
 
-Observable<int32_t> CollectionItem::OnButtonTapped() const {
+Observable<int32_t> CollectionItem::OnButtonTapped() {
     const Button* button = _button.Get();
     if (!button) return {};
-    Ref<CollectionItem> self(const_cast<CollectionItem*>(this));
+    Ref<CollectionItem> self(this);
     return button->OnClickAsObservable().Select([self](const Unit&) {
         const CollectionItem* item = self.Get();
         return item ? item->ItemId : int32_t{-1};

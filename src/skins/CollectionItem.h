@@ -25,7 +25,7 @@ public:
     void SetSelected(bool selected);
     void SetSkinActive(bool active);
     // The button's clicks as this item's id.
-    Observable<int32_t> OnButtonTapped() const;
+    Observable<int32_t> OnButtonTapped();
 
 private:
     bool _isActive = false;

@@ -8,7 +8,7 @@ namespace pn {
 void CollectionPage::Start() {
     Ref<CollectionPage> self(this);
     for (const Ref<CollectionItem>& item : _Items) {
-        if (const CollectionItem* i = item.Get())
+        if (CollectionItem* i = item.Get())
             i->OnButtonTapped()
                 .Subscribe([self](int32_t id) {
                     if (CollectionPage* page = self.Get()) page->SelectSbj.OnNext(id);

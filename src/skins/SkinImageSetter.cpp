@@ -90,16 +90,16 @@ const SkinImageSet* SkinImageSetter::NextSkin() const {
     return FirstLockedIn(UnlockedStates());
 }
 
-Observable<const SkinImageSet*> SkinImageSetter::OnSelectedSkinChanged() const {
-    Ref<SkinImageSetter> self(const_cast<SkinImageSetter*>(this));
+Observable<const SkinImageSet*> SkinImageSetter::OnSelectedSkinChanged() {
+    Ref<SkinImageSetter> self(this);
     return OnSelectedIdChanged().Select([self](int32_t id) -> const SkinImageSet* {
         const SkinImageSetter* s = self.Get();
         return s ? s->Find(id) : nullptr;
     });
 }
 
-Observable<const SkinImageSet*> SkinImageSetter::OnNextSkinChanged() const {
-    Ref<SkinImageSetter> self(const_cast<SkinImageSetter*>(this));
+Observable<const SkinImageSet*> SkinImageSetter::OnNextSkinChanged() {
+    Ref<SkinImageSetter> self(this);
     return OnUnlockedStatesChanged()
         .Where([](const UnlockStatesRef& states) { return states != nullptr; })
         .Select([self](const UnlockStatesRef& states) -> const SkinImageSet* {

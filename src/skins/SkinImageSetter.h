@@ -46,10 +46,10 @@ public:
     Observable<int32_t> OnSelectedIdChanged() const { return _selected.AsObservable(); }
     Observable<UnlockStatesRef> OnUnlockedStatesChanged() const { return _unlockStateDic.AsObservable(); }
     // The selected skin's record for each selected id (null for an id outside the catalogue).
-    Observable<const SkinImageSet*> OnSelectedSkinChanged() const;
+    Observable<const SkinImageSet*> OnSelectedSkinChanged();
     // The next skin for each new unlock-state dictionary: null when every entry is unlocked
     // (or only ids outside the catalogue are locked), else the first locked catalogue skin.
-    Observable<const SkinImageSet*> OnNextSkinChanged() const;
+    Observable<const SkinImageSet*> OnNextSkinChanged();
     // The first locked catalogue skin, or null when there is none.
     const SkinImageSet* NextSkin() const;
 
