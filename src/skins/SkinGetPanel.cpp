@@ -7,6 +7,12 @@ void SkinGetPanel::SetSkinImage(PictureRef picture) {
     if (Image* image = _skinImage.Get()) image->SetSprite(std::move(picture));
 }
 
+void SkinGetPanel::OnEnable() {
+    const SkinImageSetter* registry = _registry.Get();
+    const SkinImageSet* skin = registry ? registry->SelectedSkin() : nullptr;
+    if (Text* name = _skinName.Get(); name && skin) name->SetText(skin->Name);
+}
+
 void SkinGetPanel::Start() {
     Button* button = _getBtn.Get();
     if (!button) return;

@@ -20,7 +20,9 @@ SkinGetPanelParts BuildSkinGetPanel(StageScreen& screen) {
                skin_art::Card(900, 1160, "#FFFDF6", 70));
     AddLabel(Place(engine, "SkinGetTitle", &object, FromTop(540, 480), {800, 120}), "New pen!", 96, true,
              kInk);
-    GameObject& gift = Place(engine, "SkinGetPicture", &object, FromTop(540, 930), {640, 640});
+    Text& name = AddLabel(Place(engine, "SkinGetName", &object, FromTop(540, 590), {800, 90}), "", 60, true,
+                          0x8E6CC9FF);
+    GameObject& gift = Place(engine, "SkinGetPicture", &object, FromTop(540, 960), {600, 600});
     Image& giftImage = AddPicture(gift, nullptr);
     Button& button = AddButton(engine, "SkinGetButton", &object, FromTop(540, 1390), {480, 160},
                                game_art::Pill(480, 160, "#5BBF7A", "#3E9A5C"));
@@ -30,6 +32,8 @@ SkinGetPanelParts BuildSkinGetPanel(StageScreen& screen) {
     SkinGetPanel& panel = object.AddComponent<SkinGetPanel>();
     panel._getBtn = Ref<Button>(button);
     panel._skinImage = Ref<Image>(giftImage);
+    panel._skinName = Ref<Text>(name);
+    panel._registry = screen.manager._penSkinImageSetter;
     object.SetActive(false);
     screen.manager._skinGetPanel = Ref<SkinGetPanel>(panel);
     return {Ref<SkinGetPanel>(panel)};
