@@ -15,6 +15,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/window/Display.h"
+#include "skins/content/SkinPack.h"
 
 namespace pn {
 namespace {
@@ -27,6 +28,7 @@ struct GameSceneFixture {
     Engine engine;
     std::unique_ptr<Display> display;
     StageCatalog stages = LoadContentPack(DefaultAssetsDir()).stages;
+    std::vector<SkinImageSet> skins = LoadSkinPack(DefaultAssetsDir()).skins;
 
     GameSceneFixture() {
         Log::SetStderr(false);
@@ -36,7 +38,7 @@ struct GameSceneFixture {
         options.headless = true;
         display = Display::Create(options);
         display->Attach(engine);
-        engine.RegisterScene("GameScene", [this](Engine& e) { BuildGameScene(e, stages); });
+        engine.RegisterScene("GameScene", [this](Engine& e) { BuildGameScene(e, stages, skins); });
         engine.LoadSceneNow("GameScene");
         engine.Step(1.0 / 60);
     }
