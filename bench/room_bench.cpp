@@ -36,8 +36,9 @@ void BM_FullRoomFrame(benchmark::State& state) {
     const fs::path dataDir = fs::temp_directory_path() / "pn_room_bench";
     fs::remove_all(dataDir);
     SettingsStore::Install(OpenSettingsStore(dataDir));
-    const StageCatalog stages = LoadContentPack(DefaultAssetsDir()).stages;
-    const RoomCatalog room = LoadRoomContent(DefaultAssetsDir()).room;
+    const GameContent content{
+        LoadContentPack(DefaultAssetsDir()).stages, LoadRoomContent(DefaultAssetsDir()).room, {}};
+    const RoomCatalog& room = content.room;
     RoomLevel::SetValue(static_cast<int32_t>(room.Items.size()));
     ClearedStageLevel::SetValue(10);
     {
@@ -46,7 +47,7 @@ void BM_FullRoomFrame(benchmark::State& state) {
         auto display = Display::Create(options);
         Engine engine;
         display->Attach(engine);
-        engine.RegisterScene("GameScene", [&](Engine& e) { BuildGameScene(e, stages, room); });
+        engine.RegisterScene("GameScene", [&](Engine& e) { BuildGameScene(e, content); });
         engine.LoadSceneNow("GameScene");
         engine.Step(1.0 / 60);
         const RoomManager* roomManager =

@@ -19,11 +19,13 @@
 #include "drawing/LineDrawer.h"
 #include "drawing/StageManager.h"
 #include "drawing/content/ContentPack.h"
+#include "economy/content/RoomContent.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/window/Display.h"
+#include "skins/content/SkinPack.h"
 
 namespace pn {
 namespace {
@@ -35,7 +37,9 @@ struct GameSceneFixture {
     fs::path dataDir = fs::temp_directory_path() / "pn_stage_bench";
     Engine engine;
     std::unique_ptr<Display> display;
-    StageCatalog stages = LoadContentPack(DefaultAssetsDir()).stages;
+    // The whole pack, as the game loads it.
+    GameContent content{LoadContentPack(DefaultAssetsDir()).stages, LoadRoomContent(DefaultAssetsDir()).room,
+                        LoadSkinPack(DefaultAssetsDir()).skins};
 
     GameSceneFixture() {
         Log::SetStderr(false);
@@ -45,7 +49,7 @@ struct GameSceneFixture {
         options.headless = true;
         display = Display::Create(options);
         display->Attach(engine);
-        engine.RegisterScene("GameScene", [this](Engine& e) { BuildGameScene(e, stages); });
+        engine.RegisterScene("GameScene", [this](Engine& e) { BuildGameScene(e, content); });
         engine.LoadSceneNow("GameScene");
         engine.Step(1.0 / 60);
     }

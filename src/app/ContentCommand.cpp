@@ -20,6 +20,7 @@
 #include "platform/render/PictureRaster.h"
 #include "platform/render/TextFonts.h"
 #include "platform/render/Utf8.h"
+#include "skins/content/SkinPack.h"
 
 namespace pn {
 namespace {
@@ -80,19 +81,25 @@ public:
             std::fprintf(stderr, "content check: %s\n", room.error.c_str());
             return 1;
         }
+        const SkinPackLoad skins = LoadSkinPack(_assetsDir);
+        if (!skins.Ok()) {
+            std::fprintf(stderr, "content check: %s\n", skins.error.c_str());
+            return 1;
+        }
         if (!_fonts.Ready()) {
             std::fprintf(stderr, "content check: caption fonts missing: run scripts/install-deps.sh\n");
             return 1;
         }
         for (const ImageSetModel& stage : pack.stages.Models()) CheckStage(stage);
         CheckRoom(room.room);
+        for (const fs::path& file : skins.pictureFiles) CheckSkinPicture(file);
         if (_problems > 0) {
-            std::fprintf(stderr, "content check: %d problem(s) in %zu stages and the room\n", _problems,
-                         pack.stages.Size());
+            std::fprintf(stderr, "content check: %d problem(s) in %zu stages, the room and %zu pen skins\n",
+                         _problems, pack.stages.Size(), skins.skins.size());
             return 1;
         }
-        std::printf("content check: %zu stages and %zu room items pass\n", pack.stages.Size(),
-                    room.room.Items.size());
+        std::printf("content check: %zu stages, %zu room items and %zu pen skins pass\n", pack.stages.Size(),
+                    room.room.Items.size(), skins.skins.size());
         return 0;
     }
 
@@ -200,6 +207,16 @@ private:
     void ReportRoom(const std::string& what) {
         ++_problems;
         std::fprintf(stderr, "content check: room: %s\n", what.c_str());
+    }
+
+    // A skin picture loads the way the game rasterises it and draws something.
+    void CheckSkinPicture(const fs::path& file) {
+        std::string why;
+        const auto image = RasteriseFile(file, why);
+        if (image && OpaqueShare(*image) == 0) why = "draws nothing";
+        if (why.empty()) return;
+        ++_problems;
+        std::fprintf(stderr, "content check: pen skin picture %s %s\n", file.string().c_str(), why.c_str());
     }
 
     // Laid out as the caption label lays it out: bold, Japanese glyphs wherever the Latin font

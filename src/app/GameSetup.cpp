@@ -13,6 +13,7 @@
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/settings/SettingsStore.h"
+#include "skins/content/SkinPack.h"
 
 namespace pn {
 
@@ -35,6 +36,11 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
         std::cerr << room.error << '\n';
         return nullptr;
     }
+    SkinPackLoad skins = LoadSkinPack(DefaultAssetsDir());
+    if (!skins.Ok()) {
+        std::cerr << skins.error << '\n';
+        return nullptr;
+    }
     if (options.configFile) {
         auto config = LoadAppConfig(*options.configFile);
         if (auto* problem = std::get_if<std::string>(&config)) {
@@ -45,8 +51,9 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
     }
     auto setup = std::make_unique<GameSetup>();
     setup->_engine = &engine;
-    setup->_stages = std::move(pack.stages);
-    setup->_room = std::move(room.room);
+    setup->_content.stages = std::move(pack.stages);
+    setup->_content.room = std::move(room.room);
+    setup->_content.skins = std::move(skins.skins);
     setup->_dataDir = ResolveDataDir(options.dataDir);
     std::error_code error;
     std::filesystem::create_directories(setup->_dataDir, error);
@@ -66,7 +73,7 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
     InstallPlatformServices(engine, setup->_dataDir);
     setup->_servicesInstalled = true;
 
-    RegisterScenes(engine, setup->_stages, setup->_room);
+    RegisterScenes(engine, setup->_content);
     const std::string scene = options.scene.value_or(DefaultStartScene(engine));
     if (!engine.HasScene(scene)) {
         std::cerr << "unknown scene " << scene << '\n';

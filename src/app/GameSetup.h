@@ -4,10 +4,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameContent.h"
 #include "drawing/StageCatalog.h"
-#include "economy/content/RoomContent.h"
 
 namespace pn {
 
@@ -31,8 +32,7 @@ private:
     bool _ownsStore = false;
     bool _servicesInstalled = false;
     Engine* _engine = nullptr;
-    StageCatalog _stages;  // the content pack, read once for every load of the game scene
-    RoomCatalog _room;
+    GameContent _content;  // the content pack, read once for every load of the game scene
 };
 
 }  // namespace pn

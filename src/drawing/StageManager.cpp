@@ -20,6 +20,7 @@ namespace {
 
 constexpr double kShowNextDelaySeconds = 1.0;
 constexpr double kAfterCoinsSeconds = 0.2;
+constexpr double kSkinGetPanelDelaySeconds = 0.9;
 
 // Scene objects of one stage, each removed at the end of this frame.
 void DestroyStageObjects(const ImageSetObjects& stage) {
@@ -90,6 +91,8 @@ void StageManager::Init(int currentLevel) {
     _currentLevel = currentLevel;
     if (RoomManager* room = _roomMng.Get()) room->ShowOpenBtnIfneed();
     isSucceeded = false;
+    if (SkinImageSetter* skins = _penSkinImageSetter.Get(); skins && skins->IsUnlockCompleted())
+        if (PresentProgress* progress = _progress.Get()) progress->GetGameObject().SetActive(false);
     _wrongCount = 0;
     if (Button* next = _btnNext.Get()) next->GetGameObject().SetActive(false);
     const RemoteConfigDataStore* remote = RemoteConfigDataStore::Instance();
@@ -113,6 +116,7 @@ void StageManager::Init(int currentLevel) {
         }
     }
     if (view) view->GetGameObject().SetActive(true);
+    if (PresentProgress* progress = _progress.Get()) progress->SetCurrentPhaseFromLevelBefore(_currentLevel);
 }
 
 void StageManager::ReplaceStageObjects(const ImageSetModel& model) {
@@ -142,6 +146,7 @@ void StageManager::OnDrawEnd(const DrawResult& result) {
 void StageManager::Succeed(ImageSet& imageSet) {
     SetHintActive(false);
     imageSet.SetImageAfter();
+    if (PresentProgress* progress = _progress.Get()) progress->SetCurrentPhaseComplete();
     for (const Ref<ParticleSystem>& cracker : _crackers)
         if (ParticleSystem* p = cracker.Get()) p->Play();
     const std::string stageName = imageSet.GetGameObject().Name();
@@ -149,7 +154,10 @@ void StageManager::Succeed(ImageSet& imageSet) {
         firebase->PostLevelEnd(_currentLevel, stageName, stageId);
     if (auto* gameAnalytics = GameAnalyticsEventSender::Instance())
         gameAnalytics->PostLevelEnd(_currentLevel, stageName, stageId);
-    if (_currentLevel > ClearedStageLevel::Value()) ClearedStageLevel::SetValue(_currentLevel);
+    if (_currentLevel > ClearedStageLevel::Value()) {
+        ClearedStageLevel::SetValue(_currentLevel);
+        ShowSkinGetPanelIfNeed(ClearedStageLevel::Value());
+    }
     if (TapticActiveManager* taptic = TapticActiveManager::Instance()) taptic->Impact();
     Invoke("ShowNextBtn", kShowNextDelaySeconds);
 }
@@ -158,6 +166,25 @@ void StageManager::ShowNextBtn() {
     if (ClearedStageLevel::Value() == rateLevel)
         if (RatingPanel* rating = _ratingPanel.Get()) rating->Show();
     if (Button* next = _btnNext.Get()) next->GetGameObject().SetActive(true);
+}
+
+void StageManager::ShowSkinGetPanelIfNeed(int level) {
+    PresentProgress* progress = _progress.Get();
+    SkinImageSetter* skins = _penSkinImageSetter.Get();
+    if (!progress || !skins || !progress->IsPresentPhase(level) || skins->IsUnlockCompleted()) return;
+    // Locked ids that left the catalogue keep the states incomplete with nothing to hand out.
+    const SkinImageSet* next = skins->NextSkin();
+    if (!next) return;
+    if (SkinGetPanel* panel = _skinGetPanel.Get()) panel->SetSkinImage(next->GiftPageSprite);
+    const int32_t id = next->Id;
+    skins->Unlock(id);
+    skins->Select(id);
+    StartCoroutine(ShowSkinGetPanelAfter(level, kSkinGetPanelDelaySeconds));
+}
+
+Routine StageManager::ShowSkinGetPanelAfter(int /*level*/, double delaySeconds) {
+    co_await WaitForSeconds(delaySeconds);
+    if (SkinGetPanel* panel = _skinGetPanel.Get()) panel->GetGameObject().SetActive(true);
 }
 
 void StageManager::OnClickNext() {

@@ -1,8 +1,9 @@
 // The level loop of the stage screen: sets up the level after the highest cleared one,
 // judges every finished stroke, and on success shows the finished picture, fires
 // confetti, reports the level, records progress and a second later shows Next. Next pays
-// the stage's coins with the diamond flight and then sets up the next level. One stage
-// manager per scene (Singleton).
+// the stage's coins with the diamond flight and then sets up the next level. The present
+// row follows the levels, and a level that ends a present phase hands out the next pen
+// skin, whose panel shows 0.9 s later. One stage manager per scene (Singleton).
 //
 // Its collaborators are scene references set by the stage screen's panel builders; a
 // feature whose panel is not on the screen is absent and its steps are skipped. Only the
@@ -24,6 +25,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
+#include "skins/PresentProgress.h"
+#include "skins/SkinGetPanel.h"
+#include "skins/SkinImageSetter.h"
 
 namespace pn {
 
@@ -55,6 +59,9 @@ public:
     Ref<DiamondAnimator> _dAnim;
     Ref<RoomManager> _roomMng;
     StageObjectBuilder _buildStageObjects;
+    Ref<PresentProgress> _progress;
+    Ref<SkinGetPanel> _skinGetPanel;
+    Ref<SkinImageSetter> _penSkinImageSetter;
 
     ImageSet* CurrentImageSet() const { return _targetImageSet.Get(); }
     // Null only when no stage has the current id (the content guarantees one does).
@@ -80,6 +87,8 @@ private:
     void OnClickNext();
     void OnClickHint();
     void ShowInterstitialIfNeed();
+    void ShowSkinGetPanelIfNeed(int level);
+    Routine ShowSkinGetPanelAfter(int level, double delaySeconds);
     bool IsSuccess(const ImageSet& imageSet, const DrawResult& result) const;
     int32_t GetStageIdFromLevel(int level) const;
     void SetDayText(int level);

@@ -30,6 +30,10 @@ struct SettingsKeys {
     static constexpr std::string_view STAGE_ID_LIST = "StageIdList";
     // string: play counts, decimal ints joined by ",".
     static constexpr std::string_view CONVERSION_PLAY_TIMES = "ConversionPlayTimes";
+    // string: stored-collection text of the pen skins' unlock states (skin id -> unlocked).
+    static constexpr std::string_view PEN_SKIN_UNLOCK_STATES = "PenSkinUnlockStates";
+    // int: the selected pen skin's id.
+    static constexpr std::string_view PEN_SKIN_SELECTED_ID = "PenSkinSelectedId";
     // The collection selection keys are scene settings; these are their constructor values. The
     // unlocked list is stored under the selection key followed by UNLOCKED_SUFFIX.
     static constexpr std::string_view SKIN_CHARACTER = "SKIN_CHARACTER";

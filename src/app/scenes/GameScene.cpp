@@ -10,11 +10,11 @@
 
 namespace pn {
 
-void BuildGameScene(Engine& engine, const StageCatalog& stages, const RoomCatalog& room) {
+void BuildGameScene(Engine& engine, const GameContent& content) {
     BuildServiceObjects(engine);
     engine.CreateObject("TapticActiveManager").AddComponent<TapticActiveManager>();
     engine.CreateObject("TotalCoinObserver").AddComponent<TotalCoinObserver>();
-    BuildStageScreen(engine, stages, room);
+    BuildStageScreen(engine, content);
 }
 
 }  // namespace pn

@@ -8,9 +8,9 @@
 
 namespace pn {
 
-void RegisterScenes(Engine& engine, const StageCatalog& stages, const RoomCatalog& room) {
+void RegisterScenes(Engine& engine, const GameContent& content) {
     engine.RegisterScene(kLoadingSceneName, BuildLoadingScene);
-    engine.RegisterScene(kGameSceneName, [&stages, &room](Engine& e) { BuildGameScene(e, stages, room); });
+    engine.RegisterScene(kGameSceneName, [&content](Engine& e) { BuildGameScene(e, content); });
     RegisterGalleryScene(engine);
 }
 

@@ -2,17 +2,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace pn {
 
 class Engine;
 class StageCatalog;
-struct RoomCatalog;
+struct GameContent;
 
 inline constexpr const char* kGameSceneName = "GameScene";
 
-// STAGES and ROOM must outlive the engine's scene loads.
-void RegisterScenes(Engine& engine, const StageCatalog& stages, const RoomCatalog& room);
+// CONTENT must outlive the engine's scene loads.
+void RegisterScenes(Engine& engine, const GameContent& content);
 // The loading scene when there is one, else the game scene.
 std::string DefaultStartScene(const Engine& engine);
 

@@ -6,6 +6,7 @@
 #include "app/script/RemoteConfigCommands.h"
 #include "app/script/RoomCommands.h"
 #include "app/script/ScriptCommands.h"
+#include "app/script/SkinCommands.h"
 #include "app/script/StageCommands.h"
 
 namespace pn {
@@ -19,6 +20,7 @@ ScriptCommands AllScriptCommands() {
     RegisterStageScriptCommands(table);
     RegisterNavigationScriptCommands(table);
     RegisterRoomScriptCommands(table);
+    RegisterSkinScriptCommands(table);
     return table;
 }
 

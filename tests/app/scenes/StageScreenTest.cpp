@@ -27,7 +27,7 @@ class StageScreen : public ::testing::Test {
 protected:
     testing::TempDir dir;
     StageCatalog pack = LoadContentPack(DefaultAssetsDir()).stages;
-    StageCatalog stages;
+    GameContent content;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Display> display;
 
@@ -48,13 +48,13 @@ protected:
             display->Detach();
             engine.reset();
         }
-        stages = std::move(catalog);
+        content.stages = std::move(catalog);
         engine = std::make_unique<Engine>(WallClock::Virtual({}));
         DisplayOptions options;
         options.headless = true;
         display = Display::Create(options);
         display->Attach(*engine);
-        engine->RegisterScene("GameScene", [this](Engine& e) { BuildGameScene(e, stages); });
+        engine->RegisterScene("GameScene", [this](Engine& e) { BuildGameScene(e, content); });
         engine->LoadSceneNow("GameScene");
         Frames(2);
     }

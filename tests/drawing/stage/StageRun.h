@@ -86,7 +86,9 @@ protected:
 };
 
 // Solves the current stage, waits for Next, presses it and waits for the next level.
-// The rating dialog asks once, at the fourth cleared level; "not now" puts it away.
-inline const char* kSolveAndNext = "answer\nwait 1.2\ntapif RatingNotNowButton\ntap NextButton\nwait 2.2\n";
+// The rating dialog asks once, at the fourth cleared level, and a won pen's panel shows 0.9 s
+// after the success; both lie over Next, so both are put away first.
+inline const char* kSolveAndNext =
+    "answer\nwait 1.2\ntapif RatingNotNowButton\ntapif SkinGetButton\ntap NextButton\nwait 2.2\n";
 
 }  // namespace pn::stage_test

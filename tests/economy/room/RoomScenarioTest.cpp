@@ -40,8 +40,7 @@ TEST_F(RoomScenario, TenClearedLevelsOpenTheRoomAndTwoPurchasesStayAfterARestart
     EXPECT_EQ(play.states.at(0)["roomButtonShown"], false);
     EXPECT_EQ(play.states.at(1)["level"], 11);
     EXPECT_EQ(play.states.at(1)["roomButtonShown"], true);
-    EXPECT_NE(play.log.find("I ShowOpenBtnIfneed\nI cleared: 9\nI roomfirst: 11\nI idList"),
-              std::string::npos);
+    EXPECT_NE(play.log.find("I ShowOpenBtnIfneed\nI cleared: 9\nI roomfirst: 11\n"), std::string::npos);
     EXPECT_NE(
         play.log.find("I ShowOpenBtnIfneed\nI cleared: 10\nI roomfirst: 11\nI ShowOpenBtnIfneed: True\n"),
         std::string::npos);

@@ -1,5 +1,6 @@
 // The room panel.
 #include "app/scenes/stage/RoomPanel.h"
+#include "app/GameContent.h"
 
 #include "app/scenes/GameSceneArt.h"
 #include "app/scenes/SceneParts.h"
@@ -48,8 +49,8 @@ Image& AddPiece(Engine& engine, GameObject& layer, const RoomPiece& piece) {
 }  // namespace
 
 RoomPanel BuildRoomPanel(StageScreen& screen) {
-    if (!screen.room || screen.room->Empty()) return {};
-    const RoomCatalog& content = *screen.room;
+    if (screen.content.room.Empty()) return {};
+    const RoomCatalog& content = screen.content.room;
     Engine& engine = screen.engine;
     RoomManager& room =
         Place(engine, "RoomManager", &screen.canvas, {0, 0}, {0, 0}).AddComponent<RoomManager>();

@@ -1,10 +1,13 @@
 // The stage screen's panel table and its assembly.
 #include "app/scenes/stage/StagePanels.h"
 
+#include "app/scenes/stage/CollectionPanel.h"
 #include "app/scenes/stage/DrawingSurfacePanel.h"
 #include "app/scenes/stage/NextAndHintPanel.h"
+#include "app/scenes/stage/PresentProgressPanel.h"
 #include "app/scenes/stage/RatingDialogPanel.h"
 #include "app/scenes/stage/RoomPanel.h"
+#include "app/scenes/stage/SkinGetPanelBuilder.h"
 #include "app/scenes/stage/StageViewPanel.h"
 #include "app/scenes/stage/TopBarPanel.h"
 #include "drawing/StageManager.h"
@@ -18,21 +21,23 @@ const std::vector<StagePanel>& StagePanels() {
         MakeStagePanel("DrawingSurface", BuildDrawingSurfacePanel),
         MakeStagePanel("TopBar", BuildTopBarPanel),
         MakeStagePanel("NextAndHint", BuildNextAndHintPanel),
+        MakeStagePanel("PresentProgress", BuildPresentProgressPanel),
+        MakeStagePanel("Collection", BuildCollectionPanel),
         MakeStagePanel("Room", BuildRoomPanel),
+        MakeStagePanel("SkinGet", BuildSkinGetPanel),
         MakeStagePanel("RatingDialog", BuildRatingDialogPanel),
     };
     return panels;
 }
 
-void BuildStageScreen(Engine& engine, const StageCatalog& stages, const RoomCatalog& room) {
+void BuildStageScreen(Engine& engine, const GameContent& content) {
     GameObject& canvas = engine.CreateObject("GameCanvas");
     canvas.Transform().Stretch();
     canvas.AddComponent<Canvas>();
 
     StageManager& manager = engine.CreateObject("StageManager").AddComponent<StageManager>();
-    manager._imageSetModels = stages;
-    StageScreen screen{engine, canvas, manager, stages};
-    screen.room = &room;
+    manager._imageSetModels = content.stages;
+    StageScreen screen{engine, canvas, manager, content};
     for (const StagePanel& panel : StagePanels()) panel.build(screen);
 }
 

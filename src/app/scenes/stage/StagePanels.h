@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameContent.h"
 #include "app/scenes/stage/StageScreen.h"
-#include "economy/content/RoomContent.h"
 
 namespace pn {
 
@@ -28,6 +28,6 @@ StagePanel MakeStagePanel(std::string name, Made (*build)(StageScreen&)) {
 const std::vector<StagePanel>& StagePanels();
 
 // Builds the canvas, the stage manager and every panel of the stage screen.
-void BuildStageScreen(Engine& engine, const StageCatalog& stages, const RoomCatalog& room = {});
+void BuildStageScreen(Engine& engine, const GameContent& content);
 
 }  // namespace pn

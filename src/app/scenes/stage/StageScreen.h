@@ -11,19 +11,17 @@ namespace pn {
 
 class Engine;
 class GameObject;
-struct RoomCatalog;
-class StageCatalog;
 class StageManager;
+struct GameContent;
 
 struct StageScreen {
-    StageScreen(Engine& engine_, GameObject& canvas_, StageManager& manager_, const StageCatalog& stages_)
-        : engine(engine_), canvas(canvas_), manager(manager_), stages(stages_) {}
+    StageScreen(Engine& engine_, GameObject& canvas_, StageManager& manager_, const GameContent& content_)
+        : engine(engine_), canvas(canvas_), manager(manager_), content(content_) {}
 
     Engine& engine;
     GameObject& canvas;
     StageManager& manager;
-    const StageCatalog& stages;
-    const RoomCatalog* room = nullptr;  // null or empty: no room on this screen
+    const GameContent& content;  // the content pack: stages, room, pen skins
 
     // Records what a panel made, so later panels can reach it.
     template <class Made>

@@ -1,0 +1,157 @@
+// The collection panel: registry, open button and the collection screen.
+#include "app/scenes/stage/CollectionPanel.h"
+#include "app/GameContent.h"
+
+#include <string>
+
+#include "app/scenes/GameSceneArt.h"
+#include "app/scenes/SceneParts.h"
+#include "app/scenes/SkinSceneArt.h"
+#include "app/scenes/stage/DrawingSurfacePanel.h"
+#include "app/scenes/stage/StageLayout.h"
+#include "drawing/StageManager.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/ParticleSystem.h"
+#include "skins/CollectionGenre.h"
+#include "skins/CollectionManager.h"
+#include "skins/CollectionSkinSelected.h"
+#include "skins/CollectionSkinUnlockedList.h"
+
+namespace pn {
+namespace {
+
+using namespace stage_layout;
+
+constexpr uint32_t kSelectedOutline = 0x8E6CC9FF;
+constexpr float kPagesTop = 420;  // picture y of the first row of items
+constexpr Vec2 kItemSize{400, 330};
+constexpr float kItemStepY = 360;
+
+CollectionItem& AddItem(Engine& engine, GameObject& page, const SkinImageSet& skin, Vec2 at) {
+    Button& button = AddButton(engine, "CollectionSkin" + std::to_string(skin.Id), &page, at, kItemSize,
+                               skin_art::Card(400, 330, "#FFFFFF", 44));
+    GameObject& object = button.GetGameObject();
+    Outline& outline = object.AddComponent<Outline>();
+    outline.effectColor = Color::FromHex(kSelectedOutline);
+    outline.effectDistance = {9, -9};
+    GameObject& icon = Place(engine, "Icon", &object, at + Vec2{0, 30}, {220, 220});
+    Image& iconImage = AddPicture(icon, skin.CollectionIcon);
+    AddLabel(Place(engine, "Name", &object, at + Vec2{0, -120}, {380, 60}), skin.Name, 40, true, kInk);
+
+    GameObject& lock = Place(engine, "Lock", &object, at + Vec2{0, 3}, kItemSize - Vec2{8, 14});
+    AddPicture(lock, skin_art::Card(392, 316, "#3B2F4A", 40)).color = Color{1, 1, 1, 0.72f};
+    AddPicture(Place(engine, "Padlock", &lock, at + Vec2{0, 20}, {130, 130}), skin_art::Padlock());
+
+    CollectionItem& item = object.AddComponent<CollectionItem>();
+    item._button = Ref<Button>(button);
+    item._icon = Ref<Image>(iconImage);
+    item.outline = Ref<Outline>(outline);
+    item._lockSurface = Ref<GameObject>(lock);
+    return item;
+}
+
+// Pages of items in catalogue order, the last one carrying the coming-soon label.
+std::vector<Ref<CollectionPage>> AddPages(Engine& engine, GameObject& pages,
+                                          const std::vector<SkinImageSet>& skins) {
+    std::vector<Ref<CollectionPage>> made;
+    const size_t pageCount = (skins.size() + kCollectionItemsPerPage - 1) / kCollectionItemsPerPage;
+    for (size_t p = 0; p < pageCount; ++p) {
+        GameObject& object = FullCanvas(engine, "CollectionPage" + std::to_string(p + 1), &pages);
+        CollectionPage& page = object.AddComponent<CollectionPage>();
+        for (size_t i = 0; i < kCollectionItemsPerPage; ++i) {
+            const size_t index = p * kCollectionItemsPerPage + i;
+            if (index >= skins.size()) break;
+            const float x = i % 2 == 0 ? 320 : 760;
+            const float y = kPagesTop + kItemStepY * static_cast<float>(i / 2) + kItemSize.y / 2;
+            page._Items.emplace_back(AddItem(engine, object, skins[index], FromTop(x, y)));
+        }
+        if (p + 1 == pageCount) {
+            GameObject& soon = Place(engine, "ComingSoon", &object, FromTop(540, 1500), {800, 70});
+            AddLabel(soon, "More pens coming soon!", 44, true, 0x8E6CC9FF);
+            soon.SetActive(false);
+            page._comingSoonTxt = Ref<GameObject>(soon);
+        }
+        made.emplace_back(page);
+    }
+    return made;
+}
+
+}  // namespace
+
+CollectionPanel BuildCollectionPanel(StageScreen& screen) {
+    if (screen.content.skins.empty()) return {};
+    Engine& engine = screen.engine;
+
+    Button& open = AddButton(engine, "CollectionOpenButton", &screen.canvas, FromTop(262, 150), {130, 130},
+                             game_art::Pill(130, 130, "#FFFFFF", "#D9CCE0"));
+    GameObject& openPen =
+        Place(engine, "CollectionOpenPen", &open.GetGameObject(), FromTop(262, 145), {92, 92});
+    Image& openPenImage = AddPicture(openPen, nullptr);
+
+    SkinImageSetter& registry =
+        engine.CreateObject("PenSkins", &screen.canvas).AddComponent<SkinImageSetter>();
+    registry._skinSets = screen.content.skins;
+    registry._collectionSkinBtnImage = Ref<Image>(openPenImage);
+    if (const DrawingSurfacePanel* surface = screen.Find<DrawingSurfacePanel>())
+        if (const LineDrawer* drawer = surface->drawer.Get()) {
+            if (GameObject* pencil = drawer->_drawPencil.Get())
+                registry._targetSkin = Ref<Image>(pencil->GetComponent<Image>());
+            registry._strokeLine = drawer->_lineRenderer;
+        }
+
+    GameObject& root = engine.CreateObject("Collection", &screen.canvas);
+    root.Transform().Stretch();
+    root.AddComponent<CollectionSkinSelected>();
+    root.AddComponent<CollectionSkinUnlockedList>();
+    GameObject& panel = FullCanvas(engine, "CollectionPanel", &root);
+    AddPicture(panel, nullptr, true).color = Color{0.16f, 0.11f, 0.22f, 0.55f};
+    AddPicture(Place(engine, "CollectionCard", &panel, FromTop(540, 990), {1000, 1560}),
+               skin_art::Card(1000, 1560, "#FBF7FF", 60));
+    AddLabel(Place(engine, "CollectionTitle", &panel, FromTop(540, 320), {700, 110}), "My Pens", 80, true,
+             kInk);
+
+    GameObject& pagesObject = FullCanvas(engine, "CollectionPages", &panel);
+    AddPicture(pagesObject, nullptr, true).color = Color::Clear();  // catches swipes between the items
+    CollectionGenre& genre = pagesObject.AddComponent<CollectionGenre>();
+    genre.SkinImageSetter = Ref<SkinImageSetter>(registry);
+    genre.Pages = AddPages(engine, pagesObject, screen.content.skins);
+
+    CollectionPager& pager = pagesObject.AddComponent<CollectionPager>();
+    pager.registry = Ref<SkinImageSetter>(registry);
+    for (const Ref<CollectionPage>& page : genre.Pages)
+        pager.pages.emplace_back(&page.Get()->GetGameObject());
+    const float dotsWidth = 56.0f * static_cast<float>(genre.Pages.size());
+    for (size_t i = 0; i < genre.Pages.size(); ++i) {
+        GameObject& dot =
+            Place(engine, "CollectionPageDot" + std::to_string(i + 1), &panel,
+                  FromTop(540 - dotsWidth / 2 + 28 + 56.0f * static_cast<float>(i), 1660), {30, 30});
+        pager.dots.emplace_back(AddPicture(dot, skin_art::Dot()));
+    }
+    pager.previousBtn = Ref<Button>(AddButton(engine, "CollectionPrevPage", &panel, FromTop(250, 1660),
+                                              {110, 110}, skin_art::Arrow(false)));
+    pager.nextBtn = Ref<Button>(AddButton(engine, "CollectionNextPage", &panel, FromTop(830, 1660),
+                                          {110, 110}, skin_art::Arrow(true)));
+
+    GameObject& confettiObject = Place(engine, "CollectionConfetti", &panel, FromTop(540, 1700), {10, 10});
+    ParticleSystem& confetti = confettiObject.AddComponent<ParticleSystem>();
+    confetti.raycastTarget = false;
+    genre.confetti = Ref<ParticleSystem>(confetti);
+
+    Button& close = AddButton(engine, "CollectionCloseButton", &root, FromTop(960, 290), {120, 120},
+                              skin_art::CloseCross());
+    panel.SetActive(false);
+    close.GetGameObject().SetActive(false);
+
+    CollectionManager& manager = root.AddComponent<CollectionManager>();
+    manager._skinImageSetter = Ref<SkinImageSetter>(registry);
+    manager._collectionGenre = Ref<CollectionGenre>(genre);
+    CollectionList& list = root.AddComponent<CollectionList>();
+    list.openBtn = Ref<Button>(open);
+    list.closeBtn = Ref<Button>(close);
+    list.collectionPanel = Ref<GameObject>(panel);
+
+    screen.manager._penSkinImageSetter = Ref<SkinImageSetter>(registry);
+    return {Ref<SkinImageSetter>(registry), Ref<CollectionList>(list), Ref<CollectionPager>(pager)};
+}
+
+}  // namespace pn

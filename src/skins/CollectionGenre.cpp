@@ -1,0 +1,83 @@
+// Collection genre: filling the pages and following selection and unlock states.
+#include "skins/CollectionGenre.h"
+
+#include <algorithm>
+
+namespace pn {
+namespace {
+
+bool StateOf(const SkinImageSetter::UnlockStates& states, int32_t id) {
+    auto it = states.find(id);
+    return it != states.end() && it->second;
+}
+
+}  // namespace
+
+std::vector<CollectionItem*> CollectionGenre::AllItems() const {
+    std::vector<CollectionItem*> items;
+    for (const Ref<CollectionPage>& page : Pages)
+        if (const CollectionPage* p = page.Get())
+            for (const Ref<CollectionItem>& item : p->Items())
+                if (CollectionItem* i = item.Get()) items.push_back(i);
+    return items;
+}
+
+void CollectionGenre::Init(const std::vector<SkinImageSet>& skinSetList,
+                           const SkinImageSetter::UnlockStates& unlockedStates, int32_t selectedId) {
+    const std::vector<CollectionItem*> allItems = AllItems();
+    for (CollectionItem* item : allItems) item->GetGameObject().SetActive(false);
+    const pn::SkinImageSetter* registry = SkinImageSetter.Get();
+    const std::vector<SkinImageSet>& catalogue = registry ? registry->SkinSetList() : skinSetList;
+    const size_t filled = std::min({skinSetList.size(), catalogue.size(), allItems.size()});
+    for (size_t i = 0; i < filled; ++i) {
+        const SkinImageSet& skin = catalogue[i];
+        CollectionItem& item = *allItems[i];
+        item.ItemId = skin.Id;
+        item.SetIcon(skin.CollectionIcon);
+        item.GetGameObject().SetActive(true);
+        item.SetSelected(selectedId == item.ItemId);
+        item.SetSkinActive(StateOf(unlockedStates, item.ItemId));
+    }
+    Ref<CollectionGenre> self(this);
+    for (const Ref<CollectionPage>& page : Pages) {
+        CollectionPage* p = page.Get();
+        if (!p) continue;
+        p->OnSelected()
+            .Subscribe([self](int32_t id) {
+                if (CollectionGenre* genre = self.Get()) genre->_selectSbj.OnNext(id);
+            })
+            .AddTo(p->GetGameObject());
+        p->OnActivated()
+            .Subscribe([self](int32_t id) {
+                CollectionGenre* genre = self.Get();
+                if (!genre) return;
+                genre->_activateSbj.OnNext(id);
+                if (ParticleSystem* burst = genre->confetti.Get()) burst->Play();
+            })
+            .AddTo(p->GetGameObject());
+    }
+}
+
+void CollectionGenre::SelectItem(int32_t selectedId) {
+    for (CollectionItem* item : AllItems()) item->SetSelected(item->ItemId == selectedId);
+}
+
+void CollectionGenre::SetUnlockState(const SkinImageSetter::UnlockStates& dic) {
+    for (CollectionItem* item : AllItems()) {
+        item->GetGameObject().SetActive(dic.contains(item->ItemId));
+        item->SetSkinActive(StateOf(dic, item->ItemId));
+    }
+    for (const Ref<CollectionPage>& page : Pages)
+        if (CollectionPage* p = page.Get()) p->Apply();
+}
+
+void CollectionGenre::Start() {
+    Ref<CollectionGenre> self(this);
+    _selectSbj.AsObservable()
+        .Subscribe([self](int32_t id) {
+            if (CollectionGenre* genre = self.Get()) genre->SelectItem(id);
+        })
+        .AddTo(GetGameObject());
+}
+
+}  // namespace pn

@@ -1,0 +1,151 @@
+// Pen skins through the real game, headless: presents won after a phase of levels, the
+// skin-get panel, the collection screen, and what is kept after a restart.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <sstream>
+
+#include <fstream>
+
+#include <memory>
+
+#include "drawing/stage/StageRun.h"
+#include "platform/render/Picture.h"
+#include "platform/render/PictureRaster.h"
+
+namespace pn::stage_test {
+namespace {
+
+constexpr const char* kStatesKey = "PenSkinUnlockStates";
+constexpr const char* kSelectedKey = "PenSkinSelectedId";
+
+class SkinScenario : public StageScenario {
+protected:
+    std::string ServeRemote(const std::string& remoteJson) const {
+        std::ofstream(dir / "remote.json") << remoteJson;
+        std::ofstream(dir / "config.json")
+            << R"({"remoteConfig": {"url": "file://)" + (dir / "remote.json").string() + R"("}})";
+        return "--config " + (dir / "config.json").string();
+    }
+    static std::string SolveLevels(int count) {
+        std::string script;
+        for (int i = 0; i < count; ++i) script += kSolveAndNext;
+        return script;
+    }
+    // The colour 0xRRGGBB of the pixel at canvas point (X, Y) of a screenshot at 540 x 960.
+    static uint32_t PixelAt(const fs::path& png, int x, int y) {
+        std::ifstream in(png, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        const PictureRef picture = Picture::FromBytes(bytes.str(), png.string());
+        std::string why;
+        const auto image = picture ? RasterisePicture(*picture, 0, 0, why) : std::nullopt;
+        if (!image) return 0xFFFFFFFFu;
+        return image->PixelAt(x * image->width / 1080, y * image->height / 1920) >> 8;
+    }
+};
+
+TEST_F(SkinScenario, AFetchedCountOfThreeHandsOutTheSecondPenAtLevelThree) {
+    const StageRun run = Play("wait 2\nstate\n" + SolveLevels(2) +
+                                  "state\nanswer\nframes 2\nstate\nwait 0.8\nstate\nwait 0.15\nstate\n"
+                                  "tap SkinGetButton\nstate\n",
+                              ServeRemote(R"({"PenSkinProgressCount": 3})"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 6u) << run.log;
+    EXPECT_EQ(run.states[0]["remoteFetched"], true);
+    EXPECT_EQ(run.states[0]["progressIndex"], 0);
+    EXPECT_EQ(run.states[1]["level"], 3);
+    EXPECT_EQ(run.states[1]["progressIndex"], 2);  // the present
+    EXPECT_EQ(run.states[1]["unlockedSkins"], nlohmann::json::array({0}));
+
+    // At the success the pen is unlocked and in use; its panel follows 0.9 s later.
+    EXPECT_EQ(run.states[2]["succeeded"], true);
+    EXPECT_EQ(run.states[2]["selectedSkin"], 1);
+    EXPECT_EQ(run.states[2]["unlockedSkins"], nlohmann::json::array({0, 1}));
+    EXPECT_EQ(run.states[2]["skinPanelShown"], false);
+    EXPECT_EQ(run.states[3]["skinPanelShown"], false);
+    EXPECT_EQ(run.states[4]["skinPanelShown"], true);
+    EXPECT_EQ(run.states[5]["skinPanelShown"], false);
+
+    // Level 4 is drawn before the fetch lands, with the default count; the fetch refits the row.
+    const StageRun again = Play("state\nwait 2\nstate\n", ServeRemote(R"({"PenSkinProgressCount": 3})"));
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.states.at(0)["selectedSkin"], 1);
+    EXPECT_EQ(again.states.at(0)["unlockedSkins"], nlohmann::json::array({0, 1}));
+    EXPECT_EQ(again.states.at(0)["level"], 4);
+    EXPECT_EQ(again.states.at(0)["progressIndex"], 3);
+    EXPECT_EQ(again.states.at(1)["progressIndex"], 0);
+}
+
+TEST_F(SkinScenario, TenLevelsWinTheSecondPenWhichTheCollectionShowsAndDraws) {
+    // A stroke held down mid-screen on a fresh start, with the starter pen.
+    const StageRun starter = Play("down 300 1000\nmove 500 1000\nmove 700 1000\nscreenshot " +
+                                  (dir / "starter.png").string() + "\nup 700 1000\n");
+    ASSERT_EQ(starter.exitCode, 0) << starter.err;
+
+    const StageRun run = Play(SolveLevels(9) + "state\n" + SolveLevels(1) + "state\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.states.at(0)["unlockedSkins"], nlohmann::json::array({0}));
+    EXPECT_EQ(run.states.at(0)["progressIndex"], 9);
+    EXPECT_EQ(run.states.at(1)["level"], 11);
+    EXPECT_EQ(run.states.at(1)["selectedSkin"], 1);
+    EXPECT_EQ(run.states.at(1)["unlockedSkins"], nlohmann::json::array({0, 1}));
+    EXPECT_EQ(run.states.at(1)["progressIndex"], 0);
+    const nlohmann::json prefs = Stored();
+    EXPECT_EQ(prefs[kSelectedKey]["value"], 1);
+    nlohmann::json expected;
+    for (int id = 0; id < 12; ++id) expected[std::to_string(id)] = id <= 1;
+    EXPECT_EQ(prefs[kStatesKey]["decoded"], expected) << prefs.dump();
+
+    // The collection: skin 0 and 1 open, the rest locked; a tap on a locked one does nothing.
+    const StageRun collection = Play(
+        "down 300 1000\nmove 500 1000\nmove 700 1000\nscreenshot " + (dir / "strawberry.png").string() +
+        "\nup 700 1000\ntap CollectionOpenButton\nstate\ntap CollectionSkin3\nstate\ntap CollectionSkin0\n"
+        "state\ntap CollectionNextPage\nstate\ntap CollectionCloseButton\nstate\n");
+    ASSERT_EQ(collection.exitCode, 0) << collection.err;
+    EXPECT_EQ(collection.states.at(0)["collectionOpen"], true);
+    EXPECT_EQ(collection.states.at(0)["collectionPage"], 1);
+    EXPECT_EQ(collection.states.at(1)["selectedSkin"], 1);
+    EXPECT_EQ(collection.states.at(2)["selectedSkin"], 0);
+    EXPECT_EQ(collection.states.at(3)["collectionPage"], 2);
+    EXPECT_EQ(collection.states.at(4)["collectionOpen"], false);
+
+    const StageRun restarted = Play("state\n");
+    EXPECT_EQ(restarted.states.at(0)["selectedSkin"], 0);
+
+    // The line under the finger takes the pen's colour.
+    EXPECT_EQ(PixelAt(dir / "starter.png", 500, 1000), 0x3D3447u);
+    EXPECT_EQ(PixelAt(dir / "strawberry.png", 500, 1000), 0xE8435Fu);
+}
+
+TEST_F(SkinScenario, ASwipeAcrossTheCollectionTurnsItsPages) {
+    const StageRun run = Play(
+        "tap CollectionOpenButton\nstroke 850 900 250 900 over 0.3\nstate\nstroke 850 900 250 900 over "
+        "0.3\nstate\n"
+        "stroke 250 900 850 900 over 0.3\nstate\nstroke 500 900 560 900 over 0.3\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.states.at(0)["collectionPage"], 2);
+    EXPECT_EQ(run.states.at(1)["collectionPage"], 2);  // there is no third page
+    EXPECT_EQ(run.states.at(2)["collectionPage"], 1);
+    EXPECT_EQ(run.states.at(3)["collectionPage"], 1);  // too short to turn
+    EXPECT_EQ(run.states.at(3)["wrongCount"], 0);      // the stage under the screen saw no stroke
+}
+
+TEST_F(SkinScenario, WithAPenEveryLevelTheRowGoesAwayOnceAllAreUnlocked) {
+    const StageRun run =
+        Play("wait 2\n" + SolveLevels(10) + "state\n" + SolveLevels(1) + "state\nanswer\nwait 1.2\nstate\n",
+             ServeRemote(R"({"PenSkinProgressCount": 1})"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.states.at(0)["selectedSkin"], 10);
+    EXPECT_EQ(run.states.at(0)["progressIndex"], 0);
+    EXPECT_EQ(run.states.at(1)["level"], 12);
+    EXPECT_EQ(run.states.at(1)["unlockedSkins"].size(), 12u);
+    EXPECT_EQ(run.states.at(1)["progressIndex"], nullptr);  // hidden for good
+    EXPECT_EQ(run.states.at(2)["succeeded"], true);
+    EXPECT_EQ(run.states.at(2)["skinPanelShown"], false);
+    EXPECT_EQ(run.states.at(2)["selectedSkin"], 11);
+}
+
+}  // namespace
+}  // namespace pn::stage_test
