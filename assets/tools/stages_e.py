@@ -1,0 +1,315 @@
+"""Stages 51 to 75: letters and jewels, animals, the sea and the sky, the town and the playground."""
+from stagekit import *
+from stages_a import sky
+from stages_b import room
+
+
+# ---- helpers of this module -----------------------------------------------------------
+
+def rot(points, cx, cy, deg):
+    """POINTS turned DEG degrees (clockwise on screen) about (CX, CY)."""
+    a = math.radians(deg)
+    c, s = math.cos(a), math.sin(a)
+    return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in points]
+
+
+def heart(cx, cy, s, fill, outline=8, extra=""):
+    d = ("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" %
+         (fmt(cx), fmt(cy + 0.9 * s), fmt(cx - 1.3 * s), fmt(cy + 0.1 * s), fmt(cx - 0.9 * s), fmt(cy - 1.0 * s),
+          fmt(cx), fmt(cy - 0.35 * s), fmt(cx + 0.9 * s), fmt(cy - 1.0 * s), fmt(cx + 1.3 * s), fmt(cy + 0.1 * s),
+          fmt(cx), fmt(cy + 0.9 * s)))
+    return path(d, fill, outline, extra)
+
+
+def stars(seed, count=14, top=320, bottom=1500, color="#fff6b0"):
+    out = ""
+    x = seed * 4099 % 977
+    for i in range(count):
+        x = (x * 1103515245 + 12345) % 2147483648
+        px = 70 + x % 940
+        x = (x * 1103515245 + 12345) % 2147483648
+        py = top + x % (bottom - top)
+        out += sparkle(px, py, 10 + (x >> 8) % 14, color, 0.8)
+    return out
+
+
+def along(dense, step):
+    """Points every STEP units along the dense polyline DENSE."""
+    n = max(2, int(length(dense) / step) + 1)
+    return resample(dense, n)
+
+
+def sea(seed, top="#8fd3ff", bottom="#e6f7ff", water_y=1260):
+    defs, body = background(top, bottom, seed)
+    body += cloud(210, 380, 1.1) + cloud(860, 520, 0.8)
+    defs += linear("sea", [(0, "#5cb8ff"), (1, "#2f86d6")])
+    body += rect(-20, water_y, 1120, 1920 - water_y + 20, "url(#sea)", 0, 0)
+    body += rect(-20, water_y, 1120, 26, "#9ad6ff", 0, 0)
+    for x, y in ((120, water_y + 260), (430, water_y + 420), (800, water_y + 300), (620, water_y + 560)):
+        body += ink_line("M%d %d Q%d %d %d %d Q%d %d %d %d" % (x, y, x + 30, y - 18, x + 60, y, x + 90, y + 18,
+                                                             x + 120, y), 8, "#ffffff", 'stroke-opacity="0.6"')
+    return defs, body
+
+
+# ---- 51 to 58 -------------------------------------------------------------------------
+
+def stage51():
+    defs, b = background("#cfe6ff", "#f4f9ff", 51, "#ffffff", (540, 940), 560)
+    b += heart(180, 470, 40, "#ffb3cb", 0, 'fill-opacity="0.7"') + heart(900, 1380, 50, "#ffb3cb", 0,
+                                                                          'fill-opacity="0.7"')
+    body = shadow(540, 1220, 380, 34, 0.16)
+    body += rect(170, 700, 740, 480, "#fff4e0", 26)
+    body += poly([(178, 1172), (540, 905), (902, 1172)], "#ffe8c7", 8)
+    body += ink_line("M178 712 L370 860 M902 712 L710 860", 6, "#f2cf9e")
+    flap = [(176, 706), (540, 985), (904, 706)]
+    over = poly(flap, "#ffd49a", 10)
+    over += ink_line("M200 720 L540 960 L880 720", 5, "#fff4e0", 'stroke-opacity="0.7"')
+    over += circle(540, 965, 56, "#ff5e7e", 8) + heart(540, 965, 24, "#ffffff", 0)
+    frames = []
+    for k in range(3):
+        f = ""
+        for i, (x, y) in enumerate(((330, 640), (540, 600), (750, 640))):
+            dy = ((k + i) % 3) * 55
+            f += heart(x + (18 if (k + i) % 2 else -18), y - dy, 22 + 6 * ((k + i) % 2), "#ff7fa0", 6)
+        frames.append(f)
+    return Stage(51, ("Close the envelope's flap!", "封筒のふたをしめよう！", "Sealed with love!",
+                      "気持ち、とどくかな？"), [(186, 712), (540, 982), (894, 712)], (defs, b), body, over=over,
+                 guide=False, answer_points=15, anim_after=(frames, 0.35))
+
+
+def stage52():
+    defs, b = background("#f3d9ff", "#fff4ff", 52, "#ffffff", (540, 900), 560)
+    defs += linear("velvet", [(0, "#8f7ae0"), (1, "#5f4bb8")], 0, 0, 1, 1)
+    defs += linear("gem", [(0, "#9ff3ff"), (1, "#2bb3d9")], 0, 0, 1, 1)
+    body = shadow(540, 1545, 300, 30, 0.18)
+    body += rect(330, 1470, 420, 80, "#ffd23f", 20)
+    bust = ("M470 730 L470 850 C470 925 330 935 260 1000 C190 1070 180 1230 215 1340 "
+            "C400 1380 680 1380 865 1340 C900 1230 890 1070 820 1000 C750 935 610 925 610 850 L610 730 Z")
+    body += rect(520, 1340, 40, 140, "#c99a1a", 0, 8)
+    body += path(bust, "url(#velvet)")
+    body += ellipse(540, 732, 70, 18, "#a897ee", 8)
+    body += shine(300, 1180, 20, 100, 15, 0.25)
+    pend = "M540 1150 C580 1190 605 1235 540 1310 C475 1235 500 1190 540 1150 Z"
+    body += path(pend, "url(#gem)") + shine(524, 1215, 9, 22, 20, 0.8)
+    body += circle(540, 1138, 14, "none", 7)
+    chain = [(472, 850), (430, 955), (452, 1065), (540, 1126), (628, 1065), (650, 955), (608, 850)]
+    dense = catmull(chain)
+    over = ink_line(smooth_d(chain), 8, "#c99a1a")
+    for x, y in along(dense, 24):
+        over += circle(x, y, 10, "#ffd23f", 4)
+    over += circle(540, 1138, 14, "none", 7)
+    frames = []
+    for k in range(2):
+        f = ""
+        for i, (x, y, r) in enumerate(((615, 1190, 26), (462, 1260, 20), (640, 1310, 16), (380, 840, 22),
+                                       (710, 820, 18))):
+            f += sparkle(x, y, r * (1.0 if (i + k) % 2 == 0 else 0.5), "#ffffff")
+        frames.append(f)
+    return Stage(52, ("Give the pendant a chain!", "ネックレスをつなごう！", "Simply dazzling!",
+                      "キラキラでうっとり！"), dense, (defs, b), body, over=over, guide=False,
+                 anim_after=(frames, 0.4))
+
+
+def note_face(cx, cy, color):
+    s = ellipse(cx, cy, 100, 72, color, 10, 'transform="rotate(-20 %d %d)"' % (cx, cy))
+    s += eye(cx - 30, cy - 8, 10) + eye(cx + 22, cy - 22, 10) + blush(cx - 50, cy + 22, 15, 9) + \
+        blush(cx + 42, cy + 4, 15, 9)
+    s += ink_line("M%d %d Q%d %d %d %d" % (cx - 18, cy + 16, cx, cy + 30, cx + 16, cy + 8), 6)
+    return s
+
+
+def stage53():
+    defs, b = background("#c8f5e4", "#f0fff8", 53, "#ffffff", (540, 940), 560)
+    for y in (620, 720, 820, 920, 1020):
+        b += ink_line("M60 %d L1020 %d" % (y + 200, y + 200), 6, "#9fdcc5", 'stroke-opacity="0.6"')
+    body = shadow(540, 1330, 300, 26, 0.12)
+    body += ink_line("M408 1170 L408 795", 16)
+    body += poly([(398, 760), (742, 660), (742, 745), (398, 845)], INK, 0)
+    body += note_face(318, 1190, "#ff8fb3") + note_face(640, 1095, "#7ad3ff")
+    stem = [(730, 1070), (730, 705)]
+    over = ink_line(path_d(stem), 16)
+    return Stage(53, ("Give the note its stem!", "音符のぼうをかこう！", "Now they're in harmony!",
+                      "ふたりでハモろう！"), stem, (defs, b), body, over=over, guide=False)
+
+
+def stage54():
+    defs, b = sky(54, "#9fdcff", "#eaf8ff", True, "#b4e38a", "#97d06c")
+    body = shadow(420, 1490, 240, 26, 0.16)
+    # the tree with the tasty leaves
+    body += rect(880, 760, 70, 760, "#a2703f", 20)
+    for x, y, r in ((820, 640, 110), (960, 600, 120), (900, 500, 110), (1010, 720, 90), (780, 760, 80)):
+        body += circle(x, y, r, "#6fd46a", 0)
+    body += path("M710 700 C690 560 820 430 930 470 C1040 430 1110 560 1070 700 C1060 820 800 850 710 700 Z",
+                 "none", 0)
+    # giraffe body, legs, tail
+    for x in (250, 320, 470, 540):
+        body += rect(x - 22, 1220, 44, 270, "#ffc94d", 16) + rect(x - 24, 1462, 48, 30, "#8b5a3c", 10)
+    body += ink_line("M215 1180 Q170 1240 180 1300", 10) + circle(180, 1305, 14, "#8b5a3c", 0)
+    body += ellipse(400, 1200, 210, 110, "#ffc94d")
+    for x, y, r in ((300, 1170, 32), (390, 1230, 28), (470, 1150, 30), (250, 1250, 20), (540, 1230, 22)):
+        body += circle(x, y, r, "#d9913a", 0)
+    # head, waiting up by the leaves
+    hx, hy = 760, 650
+    body += ink_line("M%d %d L%d %d M%d %d L%d %d" % (hx - 20, hy - 50, hx - 30, hy - 110, hx + 20, hy - 55, hx + 22,
+                                                      hy - 115), 12)
+    body += circle(hx - 30, hy - 115, 16, "#8b5a3c", 6) + circle(hx + 22, hy - 120, 16, "#8b5a3c", 6)
+    body += ellipse(hx - 70, hy - 35, 36, 18, "#ffc94d", 8, 'transform="rotate(-25 %d %d)"' % (hx - 70, hy - 35))
+    body += ellipse(hx, hy, 88, 70, "#ffc94d")
+    body += ellipse(hx + 55, hy + 22, 52, 40, "#ffe3a3", 8)
+    body += circle(hx + 45, hy + 14, 6, INK, 0) + circle(hx + 72, hy + 14, 6, INK, 0)
+    body += eye(hx - 10, hy - 18, 13) + blush(hx - 30, hy + 20, 18, 11)
+    body += ink_line("M%d %d Q%d %d %d %d" % (hx + 35, hy + 45, hx + 55, hy + 55, hx + 75, hy + 42), 6)
+    body += path("M838 676 C870 650 900 660 905 690 C880 700 858 700 838 676 Z", "#5cc45a", 6)
+    neck = [(500, 1130), (580, 960), (660, 820), (730, 705)]
+    under = tube(smooth_d(neck), "#ffc94d", 96)
+    dense = catmull(neck)
+    for t, r in ((0.2, 24), (0.42, 20), (0.62, 22), (0.82, 16)):
+        x, y = dense[int(t * (len(dense) - 1))]
+        under += circle(x + (14 if t > 0.5 else -12), y, r, "#d9913a", 0)
+    under += ink_line(smooth_d([(470, 1110), (545, 955), (622, 815), (690, 700)]), 14, "#c8874f")
+    return Stage(54, ("Stretch the giraffe's neck!", "キリンの首をのばそう！", "Mmm, the tastiest leaves!",
+                      "高い葉っぱもパクッ！"), dense, (defs, b), body, under=under, guide=False)
+
+
+def stage55():
+    defs, b = sky(55, "#c2f0d0", "#f2fff5", True, "#a6e38a", "#86cf68")
+    body = shadow(540, 1480, 260, 30, 0.18)
+    body += ellipse(540, 1370, 230, 140, "#ffffff")
+    body += ellipse(430, 1470, 70, 34, "#ffffff") + ellipse(650, 1470, 70, 34, "#ffffff")
+    left = [(480, 830), (430, 640), (420, 500), (455, 420), (505, 470), (530, 640), (530, 830)]
+    body += path(smooth_d(left, True), "#ffffff") + path(smooth_d([(480, 800), (455, 640), (452, 520), (470, 470),
+                                                                   (495, 520), (505, 640), (510, 800)], True),
+                                                         "#ffc2d6", 0)
+    body += circle(540, 1010, 250, "#ffffff")
+    body += eye(455, 980, 20) + eye(625, 980, 20) + blush(410, 1060, 36, 20) + blush(670, 1060, 36, 20)
+    body += poly([(522, 1040), (558, 1040), (540, 1060)], "#ff7f9e", 6)
+    body += ink_line("M540 1060 L540 1085 M505 1085 Q522 1105 540 1085 Q558 1105 575 1085", 7)
+    body += rect(522, 1092, 36, 34, "#ffffff", 6, 6)
+    for s in (-1, 1):
+        for dy in (-14, 14):
+            body += ink_line("M%d %d L%d %d" % (540 + s * 95, 1060 + dy, 540 + s * 185, 1050 + dy * 2), 5)
+    ear = [(600, 830), (605, 660), (630, 500), (680, 440), (728, 500), (742, 660), (718, 830)]
+    inner = [(632, 800), (635, 660), (652, 535), (680, 495), (706, 535), (712, 660), (692, 800)]
+    under = path(smooth_d(ear, True), "#ffffff") + path(smooth_d(inner, True), "#ffc2d6", 0)
+    return Stage(55, ("The bunny lost an ear!", "うさぎの耳をもう一本かこう！", "Now it's all ears!",
+                      "これでよーく聞こえるね！"), catmull(ear), (defs, b), body, under=under, guide=False,
+                 answer_points=18)
+
+
+def bird_body(cx, cy, color="#ffb347"):
+    s = poly([(cx - 50, cy + 5), (cx - 95, cy - 20), (cx - 90, cy + 30)], color)
+    s += circle(cx, cy, 58, color) + ellipse(cx + 8, cy + 22, 34, 26, "#fff1d6", 0)
+    s += eye(cx + 22, cy - 16, 10) + blush(cx + 34, cy + 8, 13, 8)
+    s += poly([(cx + 52, cy - 10), (cx + 86, cy + 2), (cx + 52, cy + 14)], "#ff8a3d", 7)
+    return s
+
+
+def stage56():
+    defs, b = sky(56, "#a8dcff", "#eef8ff", True, "#a6e38a", "#86cf68")
+    body = shadow(270, 1500, 150, 22, 0.18)
+    body += path("M195 1510 C225 1420 230 1200 225 620 L320 620 C315 1200 320 1420 350 1510 Z", "#a2703f")
+    body += ink_line("M255 900 Q270 960 258 1020 M290 1200 Q280 1260 292 1320", 6, "#7d5230")
+    for x, y, r in ((170, 560, 120), (300, 480, 140), (420, 590, 110), (260, 650, 110), (110, 690, 80)):
+        body += circle(x, y, r, "#5cc45a")
+    for x, y, r in ((170, 560, 120), (300, 480, 140), (420, 590, 110), (260, 650, 110), (110, 690, 80)):
+        body += circle(x, y, r - 10, "#6fd46a", 0)
+    body += circle(230, 520, 18, "#ff6f61", 6) + circle(370, 600, 16, "#ff6f61", 6)
+    bx, by = 730, 895
+    grow = 'transform="matrix(1.3 0 0 1.3 %s %s)"' % (fmt(-0.3 * bx), fmt(-0.3 * (by + 58)))
+    body += '<g %s>%s</g>' % (grow, bird_body(bx, by))
+    branch = [(318, 1035), (470, 1015), (620, 990), (820, 958)]
+    dense = catmull(branch)
+    over = tube(smooth_d(branch), "#a2703f", 32)
+    over += path("M560 1000 C580 940 640 930 660 940 C640 985 600 1000 560 1000 Z", "#6fd46a", 8)
+    over += path("M820 958 C860 920 910 925 930 940 C900 975 860 980 820 958 Z", "#6fd46a", 8)
+    over += '<g %s>%s</g>' % (grow, ellipse(bx - 18, by + 8, 40, 24, "#ff9a3d", 8, 'transform="rotate(20 %d %d)"' % (bx - 18, by + 8)))
+    over += ink_line("M712 955 L708 978 M752 955 L756 978", 8, "#ff8a3d")
+    frames = []
+    for k in range(2):
+        if k == 0:
+            wing = [(bx - 10, by - 10), (bx - 70, by - 110), (bx - 20, by - 95), (bx + 15, by - 25)]
+        else:
+            wing = [(bx - 10, by + 5), (bx - 80, by + 70), (bx - 30, by + 75), (bx + 15, by + 15)]
+        f = '<g %s>%s</g>' % (grow, path(smooth_d(wing, True), "#ff9a3d", 8))
+        f += ink_line("M%d %d Q%d %d %d %d" % (bx - 120, by + 40 - 30 * k, bx - 140, by + 20, bx - 160, by + 40 - 30 * k),
+                      6, "#ffffff")
+        frames.append(f)
+    return Stage(56, ("Grow a branch for the bird!", "小鳥がとまれる枝をかこう！", "Ahh, a nice place to rest!",
+                      "ふう、ひと休み！"), dense, (defs, b), body, over=over, guide=False,
+                 anim_before=(frames, 0.22))
+
+
+def stage57():
+    defs, b = background("#262a6b", "#6b5bc9", 57, "#ffffff", (540, 960), 600)
+    b += stars(57)
+    body = circle(860, 1330, 120, "#ff9ad0") + circle(820, 1300, 24, "#ff7fbf", 0) + \
+        circle(900, 1380, 16, "#ff7fbf", 0) + shine(820, 1270, 18, 34, -30, 0.4)
+    body += circle(180, 520, 50, "#7ad3ff") + circle(168, 508, 10, "#5cb8ff", 0)
+    cx, cy, a = 770, 610, 40
+    t = 'transform="rotate(%d %d %d)"' % (a, cx, cy)
+    rocket = path("M%d %d C%d %d %d %d %d %d L%d %d L%d %d C%d %d %d %d %d %d Z" % (
+        cx, cy - 210, cx + 70, cy - 150, cx + 85, cy - 60, cx + 80, cy + 40, cx + 70, cy + 140, cx - 70, cy + 140,
+        cx - 80, cy + 40, cx - 85, cy - 60, cx, cy - 210), "#ffffff")
+    fins = poly([(cx - 75, cy + 30), (cx - 140, cy + 140), (cx - 75, cy + 130)], "#ff5e5e") + \
+        poly([(cx + 75, cy + 30), (cx + 140, cy + 140), (cx + 75, cy + 130)], "#ff5e5e")
+    nose = path("M%d %d C%d %d %d %d %d %d L%d %d C%d %d %d %d %d %d Z" % (
+        cx, cy - 210, cx + 45, cy - 175, cx + 62, cy - 140, cx + 66, cy - 115, cx - 66, cy - 115, cx - 62, cy - 140,
+        cx - 45, cy - 175, cx, cy - 210), "#ff5e5e")
+    window = circle(cx, cy - 20, 42, "#7ad3ff") + shine(cx - 14, cy - 34, 10, 18, -30, 0.7)
+    nozzle = rect(cx - 45, cy + 140, 90, 36, "#9aa0b8", 8)
+    body += "<g %s>%s%s%s%s%s%s</g>" % (t, fins, rocket, nose, window, nozzle,
+                                        ellipse(cx, cy + 140, 0.1, 0.1, "none", 0))
+    nx, ny = rot([(cx, cy + 185)], cx, cy, a)[0]
+    dx, dy = -math.sin(math.radians(a)), math.cos(math.radians(a))
+    px, py = dy, -dx
+    trail = []
+    for i in range(9):
+        t1 = i / 8
+        off = 55 * math.sin(t1 * 3 * math.pi) * (0.4 + 0.6 * t1)
+        trail.append((nx + dx * 820 * t1 + px * off, ny + dy * 820 * t1 + py * off))
+    dense = catmull(trail)
+    over = ink_line(smooth_d(trail), 96, "#ffd23f", 'stroke-opacity="0.35"') + ink_line(smooth_d(trail), 50,
+                                                                                         "#fff6d0")
+    puffs = along(dense, 70)[1:]
+    for i, (x, y) in enumerate(puffs):
+        r = 26 + 30 * i / len(puffs) + 6 * (i % 2)
+        over += circle(x + (8 if i % 2 else -8), y, r, "#ffffff", 0, 'fill-opacity="0.85"')
+    flame = rot([(cx - 40, cy + 176), (cx, cy + 290), (cx + 40, cy + 176)], cx, cy, a)
+    over += path(smooth_d(flame), "#ff8a3d", 8) + path(smooth_d(rot([(cx - 20, cy + 178), (cx, cy + 240),
+                                                                     (cx + 20, cy + 178)], cx, cy, a)), "#ffe14d", 0)
+    frames = []
+    for k in range(2):
+        f = ""
+        for i, (x, y, r) in enumerate(((420, 420, 26), (960, 840, 22), (300, 960, 20), (620, 1460, 24),
+                                       (120, 1200, 18))):
+            f += sparkle(x, y, r * (1.0 if (i + k) % 2 == 0 else 0.5), "#fff6b0")
+        frames.append(f)
+    return Stage(57, ("Light up the rocket's trail!", "ロケットの煙をかこう！", "3, 2, 1... blast off!",
+                      "3、2、1、発射！"), dense, (defs, b), body, over=over, guide=False, answer_points=24,
+                 anim_after=(frames, 0.35))
+
+
+def stage58():
+    defs, b = sea(58)
+    body = ""
+    main = [(588, 600), (588, 1262), (905, 1262)]
+    jib = [(533, 690), (533, 1262), (300, 1262)]
+    body += poly(main, "#ffffff") + ink_line("M600 800 L680 1250", 6, "#d8e6f5")
+    body += poly(jib, "#ffe9a8")
+    hull = "M210 1290 L880 1290 C860 1370 810 1420 760 1430 L330 1430 C280 1420 240 1370 210 1290 Z"
+    body += path(hull, "#ff6f61") + rect(210, 1290, 670, 30, "#ffffff", 10, 8)
+    for x in (360, 470, 580):
+        body += circle(x, 1372, 20, "#bfe6ff", 8)
+    body += ink_line("M200 1460 Q320 1440 440 1460 T680 1460 T900 1460", 12, "#ffffff", 'stroke-opacity="0.8"')
+    mast = [(560, 1288), (560, 580)]
+    over = tube(path_d(mast), "#c8874f", 22) + circle(560, 570, 16, "#ffd23f", 8)
+    frames = []
+    for k in range(2):
+        w = 30 if k == 0 else -30
+        f = path("M572 585 Q620 %d 680 600 Q650 625 680 650 Q620 %d 572 650 Z" % (585 + w, 650 + w), "#ff5e7e", 8)
+        frames.append(f)
+    return Stage(58, ("Raise the sailboat's mast!", "ヨットにマストを立てよう！", "Full sail ahead!",
+                      "いざ、出航！"), mast, (defs, b), body, over=over, guide=False, anim_after=(frames, 0.4))
+
+
+STAGES = [stage51, stage52, stage53, stage54, stage55, stage56, stage57, stage58]
