@@ -312,4 +312,274 @@ def stage58():
                       "いざ、出航！"), mast, (defs, b), body, over=over, guide=False, anim_after=(frames, 0.4))
 
 
-STAGES = [stage51, stage52, stage53, stage54, stage55, stage56, stage57, stage58]
+
+# ---- 59 to 66 -------------------------------------------------------------------------
+
+def tshirt(cx, top, color, w=300, h=420):
+    """A T-shirt hanging with its shoulders at TOP."""
+    x0, x1 = cx - w / 2, cx + w / 2
+    pts = [(cx - 70, top), (x0, top), (x0 - 110, top + 110), (x0 - 50, top + 180), (x0, top + 130), (x0, top + h),
+           (x1, top + h), (x1, top + 130), (x1 + 50, top + 180), (x1 + 110, top + 110), (x1, top), (cx + 70, top)]
+    d = path_d(pts) + " Q%s %s %s %s Z" % (fmt(cx), fmt(top + 80), fmt(cx - 70), fmt(top))
+    return path(d, color)
+
+
+def stage59():
+    defs, b = room(59, "#dff1ff", "#f4faff", "#e8c9a0", "#d4b088")
+    b += rect(40, 560, 1000, 840, "#fff7ec", 30, 10)
+    b += rect(70, 590, 940, 780, "#f3e4cf", 20, 0)
+    body = rect(60, 770, 960, 34, "#c8874f", 17)
+    body += rect(70, 740, 40, 90, "#9c6b4a", 10, 8) + rect(970, 740, 40, 90, "#9c6b4a", 10, 8)
+    # the other garments already hung up, at the sides
+    body += ink_line("M165 830 L165 870 M915 830 L915 870", 10, "#9aa0b8")
+    body += ink_line("M165 815 Q165 760 190 760 Q215 760 215 790", 10, "#9aa0b8")
+    body += ink_line("M915 815 Q915 760 940 760 Q965 760 965 790", 10, "#9aa0b8")
+    body += path("M95 880 L235 880 L250 1250 L80 1250 Z", "#9ee07a")
+    body += path("M845 880 L985 880 L1000 1250 L830 1250 Z", "#ffd23f")
+    body += ink_line("M95 880 L165 865 L235 880 M845 880 L915 865 L985 880", 10, "#9aa0b8")
+    # the shirt on its hanger, still without a hook
+    body += tshirt(540, 1000, "#ff7a9c")
+    body += circle(480, 1200, 20, "#ffffff", 0, 'fill-opacity="0.8"') + circle(600, 1280, 16, "#ffffff", 0,
+                                                                                'fill-opacity="0.8"')
+    body += heart(540, 1170, 44, "#ffffff", 0, 'fill-opacity="0.9"')
+    body += ink_line("M540 930 L360 1010 M540 930 L720 1010", 14, "#c8874f")
+    body += ink_line("M540 930 L360 1010 L720 1010 Z", 12, "none")
+    body += circle(540, 930, 14, "#c8874f", 6)
+    hook = [(540, 918), (540, 830)] + arc(590, 825, 50, 180, 360, 24)[1:] + [(640, 860)]
+    over = ink_line(smooth_d(hook[:2]) + " " + smooth_d(hook[1:]).replace("M", "L", 1), 12, "#9aa0b8")
+    over += circle(540, 930, 14, "#c8874f", 6)
+    return Stage(59, ("The hanger needs a hook!", "ハンガーにフックをつけよう！", "Neat and tidy!",
+                      "きちんとおかたづけ！"), hook, (defs, b), body, over=over, guide=False, answer_points=18)
+
+
+def stage60():
+    defs, b = background("#ffe1c9", "#fff6ee", 60, "#ffffff", (540, 950), 560)
+    b += ink_line("M0 1460 L1080 1460", 0)
+    body = shadow(540, 1470, 260, 28, 0.14)
+    body += path("M250 1480 C260 1330 360 1270 540 1270 C720 1270 820 1330 830 1480 Z", "#3d4a8a")
+    body += poly([(470, 1275), (540, 1390), (610, 1275)], "#ffffff", 8)
+    body += poly([(540, 1300), (470, 1270), (470, 1330)], "#ff5e5e", 8) + \
+        poly([(540, 1300), (610, 1270), (610, 1330)], "#ff5e5e", 8) + circle(540, 1300, 14, "#ff5e5e", 8)
+    body += ellipse(270, 960, 40, 56, "#ffd2b0") + ellipse(810, 960, 40, 56, "#ffd2b0")
+    body += ellipse(540, 990, 260, 280, "#ffd9bd")
+    # top hat
+    body += ellipse(540, 735, 300, 46, "#3d3357", 0)
+    body += rect(370, 430, 340, 310, "#4a4066", 20) + rect(370, 650, 340, 50, "#ff8fb3", 0, 0)
+    body += ink_line("M370 650 L710 650 M370 700 L710 700", 8)
+    body += ellipse(540, 735, 300, 46, "#4a4066")
+    body += path("M290 870 Q360 820 430 860", "none") + ink_line("M380 870 Q430 845 470 870", 10)
+    body += ink_line("M610 870 Q650 845 700 870", 10)
+    body += eye(430, 925, 18) + eye(650, 925, 18)
+    body += circle(650, 925, 50, "#dff3ff", 8, 'fill-opacity="0.45"') + ink_line("M690 955 Q720 1040 700 1120", 5,
+                                                                                  "#c99a1a")
+    body += ellipse(540, 1010, 52, 44, "#ffb89a", 8) + shine(525, 995, 12, 8, 0, 0.6)
+    body += blush(380, 1040, 30, 17) + blush(700, 1040, 30, 17)
+    body += ink_line("M505 1150 Q540 1170 575 1150", 8)
+    tache = [(440, 1050), (405, 1025), (375, 1045), (385, 1080), (430, 1098), (490, 1090), (540, 1068),
+             (590, 1090), (650, 1098), (695, 1080), (705, 1045), (675, 1025), (640, 1050)]
+    dense = catmull(tache)
+    over = ink_line(smooth_d(tache), 40) + ink_line(smooth_d(tache), 22, "#7a4a2e")
+    over += ellipse(540, 1010, 52, 44, "#ffb89a", 8) + shine(525, 995, 12, 8, 0, 0.6)
+    over += ink_line("M495 1150 Q540 1185 585 1150", 8)
+    return Stage(60, ("Give him a fine moustache!", "立派なおひげをかこう！", "Splendid, old chap!",
+                      "ダンディでしょう？"), dense, (defs, b), body, over=over, guide=False, answer_points=24)
+
+
+def stage61():
+    defs, b = background("#bfe9ff", "#effaff", 61, "#ffffff", (560, 940), 560)
+    b += path("M0 1420 L1080 1420 L1080 1920 L0 1920 Z", "#6fc37a", 0) + \
+        ink_line("M0 1430 L1080 1430", 14, "#ffffff")
+    defs += radial("felt", [(0, "#f3ff8a", 1), (1, "#bde03a", 1)], 0.4, 0.35, 0.7)
+    body = shadow(560, 1405, 250, 28, 0.2)
+    # racket behind the ball
+    rk = 'transform="rotate(-35 300 1000)"'
+    body += "<g %s>%s%s</g>" % (rk, rect(282, 1150, 36, 280, "#ff6f61", 14) + rect(290, 1080, 20, 90, "#9aa0b8", 6, 6), "")
+    strings = ""
+    for i in range(-4, 5):
+        strings += ink_line("M%d %d L%d %d" % (300 + i * 30, 950 - 175 * math.sqrt(1 - (i / 5) ** 2),
+                                               300 + i * 30, 950 + 175 * math.sqrt(1 - (i / 5) ** 2)), 4, "#ffffff")
+        strings += ink_line("M%d %d L%d %d" % (300 - 140 * math.sqrt(1 - (i / 5) ** 2), 950 + i * 36,
+                                               300 + 140 * math.sqrt(1 - (i / 5) ** 2), 950 + i * 36), 4, "#ffffff")
+    body += "<g %s>%s</g>" % (rk, strings)
+    body += "<g %s>%s</g>" % (rk, '<ellipse cx="300" cy="950" rx="150" ry="190" fill="none" stroke="%s" '
+                                   'stroke-width="26"/><ellipse cx="300" cy="950" rx="150" ry="190" fill="none" '
+                                   'stroke="#5cb8ff" stroke-width="12"/>' % INK)
+    body += circle(580, 960, 270, "url(#felt)") + shine(470, 850, 40, 80, -35, 0.45)
+    seam = [(340, 845), (420, 805), (520, 862), (580, 960), (640, 1058), (740, 1115), (820, 1075)]
+    dense = catmull(seam)
+    over = ink_line(smooth_d(seam), 26, "#ffffff") + ink_line(smooth_d(seam), 6, "#e8f5c8")
+    return Stage(61, ("Draw the ball's seam!", "テニスボールの線をかこう！", "Game, set, match!",
+                      "ナイスショット！"), dense, (defs, b), body, over=over, guide=False, answer_points=18)
+
+
+def stage62():
+    defs, b = sky(62, "#ffcf9e", "#fff1e0", False)
+    b += path("M0 1430 Q300 1390 560 1420 T1080 1410 L1080 1920 L0 1920 Z", "#b5d67a", 0)
+    b += path("M0 1520 Q320 1480 640 1520 T1080 1500 L1080 1920 L0 1920 Z", "#97c25e", 0)
+    defs += linear("rock", [(0, "#a0785a"), (1, "#7a563c")])
+    body = shadow(540, 1450, 400, 34, 0.18)
+    body += path("M130 1460 L430 770 Q540 740 650 770 L950 1460 Z", "url(#rock)")
+    body += path("M430 770 Q540 740 650 770 L600 850 Q540 830 480 850 Z", "#6b4a32", 0)
+    body += ellipse(540, 775, 110, 26, "#ff7a3d", 8)
+    body += path("M250 1300 Q300 1260 340 1300 M760 1250 Q800 1210 840 1260", "none") + \
+        ink_line("M280 1320 Q320 1290 360 1330 M720 1240 Q760 1210 800 1250", 8, "#6b4a32")
+    for x, y, r in ((520, 640, 60), (590, 580, 70), (500, 520, 50), (640, 480, 55)):
+        body += circle(x, y, r, "#c9c3d6", 0, 'fill-opacity="0.9"')
+    body += eye(480, 1100, 16) + eye(600, 1100, 16) + ink_line("M510 1150 Q540 1170 570 1150", 8)
+    lava = [(590, 790), (650, 890), (630, 1000), (720, 1110), (715, 1230), (820, 1390)]
+    dense = catmull(lava)
+    over = ink_line(smooth_d(lava), 64) + ink_line(smooth_d(lava), 44, "#ff5a1f") + \
+        ink_line(smooth_d(lava), 16, "#ffd23f")
+    over += ellipse(820, 1400, 60, 20, "#ff5a1f", 8)
+    over += ellipse(540, 775, 110, 26, "#ff7a3d", 8) + ellipse(540, 772, 60, 10, "#ffd23f", 0)
+    over += ink_line("M500 1165 Q540 1190 580 1165", 8) + ellipse(540, 1100, 0.1, 0.1, "none", 0)
+    frames = []
+    for k in range(3):
+        f = ""
+        for i, (x, r) in enumerate(((530, 44), (600, 36), (470, 32))):
+            y = 430 - ((k + i) % 3) * 50
+            f += circle(x + ((k + i) % 2) * 20, y, r, "#b7b0c9", 0, 'fill-opacity="0.75"')
+        for i, (x, y) in enumerate(((470, 720), (610, 700), (560, 690))):
+            if (k + i) % 3 != 2:
+                f += circle(x + (i - 1) * 20 * k, y - 40 * k, 12, "#ffb12e", 5)
+        frames.append(f)
+    return Stage(62, ("Let the lava flow!", "溶岩を流そう！", "Hot hot hot!", "あちちち！"),
+                 dense, (defs, b), body, over=over, guide=False, answer_points=18, anim_after=(frames, 0.3))
+
+
+def house(cx, base, s=1.0):
+    w, h = 280 * s, 200 * s
+    x0 = cx - w / 2
+    o = rect(x0, base - h, w, h, "#fff1d6")
+    o += poly([(x0 - 30 * s, base - h + 10), (cx, base - h - 150 * s), (x0 + w + 30 * s, base - h + 10)], "#ff6f61")
+    o += rect(cx - 35 * s, base - 110 * s, 70 * s, 110 * s, "#a2703f", 12 * s, 8)
+    o += rect(x0 + 30 * s, base - h + 50 * s, 60 * s, 55 * s, "#bfe6ff", 8, 8)
+    o += rect(x0 + w - 90 * s, base - h + 50 * s, 60 * s, 55 * s, "#bfe6ff", 8, 8)
+    o += rect(cx + 60 * s, base - h - 120 * s, 36 * s, 80 * s, "#c8874f", 4, 8)
+    return o
+
+
+def stage63():
+    defs, b = sky(63, "#9fdcff", "#eaf8ff", False)
+    b += path("M0 900 Q280 820 560 880 T1080 860 L1080 1920 L0 1920 Z", "#a6e38a", 0)
+    b += path("M0 1150 Q300 1080 640 1140 T1080 1120 L1080 1920 L0 1920 Z", "#8fd66f", 0)
+    b += path("M0 1400 Q320 1340 620 1400 T1080 1380 L1080 1920 L0 1920 Z", "#7cc65a", 0)
+    body = ""
+    for x, y, s in ((180, 880, 1.0), (900, 1130, 1.1), (920, 1420, 0.9), (150, 1250, 0.8)):
+        body += rect(x - 12 * s, y - 20 * s, 24 * s, 70 * s, "#a2703f", 6, 6)
+        body += circle(x, y - 60 * s, 60 * s, "#5cc45a", 8)
+    body += house(780, 880, 1.0)
+    body += ellipse(780, 888, 60, 12, "#d8c9a8", 0)
+    # the little car waiting at the start
+    cx, cy = 200, 1520
+    car = rect(cx - 90, cy - 60, 180, 60, "#5cb8ff", 20) + path("M%d %d L%d %d L%d %d L%d %d Z" % (
+        cx - 50, cy - 60, cx - 30, cy - 110, cx + 40, cy - 110, cx + 60, cy - 60), "#5cb8ff")
+    car += rect(cx - 22, cy - 98, 50, 34, "#dff3ff", 6, 6) + circle(cx - 50, cy, 24, INK, 0) + \
+        circle(cx + 50, cy, 24, INK, 0) + circle(cx - 50, cy, 9, "#ffffff", 0) + circle(cx + 50, cy, 9, "#ffffff", 0)
+    body += car
+    road = [(300, 1500), (520, 1430), (640, 1320), (540, 1200), (430, 1100), (500, 990), (640, 930), (760, 895)]
+    dense = catmull(road)
+    over = ink_line(smooth_d(road), 96) + ink_line(smooth_d(road), 78, "#c9c0b2")
+    dashes = along(dense, 46)
+    for i in range(1, len(dashes) - 1, 2):
+        (x0, y0), (x1, y1) = dashes[i], dashes[i + 1]
+        over += ink_line("M%s %s L%s %s" % (fmt(x0), fmt(y0), fmt(x1), fmt(y1)), 8, "#ffffff")
+    over += house(780, 880, 1.0) + car
+    return Stage(63, ("Draw the road home!", "おうちまで道をつなごう！", "Home sweet home!", "ただいま〜！"),
+                 dense, (defs, b), body, over=over, guide=False, answer_points=20)
+
+
+def stage64():
+    defs, b = background("#d8f5c8", "#f4fff0", 64, "#ffffff", (540, 960), 560)
+    defs += radial("apple", [(0, "#ff7a7a", 1), (1, "#d81f3a", 1)], 0.38, 0.35, 0.75)
+    body = shadow(540, 1300, 280, 32, 0.18)
+    body += path("M540 780 C400 680 220 760 230 980 C240 1180 380 1300 470 1290 C510 1285 520 1270 540 1270 "
+                 "C560 1270 570 1285 610 1290 C700 1300 840 1180 850 980 C860 760 680 680 540 780 Z", "url(#apple)")
+    body += shine(360, 890, 36, 80, -20, 0.45)
+    body += ink_line("M540 790 Q530 720 560 660", 18, "#7a4a2e")
+    body += path("M555 700 C600 620 690 620 720 640 C690 700 610 720 555 700 Z", "#6fd46a", 8)
+    body += ellipse(690, 930, 42, 34, "#5a1220", 8)
+    worm = [(690, 930), (760, 890), (800, 930), (855, 880), (870, 810)]
+    dense = catmull(worm)
+    over = tube(smooth_d(worm), "#ff9ed0", 44)
+    for x, y in along(dense, 34)[1:-1]:
+        over += circle(x, y, 5, "#ff7fbf", 0)
+    over += ellipse(690, 930, 42, 34, "none", 8)
+    hx, hy = 870, 790
+    over += circle(hx, hy, 44, "#ff9ed0") + eye(hx - 14, hy - 6, 9) + eye(hx + 16, hy - 8, 9) + \
+        ink_line("M%d %d Q%d %d %d %d" % (hx - 12, hy + 16, hx + 2, hy + 28, hx + 16, hy + 14), 6) + \
+        blush(hx + 30, hy + 12, 10, 7)
+    over += ink_line("M%d %d Q%d %d %d %d" % (hx - 10, hy - 42, hx - 20, hy - 80, hx - 40, hy - 86), 6)
+    over += circle(hx - 40, hy - 86, 9, "#ffd23f", 5)
+    return Stage(64, ("Who's inside the apple?", "りんごの中にだれかいる？", "Hi! I live here now!",
+                      "ここ、ぼくのおうち！"), dense, (defs, b), body, over=over, guide=False, answer_points=16)
+
+
+def stage65():
+    defs, b = sky(65, "#a9b9dc", "#e6edf8", True, "#9fd27f", "#86c06a")
+    body = shadow(540, 1430, 320, 30, 0.2)
+    wall = [(330, 1420), (330, 1020), (540, 810), (750, 1020), (750, 1420)]
+    body += poly(wall, "#ffb35c")
+    for y in (1100, 1180, 1260, 1340):
+        body += ink_line("M340 %d L740 %d" % (y, y), 5, "#e8913a")
+    body += path("M440 1420 L440 1220 C440 1130 640 1130 640 1220 L640 1420 Z", "#5a4438")
+    # the puppy peeking out
+    body += circle(540, 1300, 82, "#f5d7a8")
+    body += ellipse(470, 1290, 26, 52, "#c8874f") + ellipse(610, 1290, 26, 52, "#c8874f")
+    body += eye(512, 1290, 11) + eye(568, 1290, 11) + ellipse(540, 1325, 16, 12, INK, 0)
+    body += ink_line("M525 1345 Q540 1356 555 1345", 6)
+    body += ellipse(490, 1410, 34, 20, "#f5d7a8", 8) + ellipse(590, 1410, 34, 20, "#f5d7a8", 8)
+    body += rect(490, 1030, 100, 46, "#ffffff", 12, 8) + ellipse(540, 1053, 26, 12, "#c8874f", 0)
+    body += ellipse(800, 1425, 70, 16, "#9fd0f0", 0)
+    roof = [(262, 1050), (540, 772), (818, 1050)]
+    over = ink_line(path_d(roof), 74) + ink_line(path_d(roof), 54, "#5cb8ff")
+    over += ink_line("M300 1040 L540 800 L780 1040", 6, "#9ad6ff")
+    frames = []
+    for k in range(2):
+        f = ""
+        for i, (x, y) in enumerate(((170, 560), (330, 460), (760, 520), (930, 620), (120, 900), (960, 940),
+                                    (200, 1220), (880, 1200), (600, 600), (420, 700))):
+            oy = 70 if (i + k) % 2 else 0
+            f += path("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (
+                x, y + oy, x - 6, y + oy + 22, x - 16, y + oy + 34, x, y + oy + 38, x + 16, y + oy + 34, x + 6,
+                y + oy + 22, x, y + oy), "#ffffff", 0, 'fill-opacity="0.9"')
+        frames.append(f)
+    return Stage(65, ("Build the pup a roof!", "犬小屋に屋根をつけよう！", "Cozy and dry! Woof!",
+                      "ぬくぬくだワン！"), roof, (defs, b), body, over=over, guide=False, answer_points=15,
+                 anim_before=(frames, 0.25))
+
+
+def striped(points, width, colors=("#ffffff", "#ff3d5a"), step=34):
+    """A candy-striped tube along POINTS (dense), outlined in ink."""
+    d = path_d(points)
+    out = ink_line(d, width + 20)
+    marks = along(points, step)
+    for i in range(len(marks) - 1):
+        (x0, y0), (x1, y1) = marks[i], marks[i + 1]
+        out += '<path d="M%s %s L%s %s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="%s"/>' % (
+            fmt(x0), fmt(y0), fmt(x1), fmt(y1), colors[i % 2], width, "round" if i in (0, len(marks) - 2) else "butt")
+    return out
+
+
+def stage66():
+    defs, b = background("#d6f2e0", "#f3fff7", 66, "#ffffff", (540, 940), 580)
+    b += stars(66, 10, 350, 1450, "#ffffff")
+    body = shadow(600, 1480, 180, 24, 0.16)
+    stick = [(640, 1460), (640, 900)]
+    body += striped(resample(stick, 40), 76, step=44)
+    body += shine(622, 1150, 9, 200, 0, 0.5)
+    hook = arc(485, 900, 155, 0, -180, 40) + [(330, 1000)]
+    dense = catmull(hook[::4] + [hook[-2], hook[-1]])
+    over = striped(resample(dense, 80), 76, step=44)
+    over += path("M640 1000 C570 930 550 1000 580 1035 Z", "#5cc45a", 8) + \
+        path("M640 1000 C710 930 730 1000 700 1035 Z", "#5cc45a", 8)
+    over += ink_line("M628 1008 Q600 1080 580 1110 M652 1008 Q680 1080 700 1110", 16, "#5cc45a")
+    over += circle(640, 1002, 20, "#5cc45a", 8)
+    over += path("M680 960 C740 900 830 910 860 930 C820 975 740 990 680 960 Z", "#6fd46a", 8) + \
+        circle(690, 950, 20, "#ff3d5a", 6) + circle(718, 968, 18, "#ff3d5a", 6)
+    return Stage(66, ("Finish the candy cane!", "キャンディケーンを曲げよう！", "Sweet holidays!",
+                      "あまーいクリスマス！"), dense, (defs, b), body, over=over, guide=False, answer_points=20)
+
+
+STAGES = [stage51, stage52, stage53, stage54, stage55, stage56, stage57, stage58, stage59, stage60, stage61,
+          stage62, stage63, stage64, stage65, stage66]
