@@ -380,4 +380,290 @@ def offset_line(points, amount):
     return out
 
 
-STAGES = [stage76, stage77, stage78, stage79, stage80, stage81, stage82, stage83]
+
+# ---- 84 to 91 ------------------------------------------------------------------------
+
+def coil(base, loops, r, samples_per_loop=24):
+    """A coiled cord along BASE: LOOPS turns of radius R, starting and ending on the base line."""
+    line = resample(catmull(base), 200)
+    total = length(line)
+    out = []
+    n = loops * samples_per_loop
+    for i in range(n + 1):
+        t = i / n
+        x, y = resample_at(line, t)
+        ax, ay = resample_at(line, min(1, t + 0.01))
+        bx, by = resample_at(line, max(0, t - 0.01))
+        tx, ty = ax - bx, ay - by
+        l = math.hypot(tx, ty) or 1
+        tx, ty = tx / l, ty / l
+        th = t * loops * 2 * math.pi
+        k = min(1.0, t * 14, (1 - t) * 14)  # the loops grow out of the line and settle back into it
+        # circles rolled along the line: each turn runs ahead, loops back over itself and on again
+        out.append((x + r * k * (math.sin(th) * tx + (1 - math.cos(th)) * ty * 0.6),
+                    y + r * k * (math.sin(th) * ty - (1 - math.cos(th)) * tx * 0.6)))
+    return out
+
+
+def resample_at(points, t):
+    total = length(points)
+    target, run = total * t, 0.0
+    for j in range(1, len(points)):
+        seg = math.dist(points[j - 1], points[j])
+        if run + seg >= target:
+            u = 0 if seg == 0 else (target - run) / seg
+            a, b = points[j - 1], points[j]
+            return a[0] + (b[0] - a[0]) * u, a[1] + (b[1] - a[1]) * u
+        run += seg
+    return points[-1]
+
+
+def stage84():
+    defs, b = room(84, "#d7f0e8", "#f2fbf8", "#e8b38a", "#d49a6e")
+    b += rect(150, 470, 200, 250, "#ffffff", 12, 10) + rect(170, 490, 160, 210, "#ffd0dc", 6, 0)
+    b += circle(250, 595, 50, "#ff8fb3", 0)
+    body = shadow(380, 1395, 200, 24, 0.18) + shadow(790, 1395, 170, 24, 0.18)
+    # the telephone on a stool
+    body += rect(250, 1250, 260, 40, "#c8874f", 14) + rect(280, 1290, 30, 110, "#a2703f", 0, 8) + \
+        rect(450, 1290, 30, 110, "#a2703f", 0, 8)
+    body += path("M260 1250 L300 1100 L460 1100 L500 1250 Z", "#ff7a9c")
+    body += rect(290, 1060, 180, 50, "#ff7a9c", 24) + circle(380, 1180, 48, "#fff3d6", 8)
+    for i in range(8):
+        a = math.radians(i * 45)
+        body += circle(380 + 30 * math.cos(a), 1180 + 18 * 0 + 30 * math.sin(a), 7, "#ff7a9c", 0)
+    # the cat, taking a call
+    body += ellipse(800, 1250, 150, 150, "#ffb347") + ellipse(800, 1290, 90, 90, "#ffe0b3", 0)
+    body += poly([(690, 900), (700, 770), (770, 860)], "#ffb347") + poly([(910, 900), (900, 770), (830, 860)],
+                                                                        "#ffb347")
+    body += circle(800, 960, 140, "#ffb347") + eye(760, 950, 14) + eye(850, 950, 14)
+    body += blush(735, 1000, 22, 13) + blush(870, 1000, 22, 13)
+    body += poly([(790, 985), (810, 985), (800, 998)], "#ff7f9e", 6) + ink_line("M785 1012 Q800 1026 815 1012", 6)
+    body += ellipse(740, 1390, 50, 28, "#ffb347") + ellipse(860, 1390, 50, 28, "#ffb347")
+    hs = '<g transform="rotate(-12 660 970)">' + rect(640, 850, 44, 240, "#ff7a9c", 22) + \
+        rect(615, 850, 80, 60, "#ff7a9c", 24) + rect(615, 1030, 80, 60, "#ff7a9c", 24) + "</g>"
+    body += hs + ellipse(700, 1000, 34, 30, "#ffb347")
+    cord = coil([(668, 1090), (635, 1260), (565, 1335), (505, 1230)], 4, 58)
+    over = ink_line(smooth_d(cord[::2] + [cord[-1]]), 24) + ink_line(smooth_d(cord[::2] + [cord[-1]]), 10, "#ff7a9c")
+    for x, y, s in ((880, 760, 1.0), (950, 680, 0.7)):
+        over += ink_line(smooth_d(arc(x - 60, y + 60, 60 * s, -80, 10, 8)), 9, "#ffffff")
+    return Stage(84, ("Hook the phone up!", "電話のコードをつなごう！", "Hello? ...Meow?",
+                      "もしもし？…ニャー？"), cord, (defs, b), body, over=over, guide=False, answer_points=80)
+
+
+def tentacle(points, color, width=44):
+    d = smooth_d(points)
+    return ink_line(d, width + 20) + ink_line(d, width, color)
+
+
+def stage85():
+    defs, b = sea(85)
+    pink, light = "#ff7aa2", "#ffc2d6"
+    body = shadow(540, 1540, 300, 30, 0.15)
+    legs = [[(400, 1040), (330, 1180), (360, 1300), (280, 1420)],
+            [(440, 1050), (420, 1200), (460, 1330), (410, 1450)],
+            [(490, 1060), (500, 1220), (540, 1330), (520, 1470)],
+            [(560, 1060), (600, 1210), (620, 1330), (660, 1450)],
+            [(620, 1050), (690, 1180), (700, 1300), (790, 1410)],
+            [(660, 1040), (760, 1130), (820, 1250), (900, 1310)],
+            [(380, 1020), (270, 1080), (220, 1190), (150, 1230)]]
+    for leg in legs:
+        body += tentacle(leg, pink)
+    body += ellipse(540, 870, 220, 210, pink) + ellipse(540, 1030, 180, 40, pink, 0)
+    body += shine(450, 760, 40, 70, -30, 0.45) + circle(650, 780, 18, light, 0) + circle(420, 900, 14, light, 0)
+    body += eye(480, 920, 20) + eye(600, 920, 20) + blush(440, 975, 26, 15) + blush(640, 975, 26, 15)
+    body += circle(540, 990, 24, "#ff5e8c", 8)
+    wave = [(680, 1010), (800, 990), (880, 900), (890, 790), (840, 740), (790, 770), (805, 820)]
+    dense = catmull(wave)
+    over = tentacle(wave, pink)
+    for i in range(12, len(dense) - 10, 9):
+        x, y = dense[i]
+        over += circle(x + 4, y + 10, 8, light, 4)
+    over += ellipse(540, 870, 220, 210, pink) + ellipse(540, 1030, 180, 40, pink, 0)
+    over += shine(450, 760, 40, 70, -30, 0.45) + circle(650, 780, 18, light, 0) + circle(420, 900, 14, light, 0)
+    over += closed_eye(480, 925) + closed_eye(600, 925) + blush(440, 975, 26, 15) + blush(640, 975, 26, 15)
+    over += path("M515 985 Q540 1030 565 985 Z", "#ff5e8c", 7)
+    frames = rising_bubbles([(180, 900, 20), (240, 700, 14), (900, 1100, 18), (960, 600, 24), (700, 560, 12)])
+    return Stage(85, ("The octopus lost an arm!", "タコの足が1本たりないよ！", "Eight arms, eight hugs!",
+                      "8本そろって、ハグし放題！"), dense, (defs, b), body, over=over, guide=False, answer_points=24,
+                 anim_before=(frames, 0.4))
+
+
+def stage86():
+    defs, b = sea(86, "#a6f0dc", "#3fb3b0")
+    b += bubbles([(200, 700, 22), (250, 620, 14), (880, 820, 18)])
+    gold, light = "#ffc24a", "#ffe39a"
+    body = shadow(560, 1560, 180, 24, 0.15)
+    body += path("M680 880 C760 900 780 1000 700 1060 C740 1000 720 930 680 880 Z", "#ff9ec4", 8)
+    body += ellipse(590, 960, 120, 230, gold, 10, 'transform="rotate(-6 590 960)"')
+    for y in range(820, 1160, 50):
+        body += ink_line("M%d %d Q%d %d %d %d" % (480, y, 530, y + 18, 580, y + 6), 6, "#e0a02a")
+    body += ellipse(545, 1000, 50, 150, light, 0, 'transform="rotate(-6 545 1000)"')
+    body += path("M560 560 L580 500 L600 560 L630 510 L640 580 Z", gold, 8)
+    body += circle(590, 650, 95, gold) + ink_line("M510 680 L400 700", 56) + ink_line("M510 680 L400 700", 36, gold)
+    body += ellipse(396, 700, 14, 24, INK, 0) + eye(600, 630, 16) + blush(620, 690, 22, 13)
+    lead = [(600, 1180), (612, 1260), (612, 1340)]
+    curl = spiral(540, 1340, 72, 16, 1.3, 0, True, 80)
+    tail = lead[:-1] + curl
+    dense = catmull(lead) + curl[1:]
+    under = tube(smooth_d(tail[::1] if len(tail) < 40 else lead[:-1] + curl[::4] + [curl[-1]]), gold, 40)
+    over = ellipse(590, 960, 120, 230, gold, 10, 'transform="rotate(-6 590 960)"')
+    for y in range(820, 1160, 50):
+        over += ink_line("M%d %d Q%d %d %d %d" % (480, y, 530, y + 18, 580, y + 6), 6, "#e0a02a")
+    over += ellipse(545, 1000, 50, 150, light, 0, 'transform="rotate(-6 545 1000)"')
+    over += path("M500 618 Q520 600 540 618", "none", 0) + sparkle(430, 1300, 22, "#ffffff") + sparkle(
+        700, 1420, 18, "#ffffff")
+    return Stage(86, ("Curl the seahorse's tail!", "しっぽをくるんと巻こう！", "All curled up and cozy!",
+                      "くるりん！できあがり"), dense, (defs, b), body, under=under, over=over, guide=False,
+                 answer_points=40)
+
+
+def stage87():
+    defs, b = sky(87, "#b8e6ff", "#f0faff", True, "#a6e38a", "#86cf68")
+    defs += radial("soap", [(0, "#ffffff", 0.1), (0.7, "#bfe6ff", 0.3), (0.88, "#ffc2e6", 0.55),
+                            (1, "#fff3a0", 0.7)], 0.45, 0.45, 0.55)
+    from stages_b import bunny
+    body = bunny(240, 1290)
+    body += ink_line("M290 1330 L350 1185", 12) + ink_line("M290 1330 L350 1185", 5, "#ff8fb3")
+    body += circle(360, 1150, 40, "none", 10) + circle(360, 1150, 40, "none", 0, 'stroke="#ff8fb3" stroke-width="5"')
+    body += ellipse(296, 1335, 22, 16, "#ffffff", 8)
+    body += bubbles([(470, 1100, 26), (430, 1030, 14), (840, 1220, 20)])
+    cx, cy, r = 620, 850, 200
+    ring = arc(cx, cy, r, 180, 540, 64)
+    over = circle(cx, cy, r, "url(#soap)", 9) + shine(cx - 80, cy - 90, 50, 24, -40, 0.8) + \
+        shine(cx + 110, cy + 90, 16, 8, -40, 0.6)
+    over += eye(cx - 50, cy + 10, 13) + eye(cx + 50, cy + 10, 13) + ink_line(
+        "M%d %d Q%d %d %d %d" % (cx - 20, cy + 50, cx, cy + 66, cx + 20, cy + 50), 6)
+    over += sparkle(cx + 230, cy - 170, 30, "#fff6b0") + sparkle(cx - 250, cy - 150, 22, "#fff6b0")
+    return Stage(87, ("Blow a big bubble!", "大きなシャボン玉をふこう！", "Whoa, it's huge!",
+                      "わあ、こんなに大きい！"), ring, (defs, b), body, over=over, guide=False, answer_points=32)
+
+
+def stage88():
+    defs, b = background("#ffe3e3", "#fff5f0", 88, "#ffffff", (540, 960), 600)
+    for i in range(0, 9):
+        for j in range(0, 16):
+            if (i + j) % 2 == 0:
+                b += rect(i * 120, j * 120, 120, 120, "#ffb8b8", 0, 0, 'fill-opacity="0.35"')
+    cx, cy = 540, 960
+    body = shadow(cx, cy + 330, 300, 30, 0.2)
+    body += circle(cx, cy, 330, "#c8874f") + circle(cx, cy, 300, "#f0b866") + circle(cx, cy, 262, "#ffd66b", 8)
+    body += path("M%d %d Q%d %d %d %d" % (cx - 200, cy - 120, cx - 160, cy - 180, cx - 110, cy - 150), "none", 0)
+    for x, y in ((-150, -120), (120, -170), (170, 60), (-60, 150), (-190, 90), (40, -60), (60, 210), (-110, -10),
+                 (200, -60)):
+        body += circle(cx + x, cy + y, 34, "#e5484d", 7) + circle(cx + x - 10, cy + y - 10, 7, "#ff8a8a", 0)
+    for x, y, a in ((-20, -190, 20), (130, 150, -30), (-200, 10, 60)):
+        body += ellipse(cx + x, cy + y, 24, 12, "#5cc45a", 6, 'transform="rotate(%d %d %d)"' % (a, cx + x, cy + y))
+    for a in (90, 45, 135):
+        dx, dy = 300 * math.cos(math.radians(a)), 300 * math.sin(math.radians(a))
+        body += ink_line("M%s %s L%s %s" % (fmt(cx - dx), fmt(cy - dy), fmt(cx + dx), fmt(cy + dy)), 8)
+    # the pizza cutter, waiting on the cloth
+    body += ink_line("M860 1420 L960 1540", 30) + ink_line("M860 1420 L960 1540", 14, "#ff6f61")
+    body += circle(840, 1395, 48, "#cfd8e3") + circle(840, 1395, 10, INK, 0)
+    cut = [(235, cy), (845, cy)]
+    over = ink_line(path_d([(cx - 300, cy), (cx + 300, cy)]), 8)
+    over += ink_line("M%d %d Q%d %d %d %d" % (cx + 180, cy + 10, cx + 195, cy + 40, cx + 210, cy + 8), 6, "#fff3c4")
+    over += sparkle(170, 560, 30, "#ffffff") + sparkle(920, 640, 24, "#ffffff")
+    return Stage(88, ("Make the last cut!", "ピザを8つに切り分けよう！", "8 slices, all for me!",
+                      "8切れ、ぜんぶわたしの！"), cut, (defs, b), body, over=over, guide=False)
+
+
+def crab(cx, cy, happy=False):
+    c = ink_line("M%d %d L%d %d M%d %d L%d %d" % (cx - 30, cy - 50, cx - 40, cy - 90, cx + 30, cy - 50, cx + 40,
+                                                  cy - 90), 8)
+    c += eye(cx - 40, cy - 96, 12) + eye(cx + 40, cy - 96, 12)
+    for s in (-1, 1):
+        for k in range(3):
+            c += ink_line("M%d %d L%d %d" % (cx + s * 60, cy + k * 14, cx + s * 105, cy + 20 + k * 18), 8)
+        arm = -70 if happy else -20
+        c += ink_line("M%d %d L%d %d" % (cx + s * 70, cy - 20, cx + s * 110, cy + arm), 10)
+        c += circle(cx + s * 118, cy + arm - 12, 26, "#ff6f61")
+        c += poly([(cx + s * 118, cy + arm - 12), (cx + s * 150, cy + arm - 40), (cx + s * 140, cy + arm - 4)],
+                  "#fff5e6", 0)
+    c += ellipse(cx, cy, 80, 55, "#ff6f61") + ink_line("M%d %d Q%d %d %d %d" % (cx - 20, cy + 5, cx, cy + 20, cx + 20,
+                                                                               cy + 5), 6)
+    return c
+
+
+def stage89():
+    defs, b = background("#9fdcff", "#e9f8ff", 89, "#ffffff", (560, 900), 560)
+    b += cloud(220, 380, 1.0) + cloud(880, 470, 0.8)
+    b += rect(-20, 1020, 1120, 200, "#5cb8ff", 0, 0) + rect(-20, 1020, 1120, 24, "#8fd0ff", 0, 0)
+    b += path("M-20 1200 Q200 1170 400 1200 T820 1195 T1100 1200 L1100 1920 L-20 1920 Z", "#ffe6b3", 0)
+    b += ink_line("M-20 1200 Q200 1170 400 1200 T820 1195 T1100 1200", 14, "#ffffff")
+    sand, dark = "#f7cf84", "#e0ac5a"
+    body = shadow(580, 1460, 330, 30, 0.18)
+
+    def tower(x0, x1, top, bottom):
+        s = rect(x0, top, x1 - x0, bottom - top, sand, 10)
+        w = (x1 - x0) / 5
+        for i in (0, 2, 4):
+            s += rect(x0 + i * w, top - 40, w, 50, sand, 6)
+        return s + rect((x0 + x1) / 2 - 18, top + 60, 36, 50, dark, 18, 0)
+
+    body += tower(280, 430, 1050, 1450) + tower(650, 830, 910, 1450)
+    body += rect(380, 1170, 320, 280, sand, 10)
+    body += path("M480 1450 L480 1340 Q540 1280 600 1340 L600 1450 Z", dark, 8)
+    for x, y in ((320, 1300), (760, 1200), (420, 1220), (720, 1380)):
+        body += circle(x, y, 9, dark, 0)
+    body += ellipse(740, 908, 16, 6, INK, 0)
+    body += crab(210, 1560)
+    body += path("M860 1560 Q890 1500 920 1560 Z", "#ffb3cb", 7) + ink_line("M890 1515 L890 1555 M872 1530 L880 1555 "
+                                                                           "M908 1530 L900 1555", 4)
+    pole = [(740, 905), (740, 560)]
+    over = tube(path_d(pole), "#ffffff", 12, 6)
+    over += path("M746 570 Q820 550 890 590 Q820 620 746 650 Z", "#ff5e7e", 8) + circle(740, 555, 14, "#ffd23f", 6)
+    over += crab(210, 1560, True)
+    over += sparkle(620, 560, 26, "#fff6b0") + sparkle(950, 700, 20, "#fff6b0")
+    return Stage(89, ("Plant the castle's flag!", "お城に旗を立てよう！", "The sand king's castle!",
+                      "砂のお城のできあがり！"), pole, (defs, b), body, over=over, guide=False)
+
+
+def stage90():
+    defs, b = room(90, "#e7dcff", "#f7f3ff", "#ffd0dc", "#f5b6c6")
+    b += dots(91, "#ffd23f", 14, 0.5, 360, 900)
+    red, band_c = "#ff6f8f", "#ffd23f"
+    body = shadow(540, 1440, 260, 30, 0.18)
+    body += rect(330, 1080, 420, 370, red) + rect(300, 1010, 480, 100, "#ff8fa8")
+    body += rect(512, 1080, 56, 370, band_c, 0, 8) + rect(508, 1010, 64, 100, band_c, 0, 8)
+    for x, y in ((400, 1180), (690, 1380), (400, 1390), (690, 1180)):
+        body += circle(x, y, 14, "#ffffff", 0, 'fill-opacity="0.7"')
+    bow = [(440, 1300), (470, 1160), (540, 1010), (450, 930), (370, 870), (340, 940), (420, 1000), (540, 1010),
+           (660, 1000), (740, 940), (710, 870), (630, 930), (540, 1010), (610, 1160), (640, 1300)]
+    dense = catmull(bow)
+    over = ink_line(smooth_d(bow), 40) + ink_line(smooth_d(bow), 22, band_c) + circle(540, 1010, 32, band_c, 9)
+    over += poly([(415, 1310), (465, 1310), (440, 1270)], band_c, 7) + poly([(615, 1310), (665, 1310), (640, 1270)],
+                                                                            band_c, 7)
+    for x, y in ((250, 800), (830, 780), (260, 1120), (830, 1100)):
+        over += sparkle(x, y, 26, "#fff6b0")
+    return Stage(90, ("Tie a bow on the gift!", "リボンをむすんであげよう！", "Ta-da! All wrapped up!",
+                      "じゃーん！できあがり！"), dense, (defs, b), body, over=over, guide=False, answer_points=40)
+
+
+def stage91():
+    defs, b = sea(91, "#c6f0c8", "#5cb89a")
+    b += rect(-20, 0, 1120, 420, "#bfe9ff", 0, 0) + rect(-20, 400, 1120, 30, "#e6fbff", 0, 0)
+    b += ellipse(260, 412, 150, 26, "#5cc45a", 8) + ellipse(830, 412, 170, 28, "#5cc45a", 8)
+    frog = (830, 350)
+    b += ellipse(frog[0], frog[1], 90, 60, "#7ad36a") + circle(frog[0] - 45, frog[1] - 60, 30, "#7ad36a") + \
+        circle(frog[0] + 45, frog[1] - 60, 30, "#7ad36a")
+    b += eye(frog[0] - 45, frog[1] - 60, 12) + eye(frog[0] + 45, frog[1] - 60, 12)
+    b += ink_line("M%d %d Q%d %d %d %d" % (frog[0] - 40, frog[1] - 10, frog[0], frog[1] + 15, frog[0] + 40,
+                                           frog[1] - 10), 7) + blush(frog[0] - 60, frog[1], 16, 9) + \
+        blush(frog[0] + 60, frog[1], 16, 9)
+    dark = "#55607a"
+    body = shadow(540, 1400, 220, 24, 0.12)
+    body += ellipse(400, 1180, 150, 125, dark) + shine(350, 1120, 36, 22, -30, 0.4)
+    body += eye(430, 1155, 19) + eye(500, 1155, 19) + ink_line("M445 1210 Q470 1226 495 1205", 7)
+    tail = wavy(545, 1180, 880, 1180, 40, 1.5, 40)
+    d = smooth_d(tail[::4] + [tail[-1]])
+    over = ink_line(d, 40) + ink_line(d, 22, dark)
+    over += ellipse(400, 1180, 150, 125, dark) + shine(350, 1120, 36, 22, -30, 0.4)
+    over += eye(430, 1155, 19) + eye(500, 1155, 19) + path("M445 1200 Q470 1244 495 1198 Z", "#ff7f9e", 6)
+    for i, (x, y) in enumerate(((900, 1110), (915, 1250), (940, 1180))):
+        over += ink_line("M%d %d L%d %d" % (x, y, x + 40, y + (i - 1) * 20), 8, "#ffffff")
+    return Stage(91, ("Give the tadpole a tail!", "おたまじゃくしにしっぽ！", "Swish swish! Off it goes!",
+                      "スイスイ、およげたね！"), tail, (defs, b), body, over=over, guide=False, answer_points=24)
+
+
+STAGES = [stage76, stage77, stage78, stage79, stage80, stage81, stage82, stage83, stage84, stage85, stage86,
+          stage87, stage88, stage89, stage90, stage91]
