@@ -126,7 +126,7 @@ def stage53():
     body += ink_line("M408 1170 L408 795", 16)
     body += poly([(398, 760), (742, 660), (742, 745), (398, 845)], INK, 0)
     body += note_face(318, 1190, "#ff8fb3") + note_face(640, 1095, "#7ad3ff")
-    stem = [(730, 1070), (730, 705)]
+    stem = [(730, 1078), (730, 690)]
     over = ink_line(path_d(stem), 16)
     return Stage(53, ("Give the note its stem!", "音符のぼうをかこう！", "Now they're in harmony!",
                       "ふたりでハモろう！"), stem, (defs, b), body, over=over, guide=False)
@@ -499,13 +499,13 @@ def stage64():
     body += ink_line("M540 790 Q530 720 560 660", 18, "#7a4a2e")
     body += path("M555 700 C600 620 690 620 720 640 C690 700 610 720 555 700 Z", "#6fd46a", 8)
     body += ellipse(690, 930, 42, 34, "#5a1220", 8)
-    worm = [(690, 930), (760, 890), (800, 930), (855, 880), (870, 810)]
+    worm = [(690, 930), (750, 885), (800, 895), (860, 840), (910, 830)]
     dense = catmull(worm)
     over = tube(smooth_d(worm), "#ff9ed0", 44)
     for x, y in along(dense, 34)[1:-1]:
         over += circle(x, y, 5, "#ff7fbf", 0)
     over += ellipse(690, 930, 42, 34, "none", 8)
-    hx, hy = 870, 790
+    hx, hy = 925, 815
     over += circle(hx, hy, 44, "#ff9ed0") + eye(hx - 14, hy - 6, 9) + eye(hx + 16, hy - 8, 9) + \
         ink_line("M%d %d Q%d %d %d %d" % (hx - 12, hy + 16, hx + 2, hy + 28, hx + 16, hy + 14), 6) + \
         blush(hx + 30, hy + 12, 10, 7)
