@@ -139,14 +139,15 @@ def stage6():
     defs, b = background("#c9f2dd", "#f0fff6", 6, "#ffffff")
     defs += radial("cherry", [(0, "#ff6b7d", 1), (1, "#c8102e", 1)], 0.4, 0.35, 0.7)
     body = shadow(540, 1290, 260)
-    stems = [(420, 1060), (450, 920), (505, 800), (560, 735), (600, 815), (632, 930), (660, 1060)]
+    # A middling arch, with a wide band: stems drawn low or tall between the cherries both read right.
+    stems = [(420, 1050), (440, 960), (480, 880), (540, 845), (600, 880), (640, 960), (660, 1050)]
     under = ink_line(smooth_d(stems), 30) + ink_line(smooth_d(stems), 14, "#6b8e23")
     body += circle(420, 1160, 118, "url(#cherry)") + shine(375, 1110, 22, 40, -30)
     body += circle(660, 1160, 118, "url(#cherry)") + shine(615, 1110, 22, 40, -30)
-    leaf = path("M562 738 C610 650 720 640 770 660 C730 730 640 770 562 738 Z", "#5cc45a") + \
-        ink_line("M575 732 C640 700 700 680 750 665", 6)
-    return Stage(6, ("Join the cherries together!", "さくらんぼをつなげよう！", "A perfect pair!",
-                     "なかよしペア！"), catmull(stems), (defs, b), body, under=under, after_extra=leaf)
+    leaf = path("M545 848 C590 760 700 750 750 770 C710 840 620 880 545 848 Z", "#5cc45a") + \
+        ink_line("M558 842 C620 810 680 790 730 775", 6)
+    return Stage(6, ("Draw the cherry stems!", "さくらんぼにくきをつけよう！", "A perfect pair!",
+                     "なかよしペア！"), catmull(stems), (defs, b), body, under=under, after_extra=leaf, margin=105)
 
 
 def stage7():
