@@ -665,5 +665,352 @@ def stage91():
                       "スイスイ、およげたね！"), tail, (defs, b), body, over=over, guide=False, answer_points=24)
 
 
+# ---- 92 to 100 -----------------------------------------------------------------------
+
+def bear_face(cx, cy, r=100, fur="#b5835a", muzzle="#e8c29a", happy=False):
+    f = circle(cx - r * 0.75, cy - r * 0.75, r * 0.32, fur) + circle(cx + r * 0.75, cy - r * 0.75, r * 0.32, fur)
+    f += circle(cx, cy, r, fur) + ellipse(cx, cy + r * 0.3, r * 0.42, r * 0.3, muzzle, 0)
+    f += ellipse(cx, cy + r * 0.18, r * 0.13, r * 0.09, INK, 0)
+    if happy:
+        f += closed_eye(cx - r * 0.38, cy - r * 0.12, r * 0.3) + closed_eye(cx + r * 0.38, cy - r * 0.12, r * 0.3)
+        f += path("M%s %s Q%s %s %s %s Z" % (fmt(cx - r * 0.2), fmt(cy + r * 0.36), fmt(cx), fmt(cy + r * 0.7),
+                                            fmt(cx + r * 0.2), fmt(cy + r * 0.36)), "#ff7f9e", 6)
+    else:
+        f += eye(cx - r * 0.38, cy - r * 0.12, r * 0.12) + eye(cx + r * 0.38, cy - r * 0.12, r * 0.12)
+        f += ink_line("M%s %s Q%s %s %s %s" % (fmt(cx - r * 0.16), fmt(cy + r * 0.4), fmt(cx), fmt(cy + r * 0.5),
+                                              fmt(cx + r * 0.16), fmt(cy + r * 0.4)), 6)
+    return f + blush(cx - r * 0.62, cy + r * 0.25, r * 0.18, r * 0.1) + blush(cx + r * 0.62, cy + r * 0.25, r * 0.18,
+                                                                           r * 0.1)
+
+
+def stage92():
+    defs, b = room(92, "#ffd9ec", "#fff2f8", "#c9b3ff", "#b39af0")
+    b += ink_line("M0 470 Q270 560 540 470 T1080 470", 8, "#ff8fb3")
+    for i, x in enumerate(range(90, 1080, 150)):
+        b += poly([(x - 30, 510 + (i % 2) * 10), (x + 30, 510 + (i % 2) * 10), (x, 580)],
+                  ["#ffd23f", "#7ad3ff", "#9ee07a"][i % 3], 6)
+    body = shadow(540, 1420, 300, 30, 0.18)
+    body += ellipse(540, 1010, 170, 190, "#b5835a") + ellipse(540, 1040, 100, 120, "#e8c29a", 0)
+    body += bear_face(540, 790, 115)
+    body += tube("M420 960 L370 1040 L420 1110", "#b5835a", 44)
+    body += tube("M660 960 L720 900 L700 850", "#b5835a", 44)
+    body += circle(700, 850, 32, "#b5835a")
+    # the drum
+    body += rect(300, 1190, 480, 220, "#ff5e7e", 20)
+    for i in range(5):
+        x = 320 + i * 88
+        body += ink_line("M%d 1200 L%d 1400" % (x, x + 44), 7, "#ffd23f") + ink_line("M%d 1400 L%d 1200" % (x + 44, x + 88),
+                                                                                     7, "#ffd23f")
+    body += rect(290, 1380, 500, 40, "#ffffff", 14) + ellipse(540, 1190, 250, 64, "#fff8ea")
+    body += ellipse(540, 1190, 250, 64, "none") + ellipse(540, 1190, 220, 48, "none", 0, 'stroke="#e8dcc8" stroke-width="5"')
+    body += ink_line("M425 1110 L480 1160", 26) + ink_line("M425 1110 L480 1160", 12, "#ffe0b3")
+    body += circle(480, 1160, 14, "#ffe0b3", 7) + circle(425, 1110, 32, "#b5835a")
+    stick = [(705, 845), (610, 1150)]
+    over = ink_line(path_d(stick), 26) + ink_line(path_d(stick), 12, "#ffe0b3") + circle(612, 1150, 14, "#ffe0b3", 7)
+    over += circle(700, 850, 32, "#b5835a") + bear_face(540, 790, 115, happy=True)
+    frames = []
+    for k in range(2):
+        f = ""
+        for i, (x, y, a) in enumerate(((600, 1130, -60), (470, 1130, -120), (540, 1090, -90))):
+            r0, r1 = (70, 120) if k == 0 else (90, 150)
+            for da in (-30, 0, 30):
+                ang = math.radians(a + da)
+                f += ink_line("M%s %s L%s %s" % (fmt(x + r0 * math.cos(ang)), fmt(y + r0 * math.sin(ang)),
+                                                 fmt(x + r1 * math.cos(ang)), fmt(y + r1 * math.sin(ang))), 10,
+                              "#ffd23f") if i == k else ""
+        f += sparkle(300 - k * 20, 1000, 26, "#fff6b0") + sparkle(800 + k * 20, 1040, 22, "#fff6b0")
+        frames.append(f)
+    return Stage(92, ("Hand the drummer a stick!", "ドラムのスティックをかこう！", "Ba-dum tss!",
+                      "ドンドン、パーン！"), stick, (defs, b), body, over=over, guide=False, anim_after=(frames, 0.25))
+
+
+def stage93():
+    defs, b = background("#cdeeff", "#f2fbff", 93, "#ffffff", (540, 960), 600)
+    b += rect(-20, 1500, 1120, 500, "#c8874f", 0, 0) + rect(-20, 1500, 1120, 24, "#a2703f", 0, 0)
+    paper = [(140, 540), (300, 520), (470, 545), (640, 515), (800, 540), (940, 525), (925, 760), (950, 1000),
+             (930, 1250), (945, 1440), (780, 1460), (600, 1440), (420, 1465), (250, 1440), (135, 1455), (150, 1200),
+             (130, 960), (150, 740)]
+    body = shadow(540, 1480, 420, 26, 0.2) + poly(paper, "#f7e3b5")
+    body += rect(190, 580, 700, 820, "#a9ddf0", 30, 0)
+    body += path("M300 1360 C220 1200 260 1000 330 900 C380 760 560 660 720 640 C860 630 880 760 850 880 "
+                 "C830 1000 760 1080 720 1200 C680 1330 500 1400 300 1360 Z", "#bfe69a", 8)
+    body += path("M580 1230 L650 1110 L720 1230 Z", "#b5a08a", 8) + path("M627 1150 L650 1110 L673 1150 Z",
+                                                                         "#ffffff", 0)
+    body += rect(455, 880, 16, 110, "#a2703f", 6, 6)
+    for a in (-150, -110, -70, -30):
+        r = math.radians(a)
+        body += ellipse(463 + 50 * math.cos(r), 880 + 30 * math.sin(r), 50, 16, "#5cc45a", 6,
+                        'transform="rotate(%d %s %s)"' % (a + 90 if a < -90 else a + 90 - 180,
+                                                          fmt(463 + 50 * math.cos(r)), fmt(880 + 30 * math.sin(r))))
+    # the ship, bottom left
+    body += path("M200 1300 L330 1300 L310 1340 L220 1340 Z", "#c8874f", 7) + ink_line("M265 1300 L265 1220", 6)
+    body += poly([(270, 1225), (320, 1265), (270, 1285)], "#ffffff", 6)
+    # the X
+    body += ink_line("M760 700 L820 760 M820 700 L760 760", 18, "#e5484d")
+    for x, y in ((240, 1000), (880, 1150), (600, 600)):
+        body += ink_line("M%d %d q20 -12 40 0 t40 0" % (x, y), 5, "#ffffff")
+    route = [(300, 1290), (430, 1260), (420, 1160), (330, 1070), (390, 960), (540, 990), (650, 950), (600, 850),
+             (680, 770), (775, 735)]
+    dense = catmull(route)
+    over = ink_line(smooth_d(route), 12, "#e5484d", 'stroke-dasharray="26 22"')
+    over += ink_line("M760 700 L820 760 M820 700 L760 760", 18, "#e5484d")
+    over += rect(830, 640, 80, 56, "#c8874f", 8, 7) + rect(826, 620, 88, 30, "#a2703f", 8, 7) + \
+        rect(862, 640, 16, 20, "#ffd23f", 3, 5)
+    frames = twinkles([(870, 600, 26), (960, 680, 18), (790, 610, 16), (930, 560, 14)])
+    return Stage(93, ("Find the way to the X!", "宝までの道をかこう！", "X marks the spot!",
+                      "お宝はっけん！"), dense, (defs, b), body, over=over, guide=False, answer_points=24,
+                 anim_after=(frames, 0.35))
+
+
+def fly(cx, cy):
+    f = ellipse(cx - 18, cy - 28, 26, 16, "#eaf7ff", 6, 'transform="rotate(-30 %d %d)"' % (cx - 18, cy - 28))
+    f += ellipse(cx + 18, cy - 28, 26, 16, "#eaf7ff", 6, 'transform="rotate(30 %d %d)"' % (cx + 18, cy - 28))
+    return f + ellipse(cx, cy, 24, 20, "#55607a", 6) + eye(cx - 9, cy - 4, 6) + eye(cx + 9, cy - 4, 6)
+
+
+def stage94():
+    defs, b = background("#c6f5c2", "#f1fff0", 94, "#ffffff", (540, 960), 600)
+    b += path("M-20 300 C120 420 260 380 340 300 Z", "#7ad36a", 0) + path("M760 300 C880 440 1000 400 1100 320 Z",
+                                                                          "#7ad36a", 0)
+    b += path("M0 1560 Q300 1500 560 1560 T1080 1540 L1080 1920 L0 1920 Z", "#8fd66f", 0)
+    green, light = "#6fd46a", "#bff0a0"
+    body = shadow(740, 1300, 260, 20, 0.12)
+    body += path("M1100 1195 L400 1215 Q380 1230 400 1245 L1100 1250 Z", "#a2703f")
+    body += ellipse(440, 1205, 40, 18, "#6fd46a", 7, 'transform="rotate(-30 440 1205)"')
+    g = '<g transform="translate(700 1200) scale(1.4) translate(-760 -1200)">'
+    c = ink_line(smooth_d(spiral(930, 1160, 70, 20, 1.0, 90, False, 40)), 50) + \
+        ink_line(smooth_d(spiral(930, 1160, 70, 20, 1.0, 90, False, 40)), 30, green)
+    c += tube("M720 1180 L700 1225 M840 1180 L860 1225", green, 26)
+    c += path("M620 1120 C640 1030 760 1010 860 1060 C900 1090 900 1160 860 1180 L640 1180 C610 1170 605 1140 620 "
+                 "1120 Z", green)
+    c += path("M660 1070 L690 1030 L720 1065 L750 1030 L780 1068 L810 1040 L835 1075", "none", 7)
+    for x in (690, 750, 810):
+        c += circle(x, 1130, 14, light, 0)
+    c += path("M640 1075 C600 1060 560 1090 570 1140 L645 1150 Z", green)
+    c += circle(640, 1080, 40, light) + circle(640, 1080, 14, INK, 0) + circle(634, 1074, 5, "#ffffff", 0)
+    c += ink_line("M572 1135 L640 1140", 6)
+    body += g + c + "</g>"
+    body += fly(190, 720)
+    for i in range(3):
+        body += ink_line("M%d %d Q%d %d %d %d" % (110 - i * 10, 690 + i * 30, 130, 700 + i * 30, 150, 690 + i * 30),
+                         5, "#55607a", 'stroke-opacity="0.5"')
+    tongue = [(437, 1112), (195, 725)]
+    over = ink_line(path_d(tongue), 30) + ink_line(path_d(tongue), 16, "#ff7fa6") + circle(200, 728, 32, "#ff7fa6")
+    over += fly(190, 720)
+    over += g + circle(640, 1080, 40, light) + circle(625, 1085, 14, INK, 0) + circle(620, 1079, 5, "#ffffff", 0) + \
+        "</g>"
+    for x, y in ((250, 620), (110, 820)):
+        over += sparkle(x, y, 20, "#ffffff")
+    return Stage(94, ("Catch the fly, chameleon!", "カメレオン、ハエをつかまえて！", "Gotcha! Lunch is served.",
+                      "パクッ！ランチゲット！"), tongue, (defs, b), body, over=over, guide=False)
+
+
+def stage95():
+    defs, b = background("#bff0d8", "#effff7", 95, "#ffffff", (540, 1000), 600)
+    b += path("M0 1560 Q300 1500 560 1560 T1080 1540 L1080 1920 L0 1920 Z", "#8fd66f", 0)
+    body = path("M-20 590 L760 600 Q800 610 790 630 L-20 645 Z", "#a2703f")
+    for x, y, a in ((120, 570, -20), (300, 650, 30), (460, 570, -30), (760, 580, 20), (820, 640, 50), (40, 660, 20)):
+        body += ellipse(x, y, 70, 30, "#5cc45a", 8, 'transform="rotate(%d %d %d)"' % (a, x, y))
+    fur, face = "#b5835a", "#f2d0a4"
+    m = '<g transform="rotate(180 540 1030)">'
+    m += ellipse(540, 1100, 90, 110, fur) + ellipse(540, 1110, 55, 70, face, 0)
+    m += tube("M500 1190 L480 1260", fur, 34) + tube("M580 1190 L600 1260", fur, 34)
+    m += circle(450, 900, 30, fur) + circle(630, 900, 30, fur) + circle(450, 900, 14, face, 0) + \
+        circle(630, 900, 14, face, 0)
+    m += circle(540, 910, 95, fur) + ellipse(540, 935, 62, 52, face, 0)
+    m += eye(510, 905, 12) + eye(570, 905, 12) + ellipse(540, 955, 12, 14, INK, 0)
+    m += "</g>"
+    arms = tube("M480 1090 L420 1250", fur, 30) + tube("M600 1090 L660 1250", fur, 30)
+    arms += path("M610 1270 C640 1330 720 1330 760 1280 C720 1300 660 1300 640 1250 Z", "#ffe14d", 7)
+    arms += circle(420, 1255, 22, fur) + circle(660, 1255, 22, fur)
+    body += arms + m
+    tail = [(555, 888), (600, 790), (612, 700), (600, 620), (560, 575), (515, 600), (510, 650), (540, 680)]
+    dense = catmull(tail)
+    over = tube(smooth_d(tail), fur, 26)
+    for x, y in ((350, 1000), (740, 980), (560, 1400)):
+        over += sparkle(x, y, 22, "#ffffff")
+    return Stage(95, ("Help the monkey hang on!", "おさるさんをぶら下げよう！", "Just hanging around!",
+                      "ぶらぶら〜、らくちん！"), dense, (defs, b), body, over=over, guide=False, answer_points=20)
+
+
+def boomerang(cx, cy, angle, opacity=1.0):
+    return ('<g transform="rotate(%s %s %s)" opacity="%s">' % (angle, cx, cy, opacity) +
+            path("M%d %d L%d %d Q%d %d %d %d L%d %d Q%d %d %d %d Z" % (
+                cx - 90, cy + 40, cx, cy - 50, cx + 10, cy - 60, cx + 20, cy - 50, cx + 110, cy + 40, cx + 80,
+                cy + 60, cx + 10, cy, ), "#ff9a3d") + "</g>")
+
+
+def stage96():
+    defs, b = sky(96, "#a8e0ff", "#f0faff", True)
+    body = shadow(260, 1440, 120, 18, 0.16)
+    body += ellipse(260, 1350, 90, 100, "#f5d7a8") + tube("M320 1290 L380 1210", "#f5d7a8", 34)
+    body += circle(385, 1205, 26, "#f5d7a8") + tube("M200 1300 L160 1390", "#f5d7a8", 34)
+    body += bear_face(260, 1170, 95, "#f5d7a8", "#fff3e0")
+    body += boomerang(830, 600, 20)
+    for i in range(3):
+        body += ink_line(smooth_d(arc(830, 600, 120 + i * 22, 200 + i * 10, 250 + i * 10, 10)), 8, "#ffffff")
+    path_pts = [(830, 650), (935, 850), (905, 1085), (745, 1245), (535, 1300), (400, 1225)]
+    dense = catmull(path_pts)
+    over = ink_line(smooth_d(path_pts), 12, "#ffffff", 'stroke-dasharray="30 24"')
+    over += poly([(395, 1222), (450, 1205), (430, 1255)], "#ffffff", 0)
+    over += boomerang(420, 1200, -30)
+    over += bear_face(260, 1170, 95, "#f5d7a8", "#fff3e0", happy=True)
+    over += sparkle(480, 1120, 24, "#fff6b0") + sparkle(360, 1090, 18, "#fff6b0")
+    return Stage(96, ("Bring the boomerang back!", "ブーメランをもどそう！", "It came back! Nice catch!",
+                      "おかえり！ナイスキャッチ！"), dense, (defs, b), body, over=over, guide=False, answer_points=20)
+
+
+def stage97():
+    defs, b = night(97, "#5a5fc0", "#c2b4f0", 16)
+    defs += linear("planet", [(0, "#ffd98a"), (1, "#ff9f6b")], 0, 0, 0.3, 1)
+    cx, cy, rx, ry, tilt = 540, 960, 385, 110, -12
+    ring_pts = [(cx + rx * math.cos(math.radians(a)) * math.cos(math.radians(tilt)) -
+                 ry * math.sin(math.radians(a)) * math.sin(math.radians(tilt)),
+                 cy + rx * math.cos(math.radians(a)) * math.sin(math.radians(tilt)) +
+                 ry * math.sin(math.radians(a)) * math.cos(math.radians(tilt))) for a in range(180, 541, 5)]
+
+    def ring(a0, a1):
+        pts = [p for a, p in zip(range(180, 541, 5), ring_pts) if a0 <= a <= a1]
+        d = smooth_d(pts)
+        return ink_line(d, 46) + ink_line(d, 26, "#ffe9b8") + ink_line(d, 6, "#ffc46b")
+
+    body = circle(cx, cy, 210, "url(#planet)")
+    body += path("M%d %d Q%d %d %d %d" % (cx - 200, cy - 60, cx, cy - 20, cx + 205, cy - 70), "none", 0)
+    for dy, w in ((-120, 150), (70, 200), (140, 150)):
+        body += ellipse(cx, cy + dy, w, 14, "#ffffff", 0, 'fill-opacity="0.3"')
+    body += shine(cx - 100, cy - 100, 40, 70, -35, 0.4)
+    body += eye(cx - 60, cy - 20, 17) + eye(cx + 60, cy - 20, 17) + ink_line(
+        "M%d %d Q%d %d %d %d" % (cx - 22, cy + 30, cx, cy + 46, cx + 22, cy + 30), 7)
+    body += blush(cx - 110, cy + 20, 26, 14) + blush(cx + 110, cy + 20, 26, 14)
+    under = ring(180, 360)
+    over = ring(360, 540) + sparkle(cx + 300, cy - 250, 30, "#fff6b0") + sparkle(cx - 320, cy + 230, 24, "#fff6b0")
+    frames = twinkles([(160, 560, 28), (900, 620, 24), (220, 1340, 26), (860, 1330, 30), (540, 480, 20)])
+    return Stage(97, ("Give Saturn its ring!", "土星にわっかをつけよう！", "Looking stylish, Saturn!",
+                      "おしゃれな土星になったね！"), ring_pts, (defs, b), body, under=under, over=over, guide=False,
+                 answer_points=40, anim_after=(frames, 0.4))
+
+
+def stage98():
+    defs, b = room(98, "#c9d3f5", "#eef1ff", "#b8c0e6", "#a3acd9")
+    defs += radial("lit", [(0, "#fffbe0", 1), (0.7, "#ffe98a", 0.9), (1, "#ffd23f", 0.8)], 0.5, 0.45, 0.6)
+    cx = 540
+    b += ink_line("M540 0 L540 520", 10)
+    body = ""
+    bulb = "M450 1070 C450 980 310 920 310 760 C310 620 420 530 540 530 C660 530 770 620 770 760 C770 920 630 980 " \
+           "630 1070 Z"
+    body += path(bulb, "#f4f8ff") + shine(420, 680, 30, 80, 25, 0.7)
+    body += rect(440, 1060, 200, 170, "#b8c2d6", 30)
+    for y in (1100, 1145, 1190):
+        body += ink_line("M445 %d L635 %d" % (y, y + 10), 7)
+    body += path("M490 1228 L590 1228 L565 1275 L515 1275 Z", INK, 0)
+    body += ink_line("M500 1060 L450 870 M580 1060 L630 870", 7)
+    fil = [(450, 870), (495, 750), (540, 840), (585, 750), (630, 870)]
+    over = path(bulb, "url(#lit)") + shine(420, 680, 30, 80, 25, 0.7)
+    over += ink_line("M500 1060 L450 870 M580 1060 L630 870", 7) + ink_line(path_d(fil), 9, "#ff9a1f")
+    for i in range(10):
+        a = math.radians(i * 36 - 90)
+        over += ink_line("M%s %s L%s %s" % (fmt(cx + 290 * math.cos(a)), fmt(780 + 290 * math.sin(a)),
+                                           fmt(cx + 360 * math.cos(a)), fmt(780 + 360 * math.sin(a))), 16, "#ffd23f")
+    frames = []
+    for k in range(2):
+        s = 1.0 + 0.12 * k
+        frames.append('<ellipse cx="540" cy="780" rx="%s" ry="%s" fill="#fff3a0" fill-opacity="0.3"/>'
+                      % (fmt(330 * s), fmt(330 * s)) + sparkle(200 - k * 20, 600, 26, "#fffbe0") +
+                      sparkle(880 + k * 20, 980, 22, "#fffbe0"))
+    return Stage(98, ("Fix the bulb's filament!", "フィラメントをつなごう！", "Ding! Bright idea!",
+                      "ピカッ！ひらめいた！"), fil, (defs, b), body, over=over, guide=False, answer_points=24,
+                 anim_after=(frames, 0.35))
+
+
+def stage99():
+    defs, b = sea(99, "#8ad8f5", "#2f7fc4")
+    b += rect(-20, 0, 1120, 620, "#bfeaff", 0, 0) + cloud(780, 380, 1.0)
+    b += rect(-20, 605, 1120, 30, "#e6fbff", 0, 0)
+    body = path("M160 560 L520 560 Q500 650 440 660 L230 660 Q180 650 160 560 Z", "#ff7a6b")
+    body += rect(150, 540, 380, 30, "#ffffff", 10) + rect(320, 360, 14, 180, "#a2703f", 4, 6)
+    body += poly([(340, 380), (470, 520), (340, 520)], "#ffffff", 8)
+    body += circle(250, 610, 16, "#bfe6ff", 6) + circle(310, 610, 16, "#bfe6ff", 6)
+    body += ink_line("M450 640 L470 660", 8)
+    # the anchor on the sea bed
+    ax, ay = 770, 1240
+    body += circle(ax, ay - 20, 28, "none") + ink_line("M%d %d L%d %d" % (ax, ay + 8, ax, ay + 250), 26)
+    body += ink_line("M%d %d L%d %d" % (ax, ay + 8, ax, ay + 250), 12, "#9aa6b8")
+    body += ink_line("M%d %d L%d %d" % (ax - 60, ay + 60, ax + 60, ay + 60), 24)
+    body += ink_line("M%d %d L%d %d" % (ax - 60, ay + 60, ax + 60, ay + 60), 10, "#9aa6b8")
+    arc_d = "M%d %d Q%d %d %d %d" % (ax - 110, ay + 170, ax - 60, ay + 290, ax, ay + 280) + \
+        " M%d %d Q%d %d %d %d" % (ax, ay + 280, ax + 60, ay + 290, ax + 110, ay + 170)
+    body += ink_line(arc_d, 26) + ink_line(arc_d, 12, "#9aa6b8")
+    body += poly([(ax - 125, ay + 150), (ax - 90, ay + 160), (ax - 120, ay + 190)], "#9aa6b8", 6)
+    body += poly([(ax + 125, ay + 150), (ax + 90, ay + 160), (ax + 120, ay + 190)], "#9aa6b8", 6)
+    body += circle(ax, ay - 20, 28, "none", 0, 'stroke="%s" stroke-width="24"' % INK)
+    body += circle(ax, ay - 20, 28, "none", 0, 'stroke="#9aa6b8" stroke-width="10"')
+    from stages_b import fish
+    body += fish(300, 1150) + bubbles([(230, 1020, 14), (200, 950, 10)])
+    chain = [(470, 660), (520, 880), (610, 1060), (745, 1205)]
+    dense = catmull(chain)
+    over = ""
+    pts = resample(dense, 18)
+    for i, (x, y) in enumerate(pts):
+        nx, ny = pts[min(i + 1, len(pts) - 1)]
+        px, py = pts[max(i - 1, 0)]
+        ang = math.degrees(math.atan2(ny - py, nx - px))
+        if i % 2 == 0:
+            over += ellipse(x, y, 26, 14, "none", 0, 'stroke="%s" stroke-width="22" transform="rotate(%s %s %s)"' % (
+                INK, fmt(ang), fmt(x), fmt(y)))
+            over += ellipse(x, y, 26, 14, "none", 0, 'stroke="#cfd8e3" stroke-width="9" transform="rotate(%s %s %s)"'
+                            % (fmt(ang), fmt(x), fmt(y)))
+        else:
+            over += ink_line("M%s %s L%s %s" % (fmt(x - 18 * math.cos(math.radians(ang))), fmt(y - 18 * math.sin(
+                math.radians(ang))), fmt(x + 18 * math.cos(math.radians(ang))), fmt(y + 18 * math.sin(
+                    math.radians(ang)))), 22) + ink_line("M%s %s L%s %s" % (
+                fmt(x - 18 * math.cos(math.radians(ang))), fmt(y - 18 * math.sin(math.radians(ang))),
+                fmt(x + 18 * math.cos(math.radians(ang))), fmt(y + 18 * math.sin(math.radians(ang)))), 9, "#cfd8e3")
+    over += sparkle(860, 1180, 22, "#ffffff") + sparkle(650, 1380, 18, "#ffffff")
+    return Stage(99, ("Drop the anchor chain!", "いかりのくさりをつなごう！", "Anchored! Nap time.",
+                      "これで流されないね！"), dense, (defs, b), body, over=over, guide=False, answer_points=18)
+
+
+def stage100():
+    defs, b = background("#ffe08a", "#fff8e0", 100, "#ffffff", (540, 900), 620)
+    defs += linear("gold", [(0, "#ffe27a"), (0.5, "#ffc43d"), (1, "#f0a020")], 0, 0, 1, 1)
+    for i in range(12):
+        a = math.radians(i * 30 + 15)
+        b += poly([(540, 860), (540 + 900 * math.cos(a - 0.1), 860 + 900 * math.sin(a - 0.1)),
+                   (540 + 900 * math.cos(a + 0.1), 860 + 900 * math.sin(a + 0.1))], "#ffffff", 0, 'fill-opacity="0.35"')
+    gold = "url(#gold)"
+    body = shadow(540, 1380, 260, 30, 0.18)
+    right = [(705, 680), (800, 650), (845, 720), (820, 830), (690, 900)]
+    body += tube(smooth_d(right), "#ffc43d", 34)
+    body += path("M360 600 L720 600 C720 820 650 950 540 970 C430 950 360 820 360 600 Z", gold)
+    body += ellipse(540, 600, 180, 30, "#ffe9a8") + shine(430, 720, 24, 90, -8, 0.6)
+    body += poly([(540, 680), (562, 735), (620, 738), (575, 772), (592, 830), (540, 797), (488, 830), (505, 772),
+                  (460, 738), (518, 735)], "#ffffff", 7)
+    body += rect(505, 965, 70, 110, gold, 8) + rect(430, 1070, 220, 50, gold, 14)
+    body += rect(380, 1120, 320, 180, "#8b5a3c", 18) + rect(430, 1160, 220, 100, "#ffe9a8", 10, 8)
+    # "100" engraved on the plate
+    body += ink_line("M475 1185 L475 1235 M465 1192 L475 1185", 9) + ellipse(530, 1210, 20, 26, "none", 9) + \
+        ellipse(595, 1210, 20, 26, "none", 9)
+    left = [(378, 680), (285, 650), (238, 720), (262, 830), (392, 900)]
+    dense = catmull(left)
+    over = tube(smooth_d(left), "#ffc43d", 34)
+    over += path("M360 600 L720 600 C720 820 650 950 540 970 C430 950 360 820 360 600 Z", gold)
+    over += ellipse(540, 600, 180, 30, "#ffe9a8") + shine(430, 720, 24, 90, -8, 0.6)
+    over += poly([(540, 680), (562, 735), (620, 738), (575, 772), (592, 830), (540, 797), (488, 830), (505, 772),
+                  (460, 738), (518, 735)], "#ffffff", 7)
+    colors = ("#ff5e7e", "#5cb8ff", "#6fd46a", "#9b7bff", "#ff9a3d")
+    frames = []
+    for k in range(3):
+        f = ""
+        for i in range(16):
+            x = 80 + (i * 137) % 920
+            y = 380 + ((i * 211 + k * 60) % 1100)
+            f += rect(x, y, 26, 14, colors[i % 5], 4, 0, 'transform="rotate(%d %d %d)"' % ((i * 40 + k * 50) % 180, x, y))
+        frames.append(f)
+    return Stage(100, ("The 100th! Add a handle!", "100面！取っ手をつけよう！", "100 stages! You're a star!",
+                       "100面クリア！おめでとう！"), dense, (defs, b), body, over=over, guide=False,
+                 anim_after=(frames, 0.3))
+
+
 STAGES = [stage76, stage77, stage78, stage79, stage80, stage81, stage82, stage83, stage84, stage85, stage86,
-          stage87, stage88, stage89, stage90, stage91]
+          stage87, stage88, stage89, stage90, stage91, stage92, stage93, stage94, stage95, stage96, stage97, stage98,
+          stage99, stage100]
