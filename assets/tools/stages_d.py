@@ -680,5 +680,186 @@ def stage44():
                  guide=False, anim_after=(frames, 0.4))
 
 
+# ---- 45 playground slide ---------------------------------------------------------------
+
+def stage45():
+    defs, b = sky(45, "#bde9ff", "#f2fbff", True, "#a6e38a", "#86cf68")
+    from stages_b import bunny
+    body = shadow(560, 1470, 380, 30, 0.15)
+    body += rect(760, 720, 34, 740, "#5cb8ff", 8) + rect(940, 720, 34, 740, "#5cb8ff", 8)
+    for y in range(820, 1460, 110):
+        body += ink_line("M794 %d L940 %d" % (y, y), 14)
+    body += rect(730, 690, 270, 44, "#ff8a3d", 14)
+    body += poly([(730, 690), (865, 560), (1000, 690)], "#ffd23f")
+    body += bunny(850, 600)
+    slide = [(740, 730), (660, 780), (580, 890), (480, 1070), (370, 1250), (260, 1350), (150, 1385)]
+    dense = catmull(slide)
+    under = ink_line(smooth_d(slide), 70) + ink_line(smooth_d(slide), 50, "#ff6f8f") + \
+        ink_line(smooth_d(slide), 12, "#ffb3c7")
+    for x, y in ((560, 880), (360, 1220)):
+        under += ink_line("M%d %d L%d 1460" % (x, y + 30, x, ), 18) + ink_line("M%d %d L%d 1460" % (x, y + 30, x), 6,
+                                                                               "#9aa0b4")
+    over = ink_line("M520 930 Q560 960 600 950 M430 1110 Q470 1140 510 1130", 8, "#ffffff")
+    over += sparkle(650, 680, 26, "#ffffff") + sparkle(300, 1180, 20, "#ffffff")
+    return Stage(45, ("Build the slide!", "すべり台をつくろう！", "Wheee! One more time!",
+                      "ひゃっほー！もう一回！"), dense, (defs, b), body, under=under, over=over, guide=False)
+
+
+# ---- 46 crescent moon ------------------------------------------------------------------
+
+def stage46():
+    defs, b = night(46)
+    body = circle(560, 960, 300, "#ffffff", 0, 'fill-opacity="0.12"')
+    body += '<circle cx="560" cy="960" r="300" fill="none" stroke="#ffffff" stroke-opacity="0.3" stroke-width="6"/>'
+    body += cloud(820, 1330, 1.1, 0.9) + cloud(250, 1420, 0.9, 0.8)
+    outer = arc(560, 960, 300, 100, 260, 48)
+    rin = 404
+    a0 = math.degrees(math.atan2(1255 - 960, 508 - 784))
+    a1 = math.degrees(math.atan2(665 - 960, 508 - 784)) + 360
+    inner = arc(784, 960, rin, a1, a0, 48)
+    moon = path(path_d(outer + inner[1:], True), "#ffe680")
+    moon += shine(340, 900, 20, 90, 10, 0.45)
+    moon += closed_eye(372, 900, 40) + blush(380, 960, 22, 12)
+    moon += ink_line("M380 1010 Q398 1030 420 1016", 7)
+    moon += path("M508 665 C460 600 380 600 330 640 C380 650 420 690 450 700 Z", "#7ad3ff", 8)
+    moon += circle(322, 640, 20, "#ffffff", 7)
+    frames = []
+    for k in range(2):
+        f = ""
+        for i, (x, y, r) in enumerate(((760, 720, 26), (840, 960, 20), (700, 1180, 22), (220, 700, 18))):
+            f += sparkle(x, y, r * (1.0 if (i + k) % 2 == 0 else 0.5), "#fff6c0")
+        frames.append(f)
+    return Stage(46, ("Draw the crescent moon!", "三日月をかこう！", "Good night, sleep tight.",
+                      "おやすみ、いい夢を。"), outer, (defs, b), body, over=moon, guide=False,
+                 anim_after=(frames, 0.45), answer_points=20)
+
+
+# ---- 47 surfer's wave ------------------------------------------------------------------
+
+def stage47():
+    defs, b = sea(47, "#ffd9b3", "#fff3e6", 1300)
+    b += circle(860, 520, 80, "#ffd23f", 0, 'fill-opacity="0.9"')
+    wave = [(520, 1300), (640, 1200), (720, 1050), (745, 900), (705, 790), (620, 745), (540, 780), (515, 865),
+            (570, 905)]
+    dense = catmull(wave)
+    top = min(range(len(dense)), key=lambda i: dense[i][1])
+    under = path(path_d(dense[:top + 1] + [(860, 800), (1000, 900), (1100, 1100), (1100, 1320), (500, 1320)], True),
+                 "#3fa4e8", 0)
+    under += path(path_d(dense[top:] + [(620, 860)], True), "#8fd6fa", 0)
+    under += ink_line(smooth_d(wave), 30, "#ffffff") + ink_line(path_d(dense[:top + 1] + [(860, 800), (1000, 900),
+                                                                                         (1100, 1100)]), 10)
+    under += ink_line(smooth_d(wave), 10)
+    under += ink_line("M760 1000 Q830 1050 860 1150 M820 900 Q900 960 940 1060", 8, "#8fd6fa")
+    body = shadow(320, 1320, 160, 16, 0.15)
+    body += ellipse(320, 1290, 170, 26, "#ff6f8f") + ink_line("M170 1290 L470 1290", 6, "#ffffff")
+    cx, cy = 320, 1130
+    body += ink_line("M%d %d L%d %d M%d %d L%d %d" % (cx - 20, cy + 60, cx - 60, cy + 150, cx + 20, cy + 60,
+                                                      cx + 60, cy + 150), 22, "#b5835a")
+    body += ellipse(cx, cy + 30, 60, 70, "#b5835a")
+    body += ink_line("M%d %d L%d %d M%d %d L%d %d" % (cx - 40, cy + 10, cx - 120, cy - 20, cx + 40, cy + 10,
+                                                      cx + 120, cy + 20), 20, "#b5835a")
+    body += circle(cx, cy - 70, 60, "#b5835a") + circle(cx - 45, cy - 115, 20, "#b5835a") + \
+        circle(cx + 45, cy - 115, 20, "#b5835a")
+    body += ellipse(cx + 10, cy - 52, 24, 18, "#e8c29a", 0) + eye(cx - 12, cy - 78, 9) + eye(cx + 28, cy - 78, 9)
+    body += ellipse(cx + 10, cy - 58, 8, 6, INK, 0)
+    over = ink_line("M%d %d Q%d %d %d %d" % (cx - 6, cy - 40, cx + 10, cy - 28, cx + 26, cy - 40), 5)
+    over += sparkle(470, 760, 24, "#ffffff") + sparkle(860, 700, 18, "#ffffff")
+    return Stage(47, ("Make a big wave!", "大きな波をおこそう！", "Cowabunga! Surf's up!",
+                      "ビッグウェーブ、きたー！"), dense, (defs, b), body, under=under, over=over, guide=False,
+                 answer_points=24)
+
+
+# ---- 48 lightning bolt -----------------------------------------------------------------
+
+def stage48():
+    defs, b = background("#a9b4d6", "#e4e9f6", 48, "#ffffff", (540, 900), 560)
+    b += path("M0 1420 Q300 1360 560 1420 T1080 1400 L1080 1920 L0 1920 Z", "#9ed08a", 0)
+    b += path("M0 1540 Q320 1490 640 1550 T1080 1520 L1080 1920 L0 1920 Z", "#84bf70", 0)
+    body = ""
+    for dx, dy, r in ((-190, 40, 120), (-60, -50, 160), (120, -20, 150), (240, 50, 110), (30, 70, 140)):
+        body += circle(540 + dx, 700 + dy, r, "#8a93b8", 10)
+    for dx, dy, r in ((-190, 40, 110), (-60, -50, 150), (120, -20, 140), (240, 50, 100), (30, 70, 130)):
+        body += circle(540 + dx, 700 + dy, r, "#8a93b8", 0)
+    body += ink_line("M430 680 L490 705 M650 680 L590 705", 10) + eye(470, 730, 14) + eye(610, 730, 14)
+    body += ink_line("M505 800 Q540 780 575 800", 9)
+    body += shadow(470, 1420, 120, 16, 0.15)
+    body += rect(450, 1300, 36, 120, "#a2703f", 6, 8) + circle(468, 1260, 70, "#6fd46a")
+    bolt = [(630, 835), (430, 1020), (650, 1050), (468, 1195)]
+    over = tube(path_d(bolt), "#ffe14d", 34, 9)
+    over += sparkle(470, 1205, 46, "#fff6b0") + sparkle(560, 1250, 20, "#ffffff")
+    over += ink_line("M680 780 Q700 800 690 830", 8, "#5cb8ff")
+    frames = ['<rect x="0" y="0" width="1080" height="1920" fill="#ffffff" fill-opacity="0.35"/>' +
+              sparkle(300, 980, 30, "#fff6b0") + sparkle(780, 1060, 24, "#fff6b0"),
+              sparkle(340, 1120, 22, "#fff6b0") + sparkle(740, 960, 30, "#fff6b0")]
+    return Stage(48, ("Zap! Draw the lightning!", "カミナリを落とそう！", "Ka-boom! What a mood!",
+                      "ゴロゴロ！ごきげんななめ！"), bolt, (defs, b), body, over=over, guide=False,
+                 anim_after=(frames, 0.25), answer_points=24)
+
+
+# ---- 49 juice box's bent straw ---------------------------------------------------------
+
+def stage49():
+    defs, b = kitchen(49, "#dff7e6", "#f4fff7", "#ffc48a", "#f0a868", window=False)
+    body = shadow(520, 1255, 220, 26, 0.2)
+    body += poly([(360, 940), (410, 880), (700, 880), (650, 940)], "#ffe066")
+    body += poly([(650, 940), (700, 880), (700, 1190), (650, 1250)], "#ffb347")
+    body += rect(360, 940, 290, 310, "#ffd23f", 0)
+    body += circle(505, 1010, 70, "#ff8a3d") + path("M505 940 C520 900 560 900 570 920 C550 940 520 945 505 940 Z",
+                                                    "#6fd46a", 7)
+    body += ellipse(505, 1010, 46, 46, "none", 0) + ink_line("M505 950 L505 1070 M445 1010 L565 1010", 5, "#ffd9a0")
+    body += eye(455, 1150, 13) + eye(555, 1150, 13) + ink_line("M485 1185 Q505 1200 525 1185", 7)
+    body += blush(430, 1185, 18, 11) + blush(580, 1185, 18, 11)
+    body += ellipse(610, 910, 20, 9, INK, 0)
+    straw = [(610, 905), (640, 690), (530, 575)]
+    over = tube(path_d(straw), "#ff6f8f", 22, 9)
+    over += ink_line("M624 800 L656 804 M628 770 L660 774", 5, "#ffffff")
+    over += ellipse(530, 575, 12, 8, INK, 0)
+    over += circle(470, 540, 16, "#ffb347", 6) + circle(440, 500, 11, "#ffb347", 6) + circle(495, 490, 9, "#ffb347", 6)
+    return Stage(49, ("Add a bendy straw!", "ジュースにストローをさそう！", "Slurp! Fresh and fruity.",
+                      "チュー！おいしいね！"), straw, (defs, b), body, over=over, guide=False, answer_points=20)
+
+
+# ---- 50 heart's missing half -----------------------------------------------------------
+
+def bez(p0, p1, p2, p3, n=24):
+    out = []
+    for i in range(n + 1):
+        t = i / n
+        u = 1 - t
+        out.append((u ** 3 * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t ** 3 * p3[0],
+                    u ** 3 * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t ** 3 * p3[1]))
+    return out
+
+
+def stage50():
+    defs, b = background("#ffd6e2", "#fff3f6", 50, "#ffffff", (540, 960), 560)
+    defs += linear("heart", [(0, "#ff7f9e"), (1, "#f0456e")], 0, 0, 1, 1)
+    right = bez((540, 780), (600, 640), (830, 620), (840, 830)) + \
+        bez((840, 830), (840, 1000), (650, 1120), (540, 1260))[1:]
+    left = [(1080 - x, y) for x, y in right]
+    body = shadow(540, 1330, 200, 24, 0.14)
+    body += path(path_d(left, True), "url(#heart)") + shine(350, 800, 30, 56, -30, 0.5)
+    over = path(path_d(right, True), "url(#heart)")
+    over += path(path_d(left + right[::-1], True), "none", 12)
+    over += eye(440, 930, 18) + eye(640, 930, 18) + ink_line("M505 1000 Q540 1030 575 1000", 8)
+    over += blush(400, 990, 28, 15) + blush(680, 990, 28, 15)
+    over += '<g transform="rotate(-35 560 800)">' + rect(490, 770, 140, 60, "#ffe6c7", 16, 8) + \
+        rect(535, 770, 50, 60, "#f5cfa3", 0, 0) + "</g>"
+    frames = []
+    for k in range(2):
+        f = ""
+        for i, (x, y, s) in enumerate(((230, 700, 1.0), (850, 620, 0.8), (880, 1150, 0.7), (200, 1120, 0.6))):
+            s *= 1.0 if (i + k) % 2 == 0 else 0.6
+            f += path("M%s %s C%s %s %s %s %s %s L%s %s L%s %s C%s %s %s %s %s %s Z" % (
+                fmt(x), fmt(y), fmt(x - 20 * s), fmt(y - 30 * s), fmt(x - 50 * s), fmt(y - 10 * s), fmt(x - 30 * s),
+                fmt(y + 15 * s), fmt(x), fmt(y + 40 * s), fmt(x + 30 * s), fmt(y + 15 * s), fmt(x + 50 * s),
+                fmt(y - 10 * s), fmt(x + 20 * s), fmt(y - 30 * s), fmt(x), fmt(y)), "#ff7f9e", 6)
+        frames.append(f)
+    return Stage(50, ("Mend the broken heart!", "ハートのもう半分をかこう！", "All better! Well, almost.",
+                      "なおった！ばんそうこうつき。"), right, (defs, b), body, over=over, guide=False,
+                 anim_after=(frames, 0.4), answer_points=24)
+
+
 STAGES = [stage26, stage27, stage28, stage29, stage30, stage31, stage32, stage33, stage34, stage35, stage36, stage37,
-          stage38, stage39, stage40, stage41, stage42, stage43, stage44]
+          stage38, stage39, stage40, stage41, stage42, stage43, stage44, stage45, stage46, stage47, stage48, stage49,
+          stage50]
