@@ -115,6 +115,22 @@ def arc(cx, cy, r, a0, a1, samples=48):
     return out
 
 
+def moved(points, dx=0, dy=0, degrees=0, centre=(540, 960)):
+    """POINTS turned DEGREES about CENTRE (clockwise on screen, as SVG's rotate), then shifted."""
+    a = math.radians(degrees)
+    cx, cy = centre
+    return [(cx + (x - cx) * math.cos(a) - (y - cy) * math.sin(a) + dx,
+             cy + (x - cx) * math.sin(a) + (y - cy) * math.cos(a) + dy) for x, y in points]
+
+
+def transformed(svg, dx=0, dy=0, degrees=0, centre=(540, 960)):
+    """SVG drawn as moved() moves points, so a picture and its answer line move together."""
+    if not svg:
+        return svg
+    return '<g transform="translate(%s %s) rotate(%s %s %s)">%s</g>' % (fmt(dx), fmt(dy), fmt(degrees), fmt(centre[0]),
+                                                                        fmt(centre[1]), svg)
+
+
 # ---- strokes and shapes -------------------------------------------------------------
 
 def ink_line(d, width=10, color=INK, extra=""):

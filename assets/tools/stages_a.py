@@ -39,7 +39,7 @@ def stage1():
 
 def stage2():
     defs, b = background("#ffc6e0", "#fff0f6", 2, "#ffffff")
-    body = shadow(540, 1440, 130)
+    body = ""
     stick = [(540, 960), (540, 1420)]
     under = tube(path_d(stick), "#fff8ea", 26)
     body += circle(540, 760, 205, "#ff5fa2")
@@ -50,8 +50,12 @@ def stage2():
     # ribbon where the stick meets the candy
     over = path("M540 975 C490 935 460 985 495 1005 Z", "#7ad3ff", 8) + \
         path("M540 975 C590 935 620 985 585 1005 Z", "#7ad3ff", 8) + circle(540, 978, 16, "#7ad3ff", 8)
+    # Held at a tilt, so its stick is a slanting stroke of its own.
+    tilt = dict(degrees=20, centre=(540, 1100))
     return Stage(2, ("Give the lollipop a stick!", "キャンディに棒をつけよう！", "Sweet! Time for a treat.",
-                     "あまーい！いただきます！"), stick, (defs, b), body, under=under, over=over)
+                     "あまーい！いただきます！"), moved(stick, **tilt), (defs, b),
+                 shadow(470, 1440, 130) + transformed(body, **tilt), under=transformed(under, **tilt),
+                 over=transformed(over, **tilt))
 
 
 def kitchen(seed, wall_top="#ffe7cf", wall_bottom="#fff6ea", table="#d99a66", table_dark="#b8784a", window=True):
@@ -192,9 +196,11 @@ def stage8():
             oy = 60 if (i + k) % 2 else 0
             f += ink_line("M%d %d L%d %d" % (x, y + oy, x - 12, y + oy + 46), 10, "#ffffff", 'stroke-opacity="0.9"')
         frames.append(f)
+    # Off the middle, so its handle is not the flower's stem or the kite's tail.
+    right = dict(dx=-110)
     return Stage(8, ("Fix the umbrella's handle!", "かさに持ち手をつけよう！", "Now you can stay dry!",
-                     "これで雨もへっちゃら！"), catmull(handle), (defs, b), body, under=under,
-                 anim_before=(frames, 0.25))
+                     "これで雨もへっちゃら！"), moved(catmull(handle), **right), (defs, b), transformed(body, **right),
+                 under=transformed(under, **right), anim_before=(frames, 0.25))
 
 
 STAGES = [stage1, stage2, stage3, stage4, stage5, stage6, stage7, stage8]

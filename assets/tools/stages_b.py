@@ -74,8 +74,11 @@ def stage10():
     for i in range(1, 10):
         x, y = dense[int(i * (len(dense) - 1) / 10)]
         over += ink_line("M%s %s L%s %s" % (fmt(x), fmt(y - 16), fmt(x), fmt(y + 16)), 6)
+    # Lower than the sun's smile, which has the same sagging curve.
+    down = dict(dy=170)
     return Stage(10, ("Build a bridge across!", "橋をかけてあげよう！", "Safe crossing, bunny!",
-                      "うさぎさん、渡れたね！"), dense, (defs, b), body, over=over)
+                      "うさぎさん、渡れたね！"), moved(dense, **down), (defs, b), transformed(body, **down),
+                 over=transformed(over, **down))
 
 
 def stage11():

@@ -17,10 +17,10 @@ def stage17():
     body += path("M540 860 C700 860 720 960 680 1040 C800 1090 830 1250 760 1360 C700 1460 380 1460 320 1360 "
                  "C250 1250 280 1090 400 1040 C360 960 380 860 540 860 Z", "#ff9a4d")
     body += circle(540, 1130, 70, "#6b3f22") + rect(430, 1330, 220, 40, "#6b3f22", 10, 0)
-    # A wide neck with six pegs and six bridge pins: five strings run, the fourth is missing.
+    # A wide neck with six pegs and six bridge pins: five strings run, the second is missing.
     body += rect(460, 440, 160, 150, "#8b5a3c", 22) + rect(465, 570, 150, 560, "#7a4a2e", 8)
     strings = [485, 507, 529, 551, 573, 595]
-    missing = strings[3]
+    missing = strings[1]
     for i, y in enumerate((480, 520, 560)):
         body += rect(423, y - 12, 40, 24, "#ffd23f", 10, 6) + rect(617, y - 12, 40, 24, "#ffd23f", 10, 6)
     for y in range(660, 1110, 90):

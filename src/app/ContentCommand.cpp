@@ -15,6 +15,8 @@
 #include <optional>
 
 #include "drawing/content/ContentPack.h"
+#include "drawing/content/PackProof.h"
+#include "drawing/content/PictureGap.h"
 #include "drawing/content/StageProof.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/Utf8.h"
@@ -72,6 +74,12 @@ double DifferingShare(const SDL_Surface& a, const SDL_Surface& b) {
     return total ? static_cast<double>(differing) / total : 0;
 }
 
+// Whether two same-sized pictures differ at a world point (y up); off the picture they do not.
+bool DifferAt(const SDL_Surface& a, const SDL_Surface& b, Vec2 world) {
+    const int x = static_cast<int>(world.x), y = static_cast<int>(static_cast<float>(a.h) - world.y);
+    return x >= 0 && x < a.w && y >= 0 && y < a.h && PixelAt(a, x, y) != PixelAt(b, x, y);
+}
+
 double OpaqueShare(const SDL_Surface& s) {
     int opaque = 0, total = 0;
     for (int y = 0; y < s.h; y += 8)
@@ -101,6 +109,10 @@ public:
         }
         if (!OpenFonts()) return 1;
         for (const ImageSetModel& stage : pack.stages.Models()) CheckStage(stage);
+        for (const std::string& problem : CoincidingAnswerLines(pack.stages.Models())) {
+            ++_problems;
+            std::fprintf(stderr, "content check: %s\n", problem.c_str());
+        }
         if (_problems > 0) {
             std::fprintf(stderr, "content check: %d problem(s) in %zu stages\n", _problems,
                          pack.stages.Size());
@@ -135,6 +147,11 @@ private:
         SurfacePtr after = CheckPicture(stage, stage.SpriteAfter, true);
         if (before && after && DifferingShare(*before, *after) == 0)
             Report(stage, "the finished picture is the same as the unsolved one");
+        if (before && after)
+            if (const std::string why = PictureGapFailure(
+                    stage.AnswerLine, [&](Vec2 world) { return DifferAt(*before, *after, world); });
+                !why.empty())
+                Report(stage, why);
         for (const auto* animation : {&stage.GifAnimationBefore, &stage.GifAnimationAfter})
             if (*animation)
                 for (const fs::path& frame : (*animation)->Frames) CheckPicture(stage, frame, false);

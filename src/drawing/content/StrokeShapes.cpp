@@ -63,7 +63,7 @@ std::vector<Vec2> OffsetAlong(const std::vector<Vec2>& line, float step,
 
 std::vector<Vec2> Meandering(const std::vector<Vec2>& line, float ratio, float wavelength) {
     const float length = PolylineLength(line);
-    const float waves = std::max(1.0f, std::round(length / wavelength));
+    const float waves = std::max(1.0f, std::ceil(length / wavelength));
     const auto meander = [&](float amplitude) {
         return OffsetAlong(line, 2, [=](float t) {
             return amplitude * std::sin(t * waves * 2 * std::numbers::pi_v<float>);
