@@ -274,19 +274,19 @@ def stage81():
     b += ellipse(200, 1560, 50, 24, "#c9a47e", 8) + ellipse(880, 1640, 36, 18, "#c9a47e", 8)
     green, dark = "#5cc46a", "#3fa653"
     body = shadow(540, 1460, 200, 26, 0.18)
-    body += tube("M470 1150 L380 1150 Q340 1150 340 1110 L340 930", green, 80)
-    body += ink_line("M340 1100 L340 950", 6, dark)
+    body += tube("M470 1150 L370 1150 Q320 1150 320 1100 L320 900", green, 80)
+    body += ink_line("M320 1090 L320 920", 6, dark)
     body += rect(460, 650, 160, 820, green, 80)
     for x in (500, 580):
         body += ink_line("M%d 720 L%d 1440" % (x, x), 6, dark)
-    spines = [(455, 800), (625, 760), (455, 1000), (625, 1100), (455, 1300), (625, 1320), (300, 980), (380, 1040)]
+    spines = [(455, 800), (625, 760), (455, 1000), (625, 1100), (455, 1300), (625, 1320), (280, 980), (380, 1040)]
     for x, y in spines:
         body += ink_line("M%d %d L%d %d" % (x - 12, y - 8, x + 12, y + 8), 5)
     body += eye(512, 850, 13) + eye(568, 850, 13) + blush(492, 890, 16, 10) + blush(590, 890, 16, 10)
     body += ink_line("M525 895 Q540 908 555 895", 6)
-    arm = [(600, 1000), (700, 1000), (740, 968), (745, 900), (745, 790)]
-    over = tube(smooth_d(arm), green, 80) + ink_line("M745 960 L745 810", 6, dark)
-    over += ink_line("M755 860 L781 850 M755 930 L781 940", 5)
+    arm = [(600, 1040), (665, 1040), (700, 1005), (708, 930), (712, 640)]
+    over = tube(smooth_d(arm), green, 80) + ink_line("M708 960 L711 660", 6, dark)
+    over += ink_line("M720 740 L746 730 M720 880 L746 890 M660 1090 L650 1114", 5)
     over += rect(460, 700, 160, 300, green, 0, 0) + ink_line("M500 720 L500 1000 M580 720 L580 1000", 6, dark)
     over += eye(512, 850, 13) + eye(568, 850, 13) + blush(492, 890, 16, 10) + blush(590, 890, 16, 10)
     over += path("M520 880 Q540 925 560 880 Z", "#ff7f9e", 6)
@@ -609,9 +609,9 @@ def stage89():
     body += crab(210, 1560)
     body += path("M860 1560 Q890 1500 920 1560 Z", "#ffb3cb", 7) + ink_line("M890 1515 L890 1555 M872 1530 L880 1555 "
                                                                            "M908 1530 L900 1555", 4)
-    pole = [(740, 905), (740, 560)]
+    pole = [(740, 905), (775, 565)]
     over = tube(path_d(pole), "#ffffff", 12, 6)
-    over += path("M746 570 Q820 550 890 590 Q820 620 746 650 Z", "#ff5e7e", 8) + circle(740, 555, 14, "#ffd23f", 6)
+    over += path("M780 575 Q850 555 920 600 Q850 630 772 660 Z", "#ff5e7e", 8) + circle(776, 558, 14, "#ffd23f", 6)
     over += crab(210, 1560, True)
     over += sparkle(620, 560, 26, "#fff6b0") + sparkle(950, 700, 20, "#fff6b0")
     return Stage(89, ("Plant the castle's flag!", "お城に旗を立てよう！", "The sand king's castle!",
