@@ -581,5 +581,308 @@ def stage66():
                       "あまーいクリスマス！"), dense, (defs, b), body, over=over, guide=False, answer_points=20)
 
 
+
+# ---- 67 to 75 -------------------------------------------------------------------------
+
+def bear(cx, cy, color="#b5835a", light="#e8c29a"):
+    """A sitting bear, its seat at CY."""
+    s = ellipse(cx, cy - 90, 105, 100, color) + ellipse(cx, cy - 70, 60, 55, light, 0)
+    s += ellipse(cx - 70, cy - 10, 40, 26, color) + ellipse(cx + 70, cy - 10, 40, 26, color)
+    s += circle(cx - 62, cy - 285, 34, color) + circle(cx + 62, cy - 285, 34, color)
+    s += circle(cx - 62, cy - 285, 16, light, 0) + circle(cx + 62, cy - 285, 16, light, 0)
+    s += circle(cx, cy - 225, 90, color) + ellipse(cx, cy - 190, 40, 30, light, 0)
+    s += eye(cx - 32, cy - 240, 11) + eye(cx + 32, cy - 240, 11) + ellipse(cx, cy - 202, 14, 10, INK, 0)
+    s += ink_line("M%d %d Q%d %d %d %d" % (cx - 14, cy - 180, cx, cy - 170, cx + 14, cy - 180), 6)
+    s += blush(cx - 58, cy - 200, 16, 10) + blush(cx + 58, cy - 200, 16, 10)
+    return s
+
+
+def stage67():
+    from stages_b import bunny
+    defs, b = sky(67, "#a8e0ff", "#eefaff", True, "#a6e38a", "#86cf68")
+    b += rect(-20, 1420, 1120, 520, "#f0d9a8", 0, 0) + rect(-20, 1420, 1120, 16, "#dcc08a", 0, 0)
+    body = shadow(540, 1430, 380, 22, 0.16)
+    body += poly([(455, 1425), (540, 1272), (625, 1425)], "#ff6f61") + circle(540, 1285, 16, "#ffd23f", 7)
+    riders = bear(240, 1345) + bunny(860, 1000)
+    body += riders
+    plank = [(150, 1390), (930, 1130)]
+    over = ink_line(path_d(plank), 48) + ink_line(path_d(plank), 28, "#ffcf4a") + circle(540, 1260, 12, INK, 0)
+    over += riders
+    return Stage(67, ("Put the seesaw's plank on!", "シーソーに板をのせよう！", "Hmm... who's heavier?",
+                      "あれれ、どっちが重い？"), plank, (defs, b), body, over=over, guide=False)
+
+
+def stage68():
+    defs, b = sky(68, "#bfe8ff", "#f2fbff", True, "#a6e38a", "#86cf68")
+    b += circle(900, 420, 70, "#ffd23f", 0) + circle(900, 420, 90, "#ffd23f", 0, 'fill-opacity="0.3"')
+    body = shadow(140, 1500, 70, 12, 0.16) + shadow(940, 1500, 70, 12, 0.16)
+    for x in (140, 940):
+        body += rect(x - 18, 660, 36, 840, "#a2703f", 12) + rect(x - 60, 650, 120, 30, "#c8874f", 10)
+
+    def sag(x):
+        return 700 + 100 * (1 - ((x - 540) / 390) ** 2)
+
+    line = [(x, sag(x)) for x in range(150, 931, 65)]
+    # the washing, waiting to be hung up
+    body += tshirt(330, sag(330) + 4, "#7ad3ff", 170, 260)
+    for x, c in ((505, "#ff8fb3"), (575, "#ffd23f")):
+        y = sag(x) + 4
+        body += path("M%d %d L%d %d L%d %d Q%d %d %d %d L%d %d L%d %d Z" % (
+            x - 26, y, x + 26, y, x + 26, y + 150, x + 26, y + 200, x - 30, y + 200, x - 50, y + 190, x - 26, y + 140),
+            c)
+        body += rect(x - 26, y + 20, 52, 22, "#ffffff", 0, 0, 'fill-opacity="0.8"')
+    x = 760
+    body += rect(x - 90, sag(x) + 4, 180, 300, "#9ee07a", 10)
+    for yy in (60, 240):
+        body += rect(x - 90, sag(x) + yy, 180, 24, "#ffffff", 0, 0, 'fill-opacity="0.8"')
+    pegs = ""
+    for x in (270, 390, 505, 575, 690, 830):
+        y = sag(x)
+        pegs += rect(x - 9, y - 22, 18, 44, "#ff6f61", 6, 6)
+    body += pegs
+    dense = catmull(line)
+    over = ink_line(smooth_d(line), 8) + pegs
+    return Stage(68, ("String up the clothesline!", "物干しのロープをはろう！", "Sunny day, dry in no time!",
+                      "お日さまでカラッと！"), dense, (defs, b), body, over=over, guide=False, answer_points=18)
+
+
+def stage69():
+    defs, b = background("#ffe0a8", "#fff6e2", 69, "#ffffff", (540, 900), 600)
+    b += path("M0 1380 Q300 1330 600 1380 T1080 1360 L1080 1920 L0 1920 Z", "#e8b86a", 0)
+    b += path("M880 1380 L880 1200 Q880 1160 920 1160 Q960 1160 960 1200 L960 1380 Z", "#7cc65a", 8)
+    b += rect(60, 1250, 26, 140, "#a2703f", 6, 6) + rect(220, 1250, 26, 140, "#a2703f", 6, 6) + \
+        rect(40, 1280, 230, 20, "#c8874f", 6, 6)
+    body = shadow(450, 1400, 180, 24, 0.18)
+    cx = 450
+    body += rect(cx - 70, 1220, 56, 170, "#5b6bd6", 18) + rect(cx + 14, 1220, 56, 170, "#5b6bd6", 18)
+    body += path("M%d 1390 L%d 1350 L%d 1350 L%d 1400 L%d 1400 Z" % (cx - 80, cx - 70, cx - 14, cx - 10, cx - 90),
+                 "#8b5a3c", 8)
+    body += path("M%d 1390 L%d 1350 L%d 1350 L%d 1400 L%d 1400 Z" % (cx + 8, cx + 14, cx + 70, cx + 80, cx + 2),
+                 "#8b5a3c", 8)
+    body += path("M%d 1240 L%d 1030 C%d 990 %d 990 %d 1030 L%d 1240 Z" % (cx - 100, cx - 90, cx - 70, cx + 70,
+                                                                           cx + 90, cx + 100), "#ff6f61")
+    body += path("M%d 1040 L%d 1240 L%d 1240 L%d 1040 Z" % (cx - 40, cx - 50, cx - 30, cx - 25), "#ffffff", 0,
+                 'fill-opacity="0.35"')
+    body += ink_line("M%d 1060 L%d 1190" % (cx - 80, cx - 150), 34) + ink_line("M%d 1060 L%d 1190" % (cx - 80, cx - 150),
+                                                                                18, "#ff6f61")
+    body += circle(cx - 152, 1196, 22, "#ffd9bd")
+    body += ink_line("M%d 1050 L%d 890" % (cx + 70, cx + 185), 34) + ink_line("M%d 1050 L%d 890" % (cx + 70, cx + 185),
+                                                                              18, "#ff6f61")
+    body += circle(cx + 190, 882, 24, "#ffd9bd")
+    body += poly([(cx - 45, 1000), (cx + 45, 1000), (cx, 1060)], "#ffd23f", 8)
+    body += circle(cx, 920, 85, "#ffd9bd")
+    body += eye(cx - 28, 925, 11) + eye(cx + 28, 925, 11) + blush(cx - 50, 955, 16, 10) + blush(cx + 50, 955, 16, 10)
+    body += ink_line("M%d 960 Q%d 980 %d 960" % (cx - 20, cx, cx + 20), 7)
+    body += ellipse(cx, 850, 170, 30, "#a2703f") + path("M%d 850 C%d 760 %d 740 %d 780 C%d 740 %d 760 %d 850 Z" % (
+        cx - 90, cx - 90, cx - 30, cx, cx + 30, cx + 90, cx + 90), "#a2703f")
+    body += ink_line("M%d 838 L%d 838" % (cx - 88, cx + 88), 14, "#ffd23f")
+    hand = (cx + 192, 872)
+    loop = [(hand[0] + 240 * math.cos(math.radians(a)) - 60, 650 + 90 * math.sin(math.radians(a)))
+            for a in range(80, 80 + 361, 15)]
+    lasso = [hand, (hand[0] - 5, 800)] + loop
+    dense = catmull(lasso)
+    over = ink_line(smooth_d(lasso), 20) + ink_line(smooth_d(lasso), 10, "#e8c27a")
+    over += circle(cx + 190, 882, 24, "#ffd9bd")
+    frames = []
+    for k in range(2):
+        f = ""
+        for a0 in ((200, 250), (20, 70)) if k == 0 else ((110, 160), (290, 340)):
+            pts = [(hand[0] - 60 + 290 * math.cos(math.radians(a)), 650 + 130 * math.sin(math.radians(a)))
+                   for a in range(a0[0], a0[1] + 1, 10)]
+            f += ink_line(smooth_d(pts), 10, "#ffffff", 'stroke-opacity="0.9"')
+        frames.append(f)
+    return Stage(69, ("Twirl the cowboy's lasso!", "投げなわをくるっとかこう！", "Yee-haw!", "イーハー！"),
+                 dense, (defs, b), body, over=over, guide=False, answer_points=36, anim_after=(frames, 0.25))
+
+
+def stage70():
+    defs, b = background("#ffd6e8", "#fff4f9", 70, "#ffffff", (540, 960), 600)
+    body = shadow(540, 1330, 260, 28, 0.14)
+    hair = "#7a4a2e"
+    body += circle(300, 680, 100, hair) + circle(780, 680, 100, hair)
+    body += heart(380, 620, 34, "#ff5e7e", 8) + heart(700, 620, 34, "#ff5e7e", 8)
+    body += circle(540, 960, 320, "#ffdcc2")
+    body += path("M230 900 C220 640 420 560 540 580 C660 560 860 640 850 900 C800 760 720 720 640 740 "
+                 "C600 800 520 800 460 740 C380 730 290 780 230 900 Z", hair)
+    body += ellipse(400, 930, 62, 78, "#ffffff") + circle(408, 940, 48, "#5a3a2a", 0) + circle(408, 940, 26, INK, 0)
+    body += circle(392, 920, 13, "#ffffff", 0) + circle(425, 958, 6, "#ffffff", 0)
+    body += ellipse(400, 930, 62, 78, "none", 10)
+    body += ink_line("M330 830 Q400 800 470 825", 10) + ink_line("M610 830 Q680 805 750 825", 10)
+    body += blush(370, 1060, 40, 22) + blush(720, 1060, 40, 22)
+    body += ink_line("M470 1120 Q540 1180 610 1120", 10) + path("M520 1146 Q540 1190 565 1147 Z", "#ff7f9e", 6)
+    wink = [(570, 940), (630, 905), (690, 892), (750, 905), (800, 935)]
+    dense = catmull(wink)
+    over = ink_line(smooth_d(wink), 12)
+    for x, y, dx, dy in ((600, 925, -28, -26), (690, 893, 0, -34), (775, 918, 28, -26)):
+        over += ink_line("M%d %d L%d %d" % (x, y, x + dx, y + dy), 8)
+    frames = []
+    for k in range(2):
+        f = sparkle(850, 860, 46 if k == 0 else 26, "#ffd23f") + sparkle(900, 960, 22 if k == 0 else 34, "#ffd23f")
+        frames.append(f)
+    return Stage(70, ("Give us a cheeky wink!", "パチッとウインクしよう！", "Our little secret!",
+                      "ふたりだけのひみつ！"), dense, (defs, b), body, over=over, guide=False,
+                 anim_after=(frames, 0.35))
+
+
+def stage71():
+    defs, b = background("#fff0b8", "#fffbe8", 71, "#ffffff", (540, 960), 600)
+    body = shadow(540, 1350, 330, 30, 0.18)
+    body += path("M200 1220 C220 1360 860 1360 880 1220 Z", "#b5835a")
+    body += ellipse(540, 990, 240, 310, "#fffaf0") + shine(430, 840, 40, 90, -20, 0.6)
+    body += circle(640, 1120, 16, "#ffd0dc", 0) + circle(450, 1160, 12, "#cdeaff", 0)
+    body += path("M190 1220 C260 1150 820 1150 890 1220 C880 1330 760 1350 540 1350 C320 1350 200 1330 190 1220 Z",
+                 "#c8874f")
+    for x0 in range(230, 860, 70):
+        body += ink_line("M%d 1215 Q%d 1260 %d 1300" % (x0, x0 + 40, x0 + 15), 6, "#8b5a3c")
+    crack = [(350, 830)] + [(405 + 55 * i, 797 if i % 2 == 0 else 860) for i in range(6)] + [(730, 828)]
+    over = ink_line(path_d(crack), 14)
+    over += poly([(540, 857), (570, 887), (600, 857)], "#ff9a3d", 7)
+    over += ink_line("M230 760 L190 730 M220 820 L170 815 M850 760 L890 730 M860 820 L910 815", 9, "#ffb12e")
+    frames = []
+    for k in range(2):
+        s = 1 if k == 0 else -1
+        frames.append(ink_line("M%d 820 Q%d 880 %d 940" % (260 - 20 * s, 240 - 20 * s, 260 - 20 * s), 9, "#ffb12e") +
+                      ink_line("M%d 820 Q%d 880 %d 940" % (820 + 20 * s, 840 + 20 * s, 820 + 20 * s), 9, "#ffb12e"))
+    return Stage(71, ("Crack! Who's hatching?", "たまごにヒビを入れよう！", "Peep peep, hello world!",
+                      "ピヨッ、はじめまして！"), crack, (defs, b), body, over=over, guide=False, answer_points=29,
+                 anim_before=(frames, 0.2))
+
+
+def stage72():
+    defs, b = room(72, "#d6f0ff", "#f2faff", "#ffd0a8", "#f0b888")
+    body = shadow(720, 1395, 170, 24, 0.18)
+    kx = 740
+    body += rect(kx - 70, 1180, 56, 210, "#5b6bd6", 18) + rect(kx + 14, 1180, 56, 210, "#5b6bd6", 18)
+    body += ellipse(kx - 45, 1392, 50, 22, "#ff6f61", 8) + ellipse(kx + 45, 1392, 50, 22, "#ff6f61", 8)
+    body += path("M%d 1200 L%d 950 C%d 900 %d 900 %d 950 L%d 1200 Z" % (kx - 110, kx - 100, kx - 80, kx + 80,
+                                                                          kx + 100, kx + 110), "#9ee07a")
+    body += ink_line("M%d 960 L%d 1110" % (kx + 80, kx + 130), 34) + ink_line("M%d 960 L%d 1110" % (kx + 80, kx + 130),
+                                                                              18, "#9ee07a")
+    body += circle(kx + 132, 1118, 22, "#ffd9bd")
+    body += ink_line("M%d 960 L%d 715" % (kx - 80, 420), 34) + ink_line("M%d 960 L%d 715" % (kx - 80, 420), 18,
+                                                                        "#9ee07a")
+    body += circle(410, 702, 30, "#ffd9bd")
+    body += circle(kx, 800, 100, "#ffd9bd")
+    body += path("M%d 800 C%d 680 %d 680 %d 800 C%d 740 %d 740 %d 800 Z" % (kx - 100, kx - 90, kx + 90, kx + 100,
+                                                                             kx + 40, kx - 40, kx - 100), "#ffb12e")
+    body += eye(kx - 50, 820, 11) + eye(kx - 5, 822, 11) + blush(kx - 70, 850, 16, 10) + blush(kx + 30, 852, 16, 10)
+    body += ink_line("M%d 862 Q%d 880 %d 862" % (kx - 45, kx - 25, kx - 5), 7)
+    yx, yy = 410, 1250
+    body += circle(yx, yy, 95, "#ff5e7e") + circle(yx, yy, 58, "#ffd23f", 8) + circle(yx, yy, 14, INK, 0)
+    body += shine(yx - 40, yy - 45, 14, 26, -30, 0.6)
+    string = [(410, 720), (410, 1240)]
+    over = ink_line(path_d(string), 7) + circle(yx, yy, 14, INK, 0) + circle(410, 702, 30, "#ffd9bd")
+    frames = []
+    for k in range(2):
+        a0 = 20 + 90 * k
+        f = ""
+        for a in (a0, a0 + 180):
+            pts = [(yx + 125 * math.cos(math.radians(t)), yy + 125 * math.sin(math.radians(t))) for t in
+                   range(a, a + 61, 10)]
+            f += ink_line(smooth_d(pts), 9, "#ffffff", 'stroke-opacity="0.9"')
+        frames.append(f)
+    return Stage(72, ("The yo-yo needs a string!", "ヨーヨーにひもをつけよう！", "Up and down, so smooth!",
+                      "シュッ、シュッ、上手だね！"), string, (defs, b), body, over=over, guide=False,
+                 anim_after=(frames, 0.2))
+
+
+def stage73():
+    defs, b = background("#cfe3ff", "#f2f7ff", 73, "#ffffff", (540, 960), 600)
+    b += rect(-20, 1280, 1120, 700, "#b8bfd0", 0, 0) + rect(-20, 1280, 1120, 18, "#9aa3b8", 0, 0)
+    b += ink_line("M60 1420 L200 1420 M700 1500 L900 1500", 8, "#a6aec2")
+    body = shadow(880, 1290, 140, 16, 0.15)
+    body += rect(820, 760, 150, 520, "#9aa0b8", 0, 10)
+    for y in (880, 1020, 1160):
+        body += ink_line("M820 %d L970 %d" % (y, y + 100), 8, "#7d849c") + ink_line("M970 %d L820 %d" % (y, y + 100),
+                                                                                    8, "#7d849c")
+    body += rect(800, 740, 190, 30, "#ff6f61", 8)
+    body += ink_line("M980 740 L980 640 L830 640", 10)
+    # the skater on the deck, ready to drop in
+    sx = 880
+    body += rect(sx - 70, 722, 140, 16, "#ffd23f", 8, 7) + circle(sx - 45, 740, 10, INK, 0) + \
+        circle(sx + 45, 740, 10, INK, 0)
+    body += rect(sx - 36, 620, 26, 104, "#5b6bd6", 10) + rect(sx + 10, 620, 26, 104, "#5b6bd6", 10)
+    body += path("M%d 640 L%d 500 C%d 470 %d 470 %d 500 L%d 640 Z" % (sx - 50, sx - 45, sx - 30, sx + 30, sx + 45,
+                                                                        sx + 50), "#ff8fb3")
+    body += ink_line("M%d 520 L%d 600" % (sx - 40, sx - 110), 26) + ink_line("M%d 520 L%d 600" % (sx - 40, sx - 110), 12,
+                                                                             "#ff8fb3")
+    body += circle(sx, 430, 62, "#ffd9bd") + path("M%d 430 C%d 350 %d 350 %d 430 Z" % (sx - 66, sx - 60, sx + 60,
+                                                                                       sx + 66), "#7ad3ff")
+    body += eye(sx - 30, 440, 10) + eye(sx + 10, 440, 10) + ink_line("M%d 468 Q%d 480 %d 466" % (sx - 26, sx - 10,
+                                                                                                   sx + 6), 6)
+    ramp = arc(300, 760, 520, 0, 90, 40)
+    fill = "M820 760 " + " ".join("L%s %s" % (fmt(x), fmt(y)) for x, y in ramp[1:]) + " L300 1280 L820 1280 Z"
+    under = path(fill, "#e8a860", 10)
+    for i in range(1, 6):
+        x0 = 300 + i * 90
+        under += ink_line("M%d 1280 L%d %s" % (x0, x0, fmt(760 + math.sqrt(max(0, 520 ** 2 - (x0 - 300) ** 2)))), 6,
+                          "#c98a3a")
+    under += rect(820, 760, 150, 520, "#9aa0b8", 0, 10)
+    over = ink_line(smooth_d(ramp[::4] + [ramp[-1]]), 16, "#9aa0b8") + ink_line(smooth_d(ramp[::4] + [ramp[-1]]), 0)
+    over += ellipse(820, 760, 0.1, 0.1, "none", 0)
+    return Stage(73, ("Build the skater a ramp!", "スケボーのスロープをかこう！", "Drop in! Totally rad!",
+                      "いっくぞー！かっこいい！"), ramp, (defs, b), body, under=under, over=over, guide=False,
+                 answer_points=18)
+
+
+def stage74():
+    defs, b = background("#c9e8ff", "#f0f8ff", 74, "#ffffff", (540, 900), 600)
+    b += rect(-20, 1420, 1120, 120, "#d8d2c8", 0, 0) + rect(-20, 1420, 1120, 16, "#bdb5a8", 0, 0)
+    b += rect(-20, 1540, 1120, 400, "#6b7088", 0, 0)
+    for x in range(40, 1080, 120):
+        b += rect(x, 1580, 70, 300, "#ffffff", 6, 0, 'fill-opacity="0.85"')
+    b += rect(700, 1060, 300, 360, "#ffd9b0", 10, 10) + rect(740, 1110, 90, 90, "#bfe6ff", 8, 8) + \
+        rect(870, 1110, 90, 90, "#bfe6ff", 8, 8) + rect(800, 1260, 100, 160, "#a2703f", 10, 8)
+    body = shadow(250, 1460, 80, 12, 0.2) + rect(200, 1440, 100, 30, "#7d849c", 8)
+    body += rect(560, 740, 160, 380, "#3d4a6b", 30) + rect(580, 740, 120, 20, "#3d4a6b", 0, 0)
+    for y in (810, 930, 1050):
+        body += circle(640, y, 46, "#5a6280", 8)
+    body += path("M566 800 L530 790 L566 860 Z M714 800 L750 790 L714 860 Z", "#3d4a6b", 0)
+    corner = arc(310, 760, 60, 180, 270, 12)
+    pole = [(250, 1445), (250, 770)] + corner[1:] + [(640, 700)]
+    over = tube(path_d([(250, 1445), (250, 800)]) + " " + smooth_d(corner).replace("M", "L", 1) + " L640 700",
+                "#9aa0b8", 26)
+    over += rect(630, 690, 20, 60, "#9aa0b8", 4, 8)
+    lit = (("#ff4d4d", 810), ("#ffc21f", 930), ("#3ddc84", 1050))
+    frames = []
+    for c, y in lit:
+        frames.append('<circle cx="640" cy="%d" r="90" fill="%s" fill-opacity="0.25"/>' % (y, c) +
+                      circle(640, y, 46, c, 8) + shine(625, y - 15, 10, 16, -30, 0.6))
+    return Stage(74, ("Put up the traffic light!", "信号機に柱を立てよう！", "Green means go!",
+                      "青になったら渡ろうね！"), pole, (defs, b), body, over=over, guide=False, answer_points=24,
+                 anim_after=(frames, 0.7))
+
+
+def stage75():
+    defs, b = sky(75, "#ffe0f0", "#fff6fb", True, "#b4e38a", "#97d06c")
+    for x, y, c in ((170, 1450, "#ff8fc8"), (900, 1480, "#ffd23f"), (330, 1520, "#7ad3ff")):
+        b += ink_line("M%d %d L%d %d" % (x, y, x, y + 120), 10, "#5cc45a")
+        for i in range(5):
+            a = math.radians(i * 72 - 90)
+            b += circle(x + 30 * math.cos(a), y + 30 * math.sin(a), 24, c, 6)
+        b += circle(x, y, 18, "#fff3a0", 6)
+    body = shadow(540, 1400, 200, 22, 0.12)
+    for s in (-1, 1):
+        body += ellipse(540 + s * 200, 880, 200, 150, "#ff9ad0", 10,
+                        'transform="rotate(%d %d 880)"' % (s * -25, 540 + s * 200))
+        body += ellipse(540 + s * 160, 1130, 140, 120, "#b59cff", 10,
+                        'transform="rotate(%d %d 1130)"' % (s * 25, 540 + s * 160))
+        body += circle(540 + s * 220, 870, 56, "#ffe0f2", 0) + circle(540 + s * 165, 1140, 40, "#e0d6ff", 0)
+        body += circle(540 + s * 300, 800, 22, "#ffffff", 0, 'fill-opacity="0.8"')
+    body += ellipse(540, 1020, 36, 190, "#6b4fa8")
+    for y in (930, 990, 1050, 1110):
+        body += ink_line("M510 %d Q540 %d 570 %d" % (y, y + 12, y), 5, "#8d72c9")
+    body += circle(540, 800, 52, "#6b4fa8") + eye(520, 795, 10) + eye(560, 795, 10) + \
+        ink_line("M527 822 Q540 832 553 822", 6, "#ffffff")
+    left = [(522, 758), (490, 680), (450, 615), (400, 585), (365, 600), (365, 640), (395, 650), (410, 625)]
+    body += ink_line(smooth_d(left), 10)
+    antenna = [(558, 758), (590, 680), (630, 615), (680, 585), (715, 600), (715, 640), (685, 650), (670, 625)]
+    dense = catmull(antenna)
+    over = ink_line(smooth_d(antenna), 10)
+    return Stage(75, ("Curl the other antenna!", "ちょうちょの触角をかこう！", "Flutter flutter!",
+                      "ひらひら〜、きれいだね！"), dense, (defs, b), body, over=over, guide=False, answer_points=20)
+
+
 STAGES = [stage51, stage52, stage53, stage54, stage55, stage56, stage57, stage58, stage59, stage60, stage61,
-          stage62, stage63, stage64, stage65, stage66]
+          stage62, stage63, stage64, stage65, stage66, stage67, stage68, stage69, stage70, stage71, stage72,
+          stage73, stage74, stage75]
