@@ -83,7 +83,8 @@ def stage3():
     for x in (450, 540, 630):
         body += circle(x, 895, 16, "#ff8fb3", 0)
     body += shine(395, 1040, 16, 80, 0, 0.5)
-    handle = arc(700, 960, 135, -70, 70, 40)
+    # A big round ear of a handle: no straight stroke beside the mug stays near all of it.
+    handle = [(710 + 190 * math.cos(math.radians(a)), 960 + 165 * math.sin(math.radians(a))) for a in range(-88, 89, 4)]
     under = tube(smooth_d(handle[::4] + [handle[-1]]), "#4cc3b5", 36)
     frames = []
     for k in range(3):
@@ -94,7 +95,8 @@ def stage3():
             f += ink_line(d, 16, "#ffffff", 'stroke-opacity="0.85"')
         frames.append(f)
     return Stage(3, ("The mug needs a handle!", "マグカップに取っ手をつけよう！", "Cocoa, ready to hold!",
-                     "あったかココアをどうぞ！"), handle, (defs, b), body, under=under, anim_after=(frames, 0.3))
+                     "あったかココアをどうぞ！"), handle, (defs, b), body, under=under, anim_after=(frames, 0.3),
+                 margin=80)
 
 
 def flower_head(cx, cy, petal="#ff8fc8", centre="#ffd23f"):
