@@ -139,8 +139,6 @@ def stage54():
     body += rect(880, 760, 70, 760, "#a2703f", 20)
     for x, y, r in ((820, 640, 110), (960, 600, 120), (900, 500, 110), (1010, 720, 90), (780, 760, 80)):
         body += circle(x, y, r, "#6fd46a", 0)
-    body += path("M710 700 C690 560 820 430 930 470 C1040 430 1110 560 1070 700 C1060 820 800 850 710 700 Z",
-                 "none", 0)
     # giraffe body, legs, tail
     for x in (250, 320, 470, 540):
         body += rect(x - 22, 1220, 44, 270, "#ffc94d", 16) + rect(x - 24, 1462, 48, 30, "#8b5a3c", 10)
@@ -240,8 +238,9 @@ def stage56():
 
 
 def stage57():
-    defs, b = background("#262a6b", "#6b5bc9", 57, "#ffffff", (540, 960), 600)
-    b += stars(57)
+    defs = linear("bg", [(0, "#d9d3ff"), (0.22, "#8a7fe0"), (0.6, "#4a40a8"), (1, "#2e2876")]) + GLOW_DEF
+    b = '<rect x="0" y="0" width="1080" height="1920" fill="url(#bg)"/>' + dots(57, "#ffffff")
+    b += stars(57, 16, 480, 1500)
     body = circle(860, 1330, 120, "#ff9ad0") + circle(820, 1300, 24, "#ff7fbf", 0) + \
         circle(900, 1380, 16, "#ff7fbf", 0) + shine(820, 1270, 18, 34, -30, 0.4)
     body += circle(180, 520, 50, "#7ad3ff") + circle(168, 508, 10, "#5cb8ff", 0)
@@ -257,8 +256,7 @@ def stage57():
         cx - 45, cy - 175, cx, cy - 210), "#ff5e5e")
     window = circle(cx, cy - 20, 42, "#7ad3ff") + shine(cx - 14, cy - 34, 10, 18, -30, 0.7)
     nozzle = rect(cx - 45, cy + 140, 90, 36, "#9aa0b8", 8)
-    body += "<g %s>%s%s%s%s%s%s</g>" % (t, fins, rocket, nose, window, nozzle,
-                                        ellipse(cx, cy + 140, 0.1, 0.1, "none", 0))
+    body += "<g %s>%s%s%s%s%s%s</g>" % (t, fins, rocket, nose, window, nozzle, "")
     nx, ny = rot([(cx, cy + 185)], cx, cy, a)[0]
     dx, dy = -math.sin(math.radians(a)), math.cos(math.radians(a))
     px, py = dy, -dx
@@ -354,7 +352,6 @@ def stage59():
 
 def stage60():
     defs, b = background("#ffe1c9", "#fff6ee", 60, "#ffffff", (540, 950), 560)
-    b += ink_line("M0 1460 L1080 1460", 0)
     body = shadow(540, 1470, 260, 28, 0.14)
     body += path("M250 1480 C260 1330 360 1270 540 1270 C720 1270 820 1330 830 1480 Z", "#3d4a8a")
     body += poly([(470, 1275), (540, 1390), (610, 1275)], "#ffffff", 8)
@@ -367,7 +364,7 @@ def stage60():
     body += rect(370, 430, 340, 310, "#4a4066", 20) + rect(370, 650, 340, 50, "#ff8fb3", 0, 0)
     body += ink_line("M370 650 L710 650 M370 700 L710 700", 8)
     body += ellipse(540, 735, 300, 46, "#4a4066")
-    body += path("M290 870 Q360 820 430 860", "none") + ink_line("M380 870 Q430 845 470 870", 10)
+    body += ink_line("M380 870 Q430 845 470 870", 10)
     body += ink_line("M610 870 Q650 845 700 870", 10)
     body += eye(430, 925, 18) + eye(650, 925, 18)
     body += circle(650, 925, 50, "#dff3ff", 8, 'fill-opacity="0.45"') + ink_line("M690 955 Q720 1040 700 1120", 5,
@@ -407,6 +404,8 @@ def stage61():
     body += circle(580, 960, 270, "url(#felt)") + shine(470, 850, 40, 80, -35, 0.45)
     seam = [(340, 845), (420, 805), (520, 862), (580, 960), (640, 1058), (740, 1115), (820, 1075)]
     dense = catmull(seam)
+    for x, y in along(dense, 40)[1:-1]:
+        body += circle(x, y, 7, "#a8c82e", 0)
     over = ink_line(smooth_d(seam), 26, "#ffffff") + ink_line(smooth_d(seam), 6, "#e8f5c8")
     return Stage(61, ("Draw the ball's seam!", "テニスボールの線をかこう！", "Game, set, match!",
                       "ナイスショット！"), dense, (defs, b), body, over=over, guide=False, answer_points=18)
@@ -421,8 +420,8 @@ def stage62():
     body += path("M130 1460 L430 770 Q540 740 650 770 L950 1460 Z", "url(#rock)")
     body += path("M430 770 Q540 740 650 770 L600 850 Q540 830 480 850 Z", "#6b4a32", 0)
     body += ellipse(540, 775, 110, 26, "#ff7a3d", 8)
-    body += path("M250 1300 Q300 1260 340 1300 M760 1250 Q800 1210 840 1260", "none") + \
-        ink_line("M280 1320 Q320 1290 360 1330 M720 1240 Q760 1210 800 1250", 8, "#6b4a32")
+    body += path("M570 782 C585 790 600 800 596 818 C590 830 578 826 578 812 C578 800 566 792 556 788 Z", "#ff5a1f", 6)
+    body += ink_line("M280 1320 Q320 1290 360 1330 M720 1240 Q760 1210 800 1250", 8, "#6b4a32")
     for x, y, r in ((520, 640, 60), (590, 580, 70), (500, 520, 50), (640, 480, 55)):
         body += circle(x, y, r, "#c9c3d6", 0, 'fill-opacity="0.9"')
     body += eye(480, 1100, 16) + eye(600, 1100, 16) + ink_line("M510 1150 Q540 1170 570 1150", 8)
@@ -432,7 +431,7 @@ def stage62():
         ink_line(smooth_d(lava), 16, "#ffd23f")
     over += ellipse(820, 1400, 60, 20, "#ff5a1f", 8)
     over += ellipse(540, 775, 110, 26, "#ff7a3d", 8) + ellipse(540, 772, 60, 10, "#ffd23f", 0)
-    over += ink_line("M500 1165 Q540 1190 580 1165", 8) + ellipse(540, 1100, 0.1, 0.1, "none", 0)
+    over += ink_line("M500 1165 Q540 1190 580 1165", 8)
     frames = []
     for k in range(3):
         f = ""
@@ -465,7 +464,11 @@ def stage63():
     b += path("M0 1150 Q300 1080 640 1140 T1080 1120 L1080 1920 L0 1920 Z", "#8fd66f", 0)
     b += path("M0 1400 Q320 1340 620 1400 T1080 1380 L1080 1920 L0 1920 Z", "#7cc65a", 0)
     body = ""
-    for x, y, s in ((180, 880, 1.0), (900, 1130, 1.1), (920, 1420, 0.9), (150, 1250, 0.8)):
+    # a pond and a grove the road winds around
+    body += ellipse(290, 1290, 150, 60, "#7cc8f5") + ellipse(250, 1275, 60, 14, "#ffffff", 0, 'fill-opacity="0.6"')
+    body += ellipse(330, 1280, 22, 16, "#ffffff", 6) + circle(350, 1262, 13, "#ffffff", 6) + \
+        poly([(361, 1260), (378, 1265), (361, 1270)], "#ffb12e", 4)
+    for x, y, s in ((180, 880, 1.0), (920, 1420, 0.9), (760, 1180, 1.1), (880, 1140, 1.0), (830, 1240, 0.9)):
         body += rect(x - 12 * s, y - 20 * s, 24 * s, 70 * s, "#a2703f", 6, 6)
         body += circle(x, y - 60 * s, 60 * s, "#5cc45a", 8)
     body += house(780, 880, 1.0)
@@ -499,19 +502,21 @@ def stage64():
     body += ink_line("M540 790 Q530 720 560 660", 18, "#7a4a2e")
     body += path("M555 700 C600 620 690 620 720 640 C690 700 610 720 555 700 Z", "#6fd46a", 8)
     body += ellipse(690, 930, 42, 34, "#5a1220", 8)
+    hx, hy = 925, 815
+    head = circle(hx, hy, 44, "#ff9ed0") + eye(hx - 14, hy - 6, 9) + eye(hx + 16, hy - 8, 9) + \
+        ink_line("M%d %d Q%d %d %d %d" % (hx - 12, hy + 16, hx + 2, hy + 28, hx + 16, hy + 14), 6) + \
+        blush(hx + 30, hy + 12, 10, 7)
+    head += ink_line("M%d %d Q%d %d %d %d" % (hx - 10, hy - 42, hx - 20, hy - 80, hx - 40, hy - 86), 6)
+    head += circle(hx - 40, hy - 86, 9, "#ffd23f", 5)
+    body += head
     worm = [(690, 930), (750, 885), (800, 895), (860, 840), (910, 830)]
     dense = catmull(worm)
     over = tube(smooth_d(worm), "#ff9ed0", 44)
     for x, y in along(dense, 34)[1:-1]:
         over += circle(x, y, 5, "#ff7fbf", 0)
     over += ellipse(690, 930, 42, 34, "none", 8)
-    hx, hy = 925, 815
-    over += circle(hx, hy, 44, "#ff9ed0") + eye(hx - 14, hy - 6, 9) + eye(hx + 16, hy - 8, 9) + \
-        ink_line("M%d %d Q%d %d %d %d" % (hx - 12, hy + 16, hx + 2, hy + 28, hx + 16, hy + 14), 6) + \
-        blush(hx + 30, hy + 12, 10, 7)
-    over += ink_line("M%d %d Q%d %d %d %d" % (hx - 10, hy - 42, hx - 20, hy - 80, hx - 40, hy - 86), 6)
-    over += circle(hx - 40, hy - 86, 9, "#ffd23f", 5)
-    return Stage(64, ("Who's inside the apple?", "りんごの中にだれかいる？", "Hi! I live here now!",
+    over += head
+    return Stage(64, ("Help the worm wiggle out!", "虫くんをにょろっと出そう！", "Hi! I live here now!",
                       "ここ、ぼくのおうち！"), dense, (defs, b), body, over=over, guide=False, answer_points=16)
 
 
@@ -692,7 +697,8 @@ def stage69():
             f += ink_line(smooth_d(pts), 10, "#ffffff", 'stroke-opacity="0.9"')
         frames.append(f)
     return Stage(69, ("Twirl the cowboy's lasso!", "投げなわをくるっとかこう！", "Yee-haw!", "イーハー！"),
-                 dense, (defs, b), body, over=over, guide=False, answer_points=36, anim_after=(frames, 0.25))
+                 dense, (defs, b), body, over=over, guide=False, answer_points=36, anim_before=(frames, 0.25),
+                 anim_after=(frames, 0.25))
 
 
 def stage70():
@@ -704,10 +710,10 @@ def stage70():
     body += circle(540, 960, 320, "#ffdcc2")
     body += path("M230 900 C220 640 420 560 540 580 C660 560 860 640 850 900 C800 760 720 720 640 740 "
                  "C600 800 520 800 460 740 C380 730 290 780 230 900 Z", hair)
-    body += ellipse(400, 930, 62, 78, "#ffffff") + circle(408, 940, 48, "#5a3a2a", 0) + circle(408, 940, 26, INK, 0)
-    body += circle(392, 920, 13, "#ffffff", 0) + circle(425, 958, 6, "#ffffff", 0)
-    body += ellipse(400, 930, 62, 78, "none", 10)
-    body += ink_line("M330 830 Q400 800 470 825", 10) + ink_line("M610 830 Q680 805 750 825", 10)
+    body += ellipse(400, 935, 86, 96, "#ffffff") + circle(412, 950, 64, "#5a3a2a", 0) + circle(412, 950, 34, INK, 0)
+    body += circle(390, 922, 17, "#ffffff", 0) + circle(436, 976, 8, "#ffffff", 0)
+    body += ellipse(400, 935, 86, 96, "none", 10)
+    body += ink_line("M312 815 Q400 785 488 808", 10) + ink_line("M592 815 Q680 790 768 810", 10)
     body += blush(370, 1060, 40, 22) + blush(720, 1060, 40, 22)
     body += ink_line("M470 1120 Q540 1180 610 1120", 10) + path("M520 1146 Q540 1190 565 1147 Z", "#ff7f9e", 6)
     wink = [(570, 940), (630, 905), (690, 892), (750, 905), (800, 935)]
@@ -734,9 +740,10 @@ def stage71():
                  "#c8874f")
     for x0 in range(230, 860, 70):
         body += ink_line("M%d 1215 Q%d 1260 %d 1300" % (x0, x0 + 40, x0 + 15), 6, "#8b5a3c")
-    crack = [(350, 830)] + [(405 + 55 * i, 797 if i % 2 == 0 else 860) for i in range(6)] + [(730, 828)]
+    crack = [(365, 845)] + [(415 + 55 * i, 800 if i % 2 == 0 else 860) for i in range(6)] + [(740, 835)]
+    body += ink_line(path_d([(326, 852), (345, 822), (365, 845)]), 12)
     over = ink_line(path_d(crack), 14)
-    over += poly([(540, 857), (570, 887), (600, 857)], "#ff9a3d", 7)
+    over += poly([(535, 857), (565, 887), (595, 857)], "#ff9a3d", 7)
     over += ink_line("M230 760 L190 730 M220 820 L170 815 M850 760 L890 730 M860 820 L910 815", 9, "#ffb12e")
     frames = []
     for k in range(2):
@@ -818,8 +825,7 @@ def stage73():
         under += ink_line("M%d 1280 L%d %s" % (x0, x0, fmt(760 + math.sqrt(max(0, 520 ** 2 - (x0 - 300) ** 2)))), 6,
                           "#c98a3a")
     under += rect(820, 760, 150, 520, "#9aa0b8", 0, 10)
-    over = ink_line(smooth_d(ramp[::4] + [ramp[-1]]), 16, "#9aa0b8") + ink_line(smooth_d(ramp[::4] + [ramp[-1]]), 0)
-    over += ellipse(820, 760, 0.1, 0.1, "none", 0)
+    over = ink_line(smooth_d(ramp[::4] + [ramp[-1]]), 16, "#9aa0b8")
     return Stage(73, ("Build the skater a ramp!", "スケボーのスロープをかこう！", "Drop in! Totally rad!",
                       "いっくぞー！かっこいい！"), ramp, (defs, b), body, under=under, over=over, guide=False,
                  answer_points=18)
