@@ -92,7 +92,7 @@ def stage52():
     pend = "M540 1150 C580 1190 605 1235 540 1310 C475 1235 500 1190 540 1150 Z"
     body += path(pend, "url(#gem)") + shine(524, 1215, 9, 22, 20, 0.8)
     body += circle(540, 1138, 14, "none", 7)
-    chain = [(472, 850), (430, 955), (452, 1065), (540, 1126), (628, 1065), (650, 955), (608, 850)]
+    chain = [(472, 850), (452, 960), (476, 1070), (540, 1126), (604, 1070), (628, 960), (608, 850)]
     dense = catmull(chain)
     over = ink_line(smooth_d(chain), 8, "#c99a1a")
     for x, y in along(dense, 24):
@@ -378,7 +378,7 @@ def stage60():
     over = ink_line(smooth_d(tache), 40) + ink_line(smooth_d(tache), 22, "#7a4a2e")
     over += ellipse(540, 1010, 52, 44, "#ffb89a", 8) + shine(525, 995, 12, 8, 0, 0.6)
     over += ink_line("M495 1150 Q540 1185 585 1150", 8)
-    return Stage(60, ("Give him a fine moustache!", "立派なおひげをかこう！", "Splendid, old chap!",
+    return Stage(60, ("Draw a curly moustache!", "くるりんおひげをかこう！", "Splendid, old chap!",
                       "ダンディでしょう？"), dense, (defs, b), body, over=over, guide=False, answer_points=24)
 
 
@@ -569,11 +569,18 @@ def striped(points, width, colors=("#ffffff", "#ff3d5a"), step=34):
 def stage66():
     defs, b = background("#d6f2e0", "#f3fff7", 66, "#ffffff", (540, 940), 580)
     b += stars(66, 10, 350, 1450, "#ffffff")
-    body = shadow(600, 1480, 180, 24, 0.16)
+    body = ink_line("M-20 805 Q300 790 600 802", 40) + ink_line("M-20 805 Q300 790 600 802", 22, "#8b5a3c")
+    for x in range(20, 600, 45):
+        for dy in (-1, 1):
+            body += ink_line("M%d %d L%d %d" % (x, 800, x + 40, 800 + dy * 52), 14, "#3f9e4a")
+    for x in range(40, 600, 90):
+        body += ink_line("M%d 800 L%d %d" % (x, x + 30, 800 - 60), 12, "#5cc45a")
+    body += ink_line("M200 812 L200 900", 6) + circle(200, 940, 44, "#7ad3ff") + shine(185, 925, 9, 16, -30, 0.7)
+    body += rect(186, 888, 28, 16, "#ffd23f", 4, 6)
     stick = [(640, 1460), (640, 900)]
     body += striped(resample(stick, 40), 76, step=44)
     body += shine(622, 1150, 9, 200, 0, 0.5)
-    hook = arc(485, 900, 155, 0, -180, 40) + [(330, 1000)]
+    hook = arc(510, 900, 130, 0, -180, 40) + [(380, 990)]
     dense = catmull(hook[::4] + [hook[-2], hook[-1]])
     over = striped(resample(dense, 80), 76, step=44)
     over += path("M640 1000 C570 930 550 1000 580 1035 Z", "#5cc45a", 8) + \
@@ -582,7 +589,7 @@ def stage66():
     over += circle(640, 1002, 20, "#5cc45a", 8)
     over += path("M680 960 C740 900 830 910 860 930 C820 975 740 990 680 960 Z", "#6fd46a", 8) + \
         circle(690, 950, 20, "#ff3d5a", 6) + circle(718, 968, 18, "#ff3d5a", 6)
-    return Stage(66, ("Finish the candy cane!", "キャンディケーンを曲げよう！", "Sweet holidays!",
+    return Stage(66, ("Hang the candy cane up!", "キャンディケーンをつるそう！", "Sweet holidays!",
                       "あまーいクリスマス！"), dense, (defs, b), body, over=over, guide=False, answer_points=20)
 
 
@@ -820,11 +827,10 @@ def stage73():
     ramp = arc(300, 760, 520, 0, 90, 40)
     fill = "M820 760 " + " ".join("L%s %s" % (fmt(x), fmt(y)) for x, y in ramp[1:]) + " L300 1280 L820 1280 Z"
     under = path(fill, "#e8a860", 10)
-    for i in range(1, 6):
-        x0 = 300 + i * 90
-        under += ink_line("M%d 1280 L%d %s" % (x0, x0, fmt(760 + math.sqrt(max(0, 520 ** 2 - (x0 - 300) ** 2)))), 6,
-                          "#c98a3a")
     under += rect(820, 760, 150, 520, "#9aa0b8", 0, 10)
+    for x0 in (440, 540, 640, 740):
+        top = 760 + math.sqrt(520 ** 2 - (x0 - 300) ** 2) + 14
+        body += rect(x0 - 10, top, 20, 1282 - top, "#c98a3a", 4, 7)
     over = ink_line(smooth_d(ramp[::4] + [ramp[-1]]), 16, "#9aa0b8")
     return Stage(73, ("Build the skater a ramp!", "スケボーのスロープをかこう！", "Drop in! Totally rad!",
                       "いっくぞー！かっこいい！"), ramp, (defs, b), body, under=under, over=over, guide=False,
