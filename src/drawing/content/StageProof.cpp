@@ -22,6 +22,7 @@ constexpr float kBesideDistance = 200;
 constexpr float kAwayDistance = 300;
 
 std::string Fixed(float value, int decimals = 1) {
+    if (value == 0) value = 0;  // no "-0" in messages
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
     return buffer;
