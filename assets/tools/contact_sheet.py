@@ -61,8 +61,9 @@ def main():
         args = ["montage"]
         for (sid, _, _), pair in zip(stages, pairs):
             args += ["-label", str(sid), pair]
+        # Full colour: a palette bands the soft background gradients.
         args += ["-tile", "%dx" % STAGES_PER_ROW, "-geometry", "+8+6", "-pointsize", "16", "-background", "#f4f1fa",
-                 "-fill", "#3d3357", output]
+                 "-fill", "#3d3357", "-quality", "95", output]
         os.makedirs(os.path.dirname(os.path.abspath(output)), exist_ok=True)
         subprocess.run(args, check=True)
     print("contact sheet: %d stages in %s" % (len(stages), output))
