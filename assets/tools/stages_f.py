@@ -350,7 +350,7 @@ def stage83():
     body = circle(head[0], head[1], 96, "#fff6c8", 0, 'fill-opacity="0.5"')
     body += circle(head[0], head[1], 70, "#ffe14d") + shine(765, 612, 14, 24, -30, 0.7)
     body += eye(770, 640, 10) + eye(812, 640, 10) + ink_line("M778 668 Q791 680 804 668", 6)
-    tail = [(750, 690), (600, 895), (440, 1110), (290, 1330)]
+    tail = [(750, 690), (570, 835), (385, 985), (200, 1135)]
     dense = catmull(tail)
     # a tail that fans out behind the head and fades to a point
     edge_a, edge_b = offset_line(dense, 78), offset_line(dense, -78)
@@ -359,7 +359,7 @@ def stage83():
     under += path(smooth_d(inner[::4] + [inner[-1]] + offset_line(dense, -34)[::-4]), "#ffffff", 0,
                   'fill-opacity="0.7"')
     over = ""
-    for x, y in ((520, 980), (380, 1200), (650, 820)):
+    for x, y in ((500, 930), (330, 1070), (660, 800)):
         over += sparkle(x, y, 18, "#ffffff")
     frames = twinkles([(150, 520, 30), (420, 440, 24), (960, 900, 28), (700, 1300, 24), (930, 1450, 20)])
     return Stage(83, ("Give the comet its tail!", "すい星にしっぽをつけよう！", "Quick, make a wish!",
