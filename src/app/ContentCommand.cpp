@@ -1,6 +1,8 @@
 // The content check: loads the pack as the game does, proves each stage's strokes through
-// the real measurement and judgement, rasterises every picture the way the game will, and
-// renders every caption with the game's fonts. Each problem is one line naming the stage.
+// the real measurement and judgement, rasterises every picture the way the game will (the
+// finished one must change along the answer line), renders every caption with the game's
+// fonts, and keeps any two stages from asking for the same stroke. Each problem is one line
+// naming the stage.
 #include "app/ContentCommand.h"
 
 #include <SDL.h>
