@@ -9,6 +9,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3 nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-ipafont-gothic
+  librsvg2-bin imagemagick  # the stage contact sheet: assets/tools/contact_sheet.py
   xvfb xdotool
 )
 

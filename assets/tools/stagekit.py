@@ -115,6 +115,22 @@ def arc(cx, cy, r, a0, a1, samples=48):
     return out
 
 
+def moved(points, dx=0, dy=0, degrees=0, centre=(540, 960)):
+    """POINTS turned DEGREES about CENTRE (clockwise on screen, as SVG's rotate), then shifted."""
+    a = math.radians(degrees)
+    cx, cy = centre
+    return [(cx + (x - cx) * math.cos(a) - (y - cy) * math.sin(a) + dx,
+             cy + (x - cx) * math.sin(a) + (y - cy) * math.cos(a) + dy) for x, y in points]
+
+
+def transformed(svg, dx=0, dy=0, degrees=0, centre=(540, 960)):
+    """SVG drawn as moved() moves points, so a picture and its answer line move together."""
+    if not svg:
+        return svg
+    return '<g transform="translate(%s %s) rotate(%s %s %s)">%s</g>' % (fmt(dx), fmt(dy), fmt(degrees), fmt(centre[0]),
+                                                                        fmt(centre[1]), svg)
+
+
 # ---- strokes and shapes -------------------------------------------------------------
 
 def ink_line(d, width=10, color=INK, extra=""):
@@ -239,15 +255,47 @@ def band(line, margin):
     return polys
 
 
+# A slow stroke (2 s at 60 frames a second: 120 samples) drawn by a trembling hand measures
+# longer than its path: every sample moves a few units sideways in no steady direction, so
+# the extra length grows with the number of samples, not with the line, and adds to the
+# line's own length at right angles (in quadrature). This is that extra for the slowest
+# careful stroke, with room to spare.
+TREMOR_LENGTH = 560
+# A player who stops this share of the line short at either end still spans enough of it;
+# a stroke over only the middle half does not.
+SPAN_TRIM = 0.15
+SPAN_SLACK = 20
+# The same line drawn 20 units inside a loop or a curl spans up to 40 less than it.
+LOOP_SLACK = 45
+
+
+def portion(line, start, end):
+    """The part of LINE between fractions START and END of its length."""
+    dense = resample(line, 201)
+    return dense[int(round(start * 200)):int(round(end * 200)) + 1]
+
+
+def extent(points):
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    return max(xs) - min(xs), max(ys) - min(ys)
+
+
 def ranges_for(line):
-    xs = [p[0] for p in line]
-    ys = [p[1] for p in line]
-    l, w, h = length(line), max(xs) - min(xs), max(ys) - min(ys)
+    """Distance: 0.6 L up to 1.8 L joined in quadrature with the tremor's extra, so a
+    meandering stroke half as long again and a slow trembling one pass while a scribble
+    (three times L) fails on any line longer than about 250. Width and height: from the
+    span of the line without its first and last 15 % (minus a little, and never above the
+    whole span less LOOP_SLACK) up to the answer's plus 160."""
+    l = length(line)
+    w, h = extent(line)
+    tw, th = extent(portion(line, SPAN_TRIM, 1 - SPAN_TRIM))
 
-    def side(v):
-        return {"min": round(max(0.0, 0.5 * v - 40), 1), "max": round(v + 160, 1)}
+    def side(v, trimmed):
+        return {"min": round(max(0.0, min(trimmed - SPAN_SLACK, v - LOOP_SLACK)), 1), "max": round(v + 160, 1)}
 
-    return {"distance": {"min": round(0.6 * l, 1), "max": round(1.8 * l, 1)}, "width": side(w), "height": side(h)}
+    return {"distance": {"min": round(0.6 * l, 1), "max": round(math.hypot(1.8 * l, TREMOR_LENGTH), 1)},
+            "width": side(w, tw), "height": side(h, th)}
 
 
 # ---- stage writer -------------------------------------------------------------------

@@ -39,7 +39,7 @@ def stage1():
 
 def stage2():
     defs, b = background("#ffc6e0", "#fff0f6", 2, "#ffffff")
-    body = shadow(540, 1440, 130)
+    body = ""
     stick = [(540, 960), (540, 1420)]
     under = tube(path_d(stick), "#fff8ea", 26)
     body += circle(540, 760, 205, "#ff5fa2")
@@ -50,8 +50,12 @@ def stage2():
     # ribbon where the stick meets the candy
     over = path("M540 975 C490 935 460 985 495 1005 Z", "#7ad3ff", 8) + \
         path("M540 975 C590 935 620 985 585 1005 Z", "#7ad3ff", 8) + circle(540, 978, 16, "#7ad3ff", 8)
+    # Held at a tilt, so its stick is a slanting stroke of its own.
+    tilt = dict(degrees=20, centre=(540, 1100))
     return Stage(2, ("Give the lollipop a stick!", "キャンディに棒をつけよう！", "Sweet! Time for a treat.",
-                     "あまーい！いただきます！"), stick, (defs, b), body, under=under, over=over)
+                     "あまーい！いただきます！"), moved(stick, **tilt), (defs, b),
+                 shadow(470, 1440, 130) + transformed(body, **tilt), under=transformed(under, **tilt),
+                 over=transformed(over, **tilt))
 
 
 def kitchen(seed, wall_top="#ffe7cf", wall_bottom="#fff6ea", table="#d99a66", table_dark="#b8784a", window=True):
@@ -79,7 +83,8 @@ def stage3():
     for x in (450, 540, 630):
         body += circle(x, 895, 16, "#ff8fb3", 0)
     body += shine(395, 1040, 16, 80, 0, 0.5)
-    handle = arc(700, 960, 135, -70, 70, 40)
+    # A big round ear of a handle: no straight stroke beside the mug stays near all of it.
+    handle = [(710 + 190 * math.cos(math.radians(a)), 960 + 165 * math.sin(math.radians(a))) for a in range(-88, 89, 4)]
     under = tube(smooth_d(handle[::4] + [handle[-1]]), "#4cc3b5", 36)
     frames = []
     for k in range(3):
@@ -90,7 +95,8 @@ def stage3():
             f += ink_line(d, 16, "#ffffff", 'stroke-opacity="0.85"')
         frames.append(f)
     return Stage(3, ("The mug needs a handle!", "マグカップに取っ手をつけよう！", "Cocoa, ready to hold!",
-                     "あったかココアをどうぞ！"), handle, (defs, b), body, under=under, anim_after=(frames, 0.3))
+                     "あったかココアをどうぞ！"), handle, (defs, b), body, under=under, anim_after=(frames, 0.3),
+                 margin=80)
 
 
 def flower_head(cx, cy, petal="#ff8fc8", centre="#ffd23f"):
@@ -139,14 +145,15 @@ def stage6():
     defs, b = background("#c9f2dd", "#f0fff6", 6, "#ffffff")
     defs += radial("cherry", [(0, "#ff6b7d", 1), (1, "#c8102e", 1)], 0.4, 0.35, 0.7)
     body = shadow(540, 1290, 260)
-    stems = [(420, 1060), (450, 920), (505, 800), (560, 735), (600, 815), (632, 930), (660, 1060)]
+    # A middling arch, with a wide band: stems drawn low or tall between the cherries both read right.
+    stems = [(420, 1050), (440, 960), (480, 880), (540, 845), (600, 880), (640, 960), (660, 1050)]
     under = ink_line(smooth_d(stems), 30) + ink_line(smooth_d(stems), 14, "#6b8e23")
     body += circle(420, 1160, 118, "url(#cherry)") + shine(375, 1110, 22, 40, -30)
     body += circle(660, 1160, 118, "url(#cherry)") + shine(615, 1110, 22, 40, -30)
-    leaf = path("M562 738 C610 650 720 640 770 660 C730 730 640 770 562 738 Z", "#5cc45a") + \
-        ink_line("M575 732 C640 700 700 680 750 665", 6)
-    return Stage(6, ("Join the cherries together!", "さくらんぼをつなげよう！", "A perfect pair!",
-                     "なかよしペア！"), catmull(stems), (defs, b), body, under=under, after_extra=leaf)
+    leaf = path("M545 848 C590 760 700 750 750 770 C710 840 620 880 545 848 Z", "#5cc45a") + \
+        ink_line("M558 842 C620 810 680 790 730 775", 6)
+    return Stage(6, ("Draw the cherry stems!", "さくらんぼにくきをつけよう！", "A perfect pair!",
+                     "なかよしペア！"), catmull(stems), (defs, b), body, under=under, after_extra=leaf, margin=105)
 
 
 def stage7():
@@ -191,9 +198,11 @@ def stage8():
             oy = 60 if (i + k) % 2 else 0
             f += ink_line("M%d %d L%d %d" % (x, y + oy, x - 12, y + oy + 46), 10, "#ffffff", 'stroke-opacity="0.9"')
         frames.append(f)
+    # Off the middle, so its handle is not the flower's stem or the kite's tail.
+    right = dict(dx=-110)
     return Stage(8, ("Fix the umbrella's handle!", "かさに持ち手をつけよう！", "Now you can stay dry!",
-                     "これで雨もへっちゃら！"), catmull(handle), (defs, b), body, under=under,
-                 anim_before=(frames, 0.25))
+                     "これで雨もへっちゃら！"), moved(catmull(handle), **right), (defs, b), transformed(body, **right),
+                 under=transformed(under, **right), anim_before=(frames, 0.25))
 
 
 STAGES = [stage1, stage2, stage3, stage4, stage5, stage6, stage7, stage8]

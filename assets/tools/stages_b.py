@@ -31,7 +31,7 @@ def stage9():
         for dy in (-10, 12):
             body += ink_line("M%d %d L%d %d" % (520 + s * 70, 935 + dy, 520 + s * 150, 925 + dy * 2), 5)
     body += ellipse(430, 1320, 60, 34, "#ffb347") + ellipse(610, 1320, 60, 34, "#ffb347")
-    tail = [(700, 1250), (790, 1230), (850, 1150), (850, 1050), (800, 990)]
+    tail = [(700, 1250), (800, 1235), (865, 1160), (875, 1060), (835, 985), (780, 975), (762, 1020)]
     under = tube(smooth_d(tail), "#ffb347", 40)
     frames = []
     for k in range(3):
@@ -74,8 +74,11 @@ def stage10():
     for i in range(1, 10):
         x, y = dense[int(i * (len(dense) - 1) / 10)]
         over += ink_line("M%s %s L%s %s" % (fmt(x), fmt(y - 16), fmt(x), fmt(y + 16)), 6)
+    # Lower than the sun's smile, which has the same sagging curve.
+    down = dict(dy=170)
     return Stage(10, ("Build a bridge across!", "橋をかけてあげよう！", "Safe crossing, bunny!",
-                      "うさぎさん、渡れたね！"), dense, (defs, b), body, over=over)
+                      "うさぎさん、渡れたね！"), moved(dense, **down), (defs, b), transformed(body, **down),
+                 over=transformed(over, **down))
 
 
 def stage11():
@@ -135,23 +138,34 @@ def stage12():
 
 def stage13():
     defs, b = room(13, "#d9ecff", "#f1f8ff", "#c9a47e", "#b38c66")
-    body = shadow(540, 1300, 200, 26, 0.15)
-    body += circle(540, 900, 320, "#ff8fb3") + circle(540, 900, 270, "#ffffff")
+    cx, cy = 540, 960
+    body = shadow(cx, 1370, 220, 26, 0.15)
+    body += circle(cx, cy, 350, "#ff8fb3") + circle(cx, cy, 300, "#ffffff")
     for i in range(12):
+        if i == 9:
+            continue  # twelve o'clock has the star instead
         a = math.radians(i * 30)
-        r0 = 225 if i % 3 else 205
-        body += ink_line("M%s %s L%s %s" % (fmt(540 + r0 * math.cos(a)), fmt(900 + r0 * math.sin(a)),
-                                           fmt(540 + 248 * math.cos(a)), fmt(900 + 248 * math.sin(a))),
+        r0 = 250 if i % 3 else 228
+        body += ink_line("M%s %s L%s %s" % (fmt(cx + r0 * math.cos(a)), fmt(cy + r0 * math.sin(a)),
+                                           fmt(cx + 276 * math.cos(a)), fmt(cy + 276 * math.sin(a))),
                          14 if i % 3 == 0 else 8)
-    body += ink_line("M540 900 L680 900", 26) + ink_line("M540 900 L680 900", 10, "#ff6f9c")
-    body += circle(540, 1240, 40, "#ffd23f") + ink_line("M540 1220 L540 1200", 10)
-    body += poly([(330, 620), (290, 560), (380, 580)], "#ff8fb3") + poly([(750, 620), (790, 560), (700, 580)],
+    # A star at twelve: where the long hand points at three o'clock.
+    star = []
+    for k in range(10):
+        r = 32 if k % 2 == 0 else 14
+        a = math.radians(k * 36)
+        star.append((cx + r * math.sin(a), cy - 272 - r * math.cos(a)))
+    body += poly(star, "#ffd23f", 7)
+    body += ink_line("M%d %d L%d %d" % (cx, cy, cx + 165, cy), 28) + \
+        ink_line("M%d %d L%d %d" % (cx, cy, cx + 165, cy), 11, "#ff6f9c")
+    body += circle(cx, 1320, 40, "#ffd23f") + ink_line("M540 1300 L540 1280", 10)
+    body += poly([(300, 680), (255, 610), (360, 640)], "#ff8fb3") + poly([(780, 680), (825, 610), (720, 640)],
                                                                         "#ff8fb3")
-    over = ink_line("M540 900 L540 680", 22) + ink_line("M540 900 L540 680", 8, "#5cb8ff") + circle(540, 900, 22,
-                                                                                                   INK, 0)
-    body += circle(540, 900, 22, INK, 0)
-    return Stage(13, ("Draw the minute hand!", "時計に長い針をかこう！", "Tick tock, right on time!",
-                      "チクタク、ぴったり！"), [(540, 895), (540, 680)], (defs, b), body, over=over, guide=False)
+    hand = [(cx, cy - 5), (cx, cy - 252)]
+    over = ink_line(path_d(hand), 24) + ink_line(path_d(hand), 9, "#5cb8ff") + circle(cx, cy, 24, INK, 0)
+    body += circle(cx, cy, 24, INK, 0)
+    return Stage(13, ("Make it three o'clock!", "長い針で3時にしよう！", "Three o'clock: snack time!",
+                      "3時だ、おやつの時間！"), hand, (defs, b), body, over=over, guide=False)
 
 
 def stage14():

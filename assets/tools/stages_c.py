@@ -17,20 +17,27 @@ def stage17():
     body += path("M540 860 C700 860 720 960 680 1040 C800 1090 830 1250 760 1360 C700 1460 380 1460 320 1360 "
                  "C250 1250 280 1090 400 1040 C360 960 380 860 540 860 Z", "#ff9a4d")
     body += circle(540, 1130, 70, "#6b3f22") + rect(430, 1330, 220, 40, "#6b3f22", 10, 0)
-    body += rect(495, 470, 90, 110, "#8b5a3c", 20) + rect(505, 560, 70, 560, "#c8874f", 6)
-    for i, y in enumerate((500, 540)):
-        body += circle(485, y, 12, "#ffd23f", 6) + circle(595, y, 12, "#ffd23f", 6)
-    for y in range(640, 1100, 90):
-        body += ink_line("M505 %d L575 %d" % (y, y), 6, "#ffe0b3")
-    for x in (516, 532, 548):
-        body += ink_line("M%d 575 L%d 1345" % (x, x), 6, "#fff6d8")
-    over = ink_line("M564 575 L564 1345", 6, "#fff6d8")
+    # A wide neck with six pegs and six bridge pins: five strings run, the second is missing.
+    body += rect(460, 440, 160, 150, "#8b5a3c", 22) + rect(465, 570, 150, 560, "#7a4a2e", 8)
+    strings = [485, 507, 529, 551, 573, 595]
+    missing = strings[1]
+    for i, y in enumerate((480, 520, 560)):
+        body += rect(423, y - 12, 40, 24, "#ffd23f", 10, 6) + rect(617, y - 12, 40, 24, "#ffd23f", 10, 6)
+    for y in range(660, 1110, 90):
+        body += ink_line("M467 %d L613 %d" % (y, y), 6, "#d9b98c")
+    body += rect(440, 1325, 200, 50, "#6b3f22", 12, 8)
+    for x in strings:
+        body += circle(x, 1350, 7, "#fff6d8", 0)
+        body += circle(x, 472, 6, "#fff6d8", 0)
+        if x != missing:
+            body += ink_line("M%d 472 L%d 1350" % (x, x), 7, "#fff6d8")
+    over = ink_line("M%d 472 L%d 1350" % (missing, missing), 7, "#fff6d8")
     frames = []
     for k in range(2):
         f = note(260, 760 - k * 40, 1.0) + note(820, 700 + k * 40, 0.9) + note(200, 1080 + k * 30, 0.8)
         frames.append(f)
     return Stage(17, ("Add the last guitar string!", "ギターに弦をはろう！", "Let's play a song!",
-                      "さあ、演奏しよう！"), [(564, 580), (564, 1340)], (defs, b), body, over=over, guide=False,
+                      "さあ、演奏しよう！"), [(missing, 480), (missing, 1342)], (defs, b), body, over=over, guide=False,
                  anim_after=(frames, 0.45))
 
 
@@ -100,11 +107,16 @@ def stage20():
         body += circle(x, y, 16, "#ff3d5a", 0)
     body += circle(470, 650, 30, "#ff3d5a", 8) + ink_line("M470 622 Q480 590 505 580", 6)
     body += shine(405, 900, 12, 70, -8, 0.6)
-    body += ellipse(625, 700, 42, 58, "#cfd8e3", 10, 'transform="rotate(35 625 700)"')
-    body += ellipse(620, 704, 24, 36, "#e9eef4", 0, 'transform="rotate(35 620 704)"')
-    handle = [(652, 655), (720, 560), (790, 465)]
+    # The spoon's bowl dipped in the cream, tilted the way its handle leaves it, with the
+    # stub of its neck: one stroke up and out finishes it.
+    defs += linear("steel", [(0, "#f4f7fb"), (1, "#aeb9c7")], 0, 0, 1, 1)
+    body += ellipse(628, 700, 50, 72, "url(#steel)", 10, 'transform="rotate(35 628 700)"')
+    body += ellipse(618, 712, 26, 42, "#ffffff", 0, 'fill-opacity="0.6" transform="rotate(35 618 712)"')
+    body += tube("M664 648 L676 632", "#cfd8e3", 26)
+    handle = [(672, 638), (760, 512), (850, 386)]
     under = ""
-    over = tube(path_d([handle[0], handle[-1]]), "#cfd8e3", 28)
+    over = tube(path_d([handle[0], handle[-1]]), "#cfd8e3", 28) + \
+        ellipse(850, 386, 26, 26, "#cfd8e3", 10)
     return Stage(20, ("Give the spoon a handle!", "スプーンに持ち手をつけよう！", "Yum, parfait time!",
                       "パフェいただきます！"), handle, (defs, b), body, under=under, over=over, guide=False)
 

@@ -1,7 +1,8 @@
 // The content check: loads the pack as the game does, proves each stage's strokes through
-// the real measurement and judgement, rasterises every picture the way the game will, and
-// lays every caption out as the game does, and draws every room picture. Each problem is one
-// line naming the stage or the room piece.
+// the real measurement and judgement, rasterises every picture the way the game will (the
+// finished one must change along the answer line), lays every caption out as the game does,
+// keeps any two stages from asking for the same stroke, and draws every room and pen picture.
+// Each problem is one line naming the stage or the piece.
 #include "app/ContentCommand.h"
 
 #include <cmath>
@@ -13,6 +14,8 @@
 #include <sstream>
 
 #include "drawing/content/ContentPack.h"
+#include "drawing/content/PackProof.h"
+#include "drawing/content/PictureGap.h"
 #include "drawing/content/StageProof.h"
 #include "economy/content/RoomContent.h"
 #include "platform/DataDir.h"
@@ -41,6 +44,12 @@ double DifferingShare(const RgbaImage& a, const RgbaImage& b) {
         for (int x = 0; x < a.width; x += 4, ++total)
             if (a.PixelAt(x, y) != b.PixelAt(x, y)) ++differing;
     return total ? static_cast<double>(differing) / total : 0;
+}
+
+// Whether two same-sized pictures differ at a world point (y up); off the picture they do not.
+bool DifferAt(const RgbaImage& a, const RgbaImage& b, Vec2 world) {
+    const int x = static_cast<int>(world.x), y = static_cast<int>(static_cast<float>(a.height) - world.y);
+    return x >= 0 && x < a.width && y >= 0 && y < a.height && a.PixelAt(x, y) != b.PixelAt(x, y);
 }
 
 double OpaqueShare(const RgbaImage& image) {
@@ -91,6 +100,10 @@ public:
             return 1;
         }
         for (const ImageSetModel& stage : pack.stages.Models()) CheckStage(stage);
+        for (const std::string& problem : CoincidingAnswerLines(pack.stages.Models())) {
+            ++_problems;
+            std::fprintf(stderr, "content check: %s\n", problem.c_str());
+        }
         CheckRoom(room.room);
         for (const fs::path& file : skins.pictureFiles) CheckSkinPicture(file);
         if (_problems > 0) {
@@ -117,6 +130,11 @@ private:
         const auto after = CheckPicture(stage, stage.SpriteAfter, true);
         if (before && after && DifferingShare(*before, *after) == 0)
             Report(stage, "the finished picture is the same as the unsolved one");
+        if (before && after)
+            if (const std::string why = PictureGapFailure(
+                    stage.AnswerLine, [&](Vec2 world) { return DifferAt(*before, *after, world); });
+                !why.empty())
+                Report(stage, why);
         for (const auto* animation : {&stage.GifAnimationBefore, &stage.GifAnimationAfter})
             if (*animation)
                 for (const fs::path& frame : (*animation)->Frames) CheckPicture(stage, frame, false);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 
 #include "drawing/StrokeMeter.h"
 #include "platform/engine/RectTransform.h"
@@ -12,13 +11,18 @@
 namespace pn {
 namespace {
 
-float PolylineLength(const std::vector<Vec2>& line) {
-    float length = 0;
-    for (size_t i = 1; i < line.size(); ++i) length += Vec2::Distance(line[i - 1], line[i]);
-    return length;
-}
+constexpr float kFramesPerSecond = 60;
+// A slow, careful stroke and the tremor of the hand that draws it: a few canvas units
+// (a fraction of a millimetre on a phone) at the rhythm a steady hand trembles with.
+constexpr float kSlowStrokeSeconds = 2;
+constexpr float kTremorAmplitude = 4;
+// "Beside the target": more than a fingertip's reach away, though still close by.
+constexpr float kBesideDistance = 200;
+// "Far from the target".
+constexpr float kAwayDistance = 300;
 
 std::string Fixed(float value, int decimals = 1) {
+    if (value == 0) value = 0;  // no "-0" in messages
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
     return buffer;
@@ -29,77 +33,22 @@ std::string RangeFailure(const char* what, float value, const RangeFloat& range)
     return std::string(what) + " " + Fixed(value) + " outside " + Fixed(range.Min) + ".." + Fixed(range.Max);
 }
 
-std::vector<Vec2> Reversed(std::vector<Vec2> line) {
-    return {line.rbegin(), line.rend()};
-}
-
-std::vector<Vec2> Mapped(const std::vector<Vec2>& line, const std::function<Vec2(Vec2)>& map) {
-    std::vector<Vec2> out;
-    out.reserve(line.size());
-    for (Vec2 p : line) out.push_back(map(p));
-    return out;
-}
-
-// Dense copy of LINE with the unit normal at each point, for sideways offsets.
-struct DenseLine {
-    std::vector<Vec2> points;
-    std::vector<Vec2> normals;
-};
-
-DenseLine Densify(const std::vector<Vec2>& line, float step) {
-    DenseLine dense;
-    const float length = PolylineLength(line);
-    const int count = std::max(2, static_cast<int>(std::ceil(length / step)) + 1);
-    for (int i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(count - 1);
-        const Vec2 p = PointAlongPolyline(line, t);
-        const Vec2 ahead = PointAlongPolyline(line, std::min(1.0f, t + 0.01f));
-        const Vec2 behind = PointAlongPolyline(line, std::max(0.0f, t - 0.01f));
-        const Vec2 tangent = ahead - behind;
-        const float l = tangent.Length();
-        dense.points.push_back(p);
-        dense.normals.push_back(l > 0 ? Vec2{-tangent.y / l, tangent.x / l} : Vec2{0, 0});
-    }
-    return dense;
-}
-
-std::vector<Vec2> Offset(const DenseLine& dense, const std::function<float(float)>& amountAt) {
-    std::vector<Vec2> out;
-    const size_t n = dense.points.size();
-    for (size_t i = 0; i < n; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(n - 1);
-        out.push_back(dense.points[i] + dense.normals[i] * amountAt(t));
-    }
-    return out;
-}
-
-// The part of LINE between fractions FROM and TO of its length.
-std::vector<Vec2> Portion(const std::vector<Vec2>& line, float from, float to) {
-    std::vector<Vec2> out;
-    for (int i = 0; i <= 40; ++i) out.push_back(PointAlongPolyline(line, from + (to - from) * i / 40.0f));
-    return out;
-}
-
 bool OnCanvas(const std::vector<Vec2>& line) {
     return std::all_of(line.begin(), line.end(), [](Vec2 p) {
         return p.x >= 0 && p.x <= kCanvasSize.x && p.y >= 0 && p.y <= kCanvasSize.y;
     });
 }
 
-}  // namespace
-
-Vec2 PointAlongPolyline(const std::vector<Vec2>& line, float t) {
-    if (line.empty()) return {};
-    const float total = PolylineLength(line);
-    if (total <= 0 || t <= 0) return line.front();
-    float remaining = std::min(t, 1.0f) * total;
-    for (size_t i = 1; i < line.size(); ++i) {
-        const float segment = Vec2::Distance(line[i - 1], line[i]);
-        if (remaining <= segment && segment > 0) return Vec2::Lerp(line[i - 1], line[i], remaining / segment);
-        remaining -= segment;
-    }
-    return line.back();
+// The unit direction across LINE's bounding box's shorter side: sideways to the stroke.
+Vec2 Sideways(const std::vector<Vec2>& line) {
+    auto [minX, maxX] =
+        std::minmax_element(line.begin(), line.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+    auto [minY, maxY] =
+        std::minmax_element(line.begin(), line.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+    return maxX->x - minX->x >= maxY->y - minY->y ? Vec2{0, 1} : Vec2{1, 0};
 }
+
+}  // namespace
 
 SyntheticStroke StrokeAlong(const std::vector<Vec2>& line, int dragCount) {
     SyntheticStroke stroke;
@@ -108,6 +57,20 @@ SyntheticStroke StrokeAlong(const std::vector<Vec2>& line, int dragCount) {
         stroke.drags.push_back(
             PointAlongPolyline(line, static_cast<float>(k) / static_cast<float>(dragCount)));
     stroke.release = PointAlongPolyline(line, 1);
+    return stroke;
+}
+
+SyntheticStroke TremblingStrokeAlong(const std::vector<Vec2>& line, float seconds, float amplitude) {
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds * kFramesPerSecond)));
+    const auto at = [&](int frame) {
+        const float t = static_cast<float>(frame) / static_cast<float>(frames);
+        const Vec2 p = PointAlongPolyline(line, t) + TremorAt(frame / kFramesPerSecond, amplitude);
+        return Vec2{std::clamp(p.x, 0.0f, kCanvasSize.x), std::clamp(p.y, 0.0f, kCanvasSize.y)};
+    };
+    SyntheticStroke stroke;
+    stroke.press = at(0);
+    for (int frame = 1; frame <= frames; ++frame) stroke.drags.push_back(at(frame));
+    stroke.release = stroke.drags.back();
     return stroke;
 }
 
@@ -152,17 +115,21 @@ std::vector<std::string> ProveStage(const ImageSetModel& stage, float correctRat
         if (IsSuccess(stage, MeasureStroke(stage, stroke), correctRateBorder))
             problems.push_back(name + " succeeds, but must fail");
     };
+    const auto offset = [&](const std::function<float(float)>& amountAt) {
+        return dense(OffsetAlong(answer, 2, amountAt));
+    };
 
-    const DenseLine denseAnswer = Densify(answer, 2);
     mustSucceed("the answer line drawn at 60 frames a second over 0.5 s", StrokeAlong(answer, 30));
     mustSucceed("the answer line drawn densely", dense(answer));
     mustSucceed("the answer line drawn backwards", StrokeAlong(Reversed(answer), 30));
     mustSucceed("the answer line drawn with a wobble",
-                dense(Offset(denseAnswer, [](float t) { return 12.0f * std::sin(t * 6.0f * 3.14159265f); })));
-    mustSucceed("the answer line drawn 20 units to one side",
-                dense(Offset(denseAnswer, [](float) { return 20.0f; })));
-    mustSucceed("the answer line drawn 20 units to the other side",
-                dense(Offset(denseAnswer, [](float) { return -20.0f; })));
+                offset([](float t) { return 12.0f * std::sin(t * 6.0f * 3.14159265f); }));
+    mustSucceed("the answer line drawn 20 units to one side", offset([](float) { return 20.0f; }));
+    mustSucceed("the answer line drawn 20 units to the other side", offset([](float) { return -20.0f; }));
+    mustSucceed("the answer line drawn slowly (2 s at 60 frames a second) with a trembling hand",
+                TremblingStrokeAlong(answer, kSlowStrokeSeconds, kTremorAmplitude));
+    mustSucceed("the answer line drawn half as long again, meandering", dense(Meandering(answer, 1.5f, 250)));
+    mustSucceed("the answer line stopping a tenth short of each end", dense(Portion(answer, 0.1f, 0.9f)));
 
     mustFail("a tap at the start of the answer line", SyntheticStroke{{}, answer.front(), answer.front()});
     mustFail("a dab over the middle third of the answer line", dense(Portion(answer, 0.33f, 0.66f)));
@@ -172,9 +139,30 @@ std::vector<std::string> ProveStage(const ImageSetModel& stage, float correctRat
     scribble.insert(scribble.end(), back.begin() + 1, back.end());
     scribble.insert(scribble.end(), answer.begin() + 1, answer.end());
     mustFail("a scribble up and down the answer line", dense(scribble));
+    std::vector<Vec2> middle = Portion(answer, 0.25f, 0.75f);
+    const std::vector<Vec2> middleBack = Reversed(middle);
+    middle.insert(middle.end(), middleBack.begin() + 1, middleBack.end());
+    mustFail("a stroke back and forth over the middle half of the answer line", dense(middle));
+    if (const std::vector<Vec2> straight = StraightenedBulge(answer); !straight.empty())
+        mustFail("a straight line across the curve of the answer line", dense(straight));
+
+    int besideTried = 0;
+    const Vec2 sideways = Sideways(answer);
+    for (float side : {1.0f, -1.0f}) {
+        const Vec2 shift = sideways * (side * kBesideDistance);
+        const std::vector<Vec2> moved = Shifted(answer, shift);
+        if (!OnCanvas(moved)) continue;
+        ++besideTried;
+        mustFail("the answer line drawn beside the target, moved by (" + Fixed(shift.x, 0) + ", " +
+                     Fixed(shift.y, 0) + ")",
+                 dense(moved));
+    }
+    if (besideTried == 0)
+        problems.push_back("the answer line is too near the canvas edges to test a stroke beside it");
     int shiftsTried = 0;
-    for (Vec2 shift : {Vec2{300, 0}, Vec2{-300, 0}, Vec2{0, 300}, Vec2{0, -300}}) {
-        const std::vector<Vec2> moved = Mapped(answer, [shift](Vec2 p) { return p + shift; });
+    for (Vec2 shift :
+         {Vec2{kAwayDistance, 0}, Vec2{-kAwayDistance, 0}, Vec2{0, kAwayDistance}, Vec2{0, -kAwayDistance}}) {
+        const std::vector<Vec2> moved = Shifted(answer, shift);
         if (!OnCanvas(moved)) continue;
         ++shiftsTried;
         mustFail("the answer line moved by (" + Fixed(shift.x, 0) + ", " + Fixed(shift.y, 0) + ")",

@@ -1,7 +1,9 @@
 // Proves a stage playable without a window: synthetic strokes go through the same
 // measurement and judgement as a finger's, and must come out as a player would expect.
-// The answer line and careful variants of it must succeed; a tap, a dab, a scribble and
-// the right shape in the wrong place must fail.
+// The answer line and careful variants of it (backwards, a little off, wobbly, trembling,
+// a little short or longer) must succeed; a tap, a dab, a scribble, a stroke over only
+// the middle, a straight line for a curve and the right shape beside or away from the
+// target must fail.
 #pragma once
 
 #include <string>
@@ -10,6 +12,7 @@
 #include "drawing/DrawResult.h"
 #include "drawing/ImageSetModel.h"
 #include "drawing/StageJudgement.h"
+#include "drawing/content/StrokeShapes.h"
 
 namespace pn {
 
@@ -21,12 +24,12 @@ struct SyntheticStroke {
     Vec2 release;
 };
 
-// The point a fraction T (0..1) of the way along LINE by length.
-Vec2 PointAlongPolyline(const std::vector<Vec2>& line, float t);
-
 // Press at the first point, DRAG_COUNT drag events evenly spaced by length (the last one
 // on the final point), release there: a drag drawn in DRAG_COUNT frames.
 SyntheticStroke StrokeAlong(const std::vector<Vec2>& line, int dragCount);
+
+// LINE drawn over SECONDS at 60 frames a second by a hand trembling by AMPLITUDE units.
+SyntheticStroke TremblingStrokeAlong(const std::vector<Vec2>& line, float seconds, float amplitude);
 
 // The stroke measured against STAGE's correct area.
 DrawResult MeasureStroke(const ImageSetModel& stage, const SyntheticStroke& stroke);
