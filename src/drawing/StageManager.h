@@ -30,6 +30,8 @@ class StageManager final : public Component {
 public:
     static constexpr int HINT_ANIM_WC = 2;
     static constexpr int stageAddCoin = 10;
+    // The remote InterstitialFirstShow's default, for a scene without the remote store.
+    static constexpr int kDefaultInterstitialFirstShow = 4;
 
     inline static Ref<StageManager> Singleton;
 
@@ -78,6 +80,8 @@ private:
     void OnClickNext();
     void OnClickHint();
     void ShowInterstitialIfNeed();
+    void OnInterstitialDismissed();
+    void OnInterstitialFailedToDisplay();
     bool IsSuccess(const ImageSet& imageSet, const DrawResult& result) const;
     int32_t GetStageIdFromLevel(int level) const;
     void SetDayText(int level);
@@ -88,6 +92,8 @@ private:
     int32_t _wrongCount = 0;
     bool isSucceeded = false;
     int32_t _currentLevel = 0;
+    bool _stagePaid = false;             // Next has paid this solved stage's coins
+    bool _awaitingInterstitial = false;  // an interstitial was shown; its end sets up the next level
 };
 
 }  // namespace pn

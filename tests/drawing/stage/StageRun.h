@@ -86,7 +86,10 @@ protected:
 };
 
 // Solves the current stage, waits for Next, presses it and waits for the next level.
-// The rating dialog asks once, at the fourth cleared level; "not now" puts it away.
-inline const char* kSolveAndNext = "answer\nwait 1.2\ntapif RatingNotNowButton\ntap NextButton\nwait 2.2\n";
+// The rating dialog asks once, at the fourth cleared level; "not now" puts it away. From
+// the fourth cleared level an interstitial may follow Next; it is closed once it can be.
+inline const char* kSolveAndNext =
+    "answer\nwait 1.2\ntapif RatingNotNowButton\ntap NextButton\nwait 2.2\nwait 1\ntapif AdCloseButton\n"
+    "wait 0.2\n";
 
 }  // namespace pn::stage_test
