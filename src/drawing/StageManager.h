@@ -1,8 +1,10 @@
 // The level loop of the stage screen: sets up the level after the highest cleared one,
 // judges every finished stroke, and on success shows the finished picture, fires
 // confetti, reports the level, records progress and a second later shows Next. Next pays
-// the stage's coins with the diamond flight and then sets up the next level. One stage
-// manager per scene (Singleton).
+// the stage's coins once with the diamond flight and then, from the fourth cleared level
+// and paced by InterstitialTimer, shows an interstitial whose dismissal (or failed display)
+// sets up the next level. The banner is asked for at start-up; from level 5 the hint costs
+// a rewarded video (RewardIntegrator). One stage manager per scene (Singleton).
 //
 // Its collaborators are scene references set by the stage screen's panel builders; a
 // feature whose panel is not on the screen is absent and its steps are skipped. Only the

@@ -81,8 +81,8 @@ std::string Decorations(int index) {
 <circle cx="960" cy="820" r="6" fill="#FFFFFF"/><circle cx="90" cy="980" r="8" fill="#FFFFFF"/>
 <path d="M820 300 L980 220" stroke="#FFF59D" stroke-width="10" stroke-linecap="round"/>)";
         default:
-            return R"(<rect x="120" y="1380" width="840" height="40" rx="20" fill="#A1887F"/>
-<circle cx="220" cy="1340" r="44" fill="#F8BBD0"/><circle cx="860" cy="1340" r="44" fill="#FFCC80"/>)";
+            return R"(<rect x="120" y="1250" width="840" height="40" rx="20" fill="#A1887F"/>
+<circle cx="220" cy="1206" r="44" fill="#F8BBD0"/><circle cx="860" cy="1206" r="44" fill="#FFCC80"/>)";
     }
 }
 
