@@ -88,6 +88,13 @@ void LocalAdNetwork::StartLoad(std::map<std::string, UnitState>& units, const st
     });
 }
 
+int LocalAdNetwork::DisplayError(bool ready) const {
+    if (!ready) return ad_error::NotReady;
+    if (_showing != Showing::None) return ad_error::AlreadyShowing;
+    if (_options.failDisplay) return ad_error::DisplayFailed;
+    return 0;
+}
+
 void LocalAdNetwork::LoadInterstitial(const std::string& adUnitId) {
     StartLoad(_interstitials, adUnitId, false);
 }
@@ -98,16 +105,9 @@ bool LocalAdNetwork::IsInterstitialReady(const std::string& adUnitId) const {
 }
 
 void LocalAdNetwork::ShowInterstitial(const std::string& adUnitId) {
-    int error = 0;
-    if (!IsInterstitialReady(adUnitId))
-        error = ad_error::NotReady;
-    else if (_showing != Showing::None)
-        error = ad_error::AlreadyShowing;
-    else if (_options.failDisplay)
-        error = ad_error::DisplayFailed;
-    if (error != 0) {
+    if (const int error = DisplayError(IsInterstitialReady(adUnitId)); error != 0) {
         // A failed show uses the ad up, as live networks do; the unit must load again.
-        if (error != ad_error::NotReady) _interstitials[adUnitId] = UnitState::Idle;
+        if (error == ad_error::DisplayFailed) _interstitials[adUnitId] = UnitState::Idle;
         Deliver(0, [adUnitId, error](LocalAdNetwork& self) {
             self.Events().OnInterstitialDisplayFailed.Invoke(adUnitId, error);
         });
@@ -139,15 +139,8 @@ bool LocalAdNetwork::IsRewardedAdReady(const std::string& adUnitId) const {
 }
 
 void LocalAdNetwork::ShowRewardedAd(const std::string& adUnitId) {
-    int error = 0;
-    if (!IsRewardedAdReady(adUnitId))
-        error = ad_error::NotReady;
-    else if (_showing != Showing::None)
-        error = ad_error::AlreadyShowing;
-    else if (_options.failDisplay)
-        error = ad_error::DisplayFailed;
-    if (error != 0) {
-        if (error != ad_error::NotReady) _rewarded[adUnitId] = UnitState::Idle;
+    if (const int error = DisplayError(IsRewardedAdReady(adUnitId)); error != 0) {
+        if (error == ad_error::DisplayFailed) _rewarded[adUnitId] = UnitState::Idle;
         Deliver(0, [adUnitId, error](LocalAdNetwork& self) {
             self.Events().OnRewardedDisplayFailed.Invoke(adUnitId, error);
         });

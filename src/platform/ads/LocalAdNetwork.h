@@ -66,6 +66,8 @@ private:
     int NextCreative() { return _creative++; }
     void StartLoad(std::map<std::string, UnitState>& units, const std::string& adUnitId, bool rewarded);
     void LoadBanner(const std::string& adUnitId);
+    // Why a show of an ad that is READY (or not) cannot happen now; 0 when it can.
+    int DisplayError(bool ready) const;
     void CloseOverlay();
     void OnInterstitialClosed(const std::string& adUnitId);
     void OnRewardedClosed(const std::string& adUnitId);
