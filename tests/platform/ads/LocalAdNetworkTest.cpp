@@ -143,6 +143,19 @@ TEST_F(LocalAdNetworkTest, ShowsThatCannotHappenReportAFailedDisplay) {
     }
 }
 
+TEST_F(LocalAdNetworkTest, AShowWhileAnotherAdIsUpFailsAndKeepsItsAd) {
+    Make({1.0, 0.0, false, 1});
+    network->LoadInterstitial("I1");
+    network->LoadRewardedAd("R0");
+    Frames(1);
+    network->ShowRewardedAd("R0");
+    network->ShowInterstitial("I1");
+    Frames(1);
+    EXPECT_TRUE(std::find(events.begin(), events.end(), "display failed I1 -23") != events.end());
+    EXPECT_EQ(network->ShowingFormat(), "rewarded");
+    EXPECT_TRUE(network->IsInterstitialReady("I1"));
+}
+
 TEST_F(LocalAdNetworkTest, ARewardedVideoRewardsOnlyWhenItsCountdownEnds) {
     Make({1.0, 0.0, false, 1});
     network->LoadRewardedAd("R0");
