@@ -53,9 +53,34 @@ std::string ParseRemoteConfig(const Json& section, AppConfig& config) {
     return {};
 }
 
+// Loads slower than an hour are a typing mistake, not a network.
+constexpr double kMaxAdLoadSeconds = 3600;
+
+std::string ParseAds(const Json& section, AppConfig& config) {
+    if (!section.is_object()) return "\"ads\" must be an object";
+    if (auto error = UnknownKeys(section, {"fill", "loadSeconds", "failDisplay"}, "\"ads\""); !error.empty())
+        return error;
+    if (auto fill = section.find("fill"); fill != section.end()) {
+        if (!fill->is_number() || !(fill->get<double>() >= 0.0 && fill->get<double>() <= 1.0))
+            return "\"ads.fill\" must be a number from 0 to 1";
+        config.ads.fill = fill->get<double>();
+    }
+    if (auto load = section.find("loadSeconds"); load != section.end()) {
+        if (!load->is_number() || !(load->get<double>() >= 0.0 && load->get<double>() <= kMaxAdLoadSeconds))
+            return "\"ads.loadSeconds\" must be a number of seconds from 0 to 3600";
+        config.ads.loadSeconds = load->get<double>();
+    }
+    if (auto fail = section.find("failDisplay"); fail != section.end()) {
+        if (!fail->is_boolean()) return "\"ads.failDisplay\" must be true or false";
+        config.ads.failDisplay = fail->get<bool>();
+    }
+    return {};
+}
+
 const std::vector<std::pair<std::string_view, SectionParser>>& Sections() {
     static const std::vector<std::pair<std::string_view, SectionParser>> sections{
         {"remoteConfig", ParseRemoteConfig},
+        {"ads", ParseAds},
     };
     return sections;
 }

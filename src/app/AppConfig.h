@@ -1,6 +1,7 @@
 // The --config FILE of a run: a JSON object with one section per stand-in service. Every
 // setting has a default, so a run needs no file. Unknown keys are errors that name them.
-// Sections so far: "remoteConfig" {"url": "file://..." | "http(s)://..."}.
+// Sections so far: "remoteConfig" {"url": "file://..." | "http(s)://..."};
+// "ads" {"fill": 0..1, "loadSeconds": >= 0, "failDisplay": bool}.
 #pragma once
 
 #include <filesystem>
@@ -14,8 +15,16 @@ struct RemoteConfigSettings {
     std::string url;  // empty: no server, every fetch fails as offline
 };
 
+// The local ad network: with no file every request fills after one second.
+struct AdsSettings {
+    double fill = 1.0;
+    double loadSeconds = 1.0;
+    bool failDisplay = false;
+};
+
 struct AppConfig {
     RemoteConfigSettings remoteConfig;
+    AdsSettings ads;
 
     // The configuration of this run: the defaults until the app installs the parsed file.
     static const AppConfig& Current();

@@ -4,6 +4,9 @@
 #include <limits>
 #include <string>
 
+#include "ads/IAdManager.h"
+#include "ads/InterstitialTimer.h"
+#include "ads/RewardIntegrator.h"
 #include "drawing/LineDrawer.h"
 #include "drawing/StageJudgement.h"
 #include "economy/TotalCoinObserver.h"
@@ -21,6 +24,8 @@ namespace {
 constexpr double kShowNextDelaySeconds = 1.0;
 constexpr double kAfterCoinsSeconds = 0.2;
 constexpr double kSkinGetPanelDelaySeconds = 0.9;
+// Levels up to this one give the hint for free; later ones ask for a rewarded video.
+constexpr int kFreeHintLevels = 4;
 
 // Scene objects of one stage, each removed at the end of this frame.
 void DestroyStageObjects(const ImageSetObjects& stage) {
@@ -63,6 +68,17 @@ void StageManager::Awake() {
 
 void StageManager::Start() {
     Ref<StageManager> self(this);
+    if (IAdManager* ads = IAdManager::Instance()) {
+        ads->ShowBanner();
+        ads->AddOnInterstitialDismissedEventListener([self](const std::string&, const AdEventArgument&) {
+            if (StageManager* s = self.Get()) s->OnInterstitialDismissed();
+        });
+        ads->AddOnInterstitialFailedToDisplayEventListener(
+            [self](const std::string&, const AdEventArgument&) {
+                if (StageManager* s = self.Get()) s->OnInterstitialFailedToDisplay();
+            });
+    }
+    if (InterstitialTimer* timer = InterstitialTimer::Instance()) timer->StartTimer();
     if (Button* next = _btnNext.Get())
         next->OnClickAsObservable()
             .Subscribe([self](const Unit&) {
@@ -93,6 +109,8 @@ void StageManager::Init(int currentLevel) {
     isSucceeded = false;
     if (SkinImageSetter* skins = _penSkinImageSetter.Get(); skins && skins->IsUnlockCompleted())
         if (PresentProgress* progress = _progress.Get()) progress->GetGameObject().SetActive(false);
+    _stagePaid = false;
+    _awaitingInterstitial = false;
     _wrongCount = 0;
     if (Button* next = _btnNext.Get()) next->GetGameObject().SetActive(false);
     const RemoteConfigDataStore* remote = RemoteConfigDataStore::Instance();
@@ -188,6 +206,9 @@ Routine StageManager::ShowSkinGetPanelAfter(int /*level*/, double delaySeconds) 
 }
 
 void StageManager::OnClickNext() {
+    // A solved stage pays once, however often Next is pressed before the next level.
+    if (_stagePaid) return;
+    _stagePaid = true;
     Button* next = _btnNext.Get();
     if (next) next->SetInteractable(false);
     TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get();
@@ -225,15 +246,57 @@ void StageManager::OnClickNext() {
 }
 
 void StageManager::ShowInterstitialIfNeed() {
-    // With no advertising on the screen no interstitial can show: the next level is set up
-    // at once, as the ad manager's fall-back action would.
+    const RemoteConfigDataStore* remote = RemoteConfigDataStore::Instance();
+    const int firstShow = remote ? remote->InterstitialFirstShow.Value : kDefaultInterstitialFirstShow;
+    InterstitialTimer* timer = InterstitialTimer::Instance();
+    IAdManager* ads = IAdManager::Instance();
+    // Without pacing or an ad manager no interstitial can show: the next level comes at once.
+    if (ClearedStageLevel::Value() < firstShow || !timer || !timer->CanShow() || !ads) {
+        Init(_currentLevel);
+        return;
+    }
+    Ref<StageManager> self(this);
+    bool fellBack = false;
+    auto setUpNext = [self, &fellBack] {
+        fellBack = true;
+        if (StageManager* s = self.Get()) s->Init(s->_currentLevel);
+    };
+    ads->ShowInterstitial(setUpNext, setUpNext);
+    // Shown: the dismissed listener (or a failed display) sets up the next level.
+    if (!fellBack) _awaitingInterstitial = true;
+}
+
+void StageManager::OnInterstitialDismissed() {
+    const int times = InterstitialShowTimes::Value() + 1;
+    InterstitialShowTimes::SetValue(times);
+    if (auto* firebase = FirebaseEventSender::Instance()) firebase->PostEventOnINSTShownIfNeed(times);
+    if (auto* gameAnalytics = GameAnalyticsEventSender::Instance())
+        gameAnalytics->PostEventOnINSTShownIfNeed(times);
+    Init(_currentLevel);
+    if (InterstitialTimer* timer = InterstitialTimer::Instance()) timer->StartTimer();
+}
+
+void StageManager::OnInterstitialFailedToDisplay() {
+    // Advertising never blocks the game: a failed display goes on as if none had been ready
+    // (nothing counted, the timer not restarted).
+    if (!_awaitingInterstitial) return;
     Init(_currentLevel);
 }
 
 void StageManager::OnClickHint() {
-    // With no rewarded-ad flow on the screen no video is ready, so the hint is given at once.
-    if (ImageSet* view = _targetImageSet.Get()) view->ShowAnswerLine();
-    SetHintActive(false);
+    Ref<StageManager> self(this);
+    auto giveHint = [self] {
+        StageManager* s = self.Get();
+        if (!s) return;
+        if (ImageSet* view = s->_targetImageSet.Get()) view->ShowAnswerLine();
+        s->SetHintActive(false);
+    };
+    if (_currentLevel > kFreeHintLevels)
+        if (RewardIntegrator* reward = RewardIntegrator::Instance()) {
+            reward->ShowReward(giveHint);
+            return;
+        }
+    giveHint();
 }
 
 bool StageManager::IsSuccess(const ImageSet& imageSet, const DrawResult& result) const {

@@ -1,9 +1,12 @@
 // The level loop of the stage screen: sets up the level after the highest cleared one,
 // judges every finished stroke, and on success shows the finished picture, fires
 // confetti, reports the level, records progress and a second later shows Next. Next pays
-// the stage's coins with the diamond flight and then sets up the next level. The present
-// row follows the levels, and a level that ends a present phase hands out the next pen
-// skin, whose panel shows 0.9 s later. One stage manager per scene (Singleton).
+// the stage's coins once with the diamond flight and then, from the fourth cleared level
+// and paced by InterstitialTimer, shows an interstitial whose dismissal (or failed display)
+// sets up the next level. The banner is asked for at start-up; from level 5 the hint costs
+// a rewarded video (RewardIntegrator). The present row follows the levels, and a level that
+// ends a present phase hands out the next pen skin, whose panel shows 0.9 s later. One stage
+// manager per scene (Singleton).
 //
 // Its collaborators are scene references set by the stage screen's panel builders; a
 // feature whose panel is not on the screen is absent and its steps are skipped. Only the
@@ -35,6 +38,8 @@ class StageManager final : public Component {
 public:
     static constexpr int HINT_ANIM_WC = 2;
     static constexpr int stageAddCoin = 10;
+    // The remote InterstitialFirstShow's default, for a scene without the remote store.
+    static constexpr int kDefaultInterstitialFirstShow = 4;
 
     inline static Ref<StageManager> Singleton;
 
@@ -89,6 +94,8 @@ private:
     void ShowInterstitialIfNeed();
     void ShowSkinGetPanelIfNeed(int level);
     Routine ShowSkinGetPanelAfter(int level, double delaySeconds);
+    void OnInterstitialDismissed();
+    void OnInterstitialFailedToDisplay();
     bool IsSuccess(const ImageSet& imageSet, const DrawResult& result) const;
     int32_t GetStageIdFromLevel(int level) const;
     void SetDayText(int level);
@@ -99,6 +106,8 @@ private:
     int32_t _wrongCount = 0;
     bool isSucceeded = false;
     int32_t _currentLevel = 0;
+    bool _stagePaid = false;             // Next has paid this solved stage's coins
+    bool _awaitingInterstitial = false;  // an interstitial was shown; its end sets up the next level
 };
 
 }  // namespace pn

@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <random>
 
+#include "ads/MaxManager.h"
 #include "app/AppConfig.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/analytics/LocalAnalyticsSdks.h"
+#include "platform/build/BuildSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
@@ -34,6 +37,29 @@ std::chrono::system_clock::time_point EngineNow() {
     return engine ? engine->Clock().UtcNow() : std::chrono::system_clock::now();
 }
 
+// "a, b,c" -> {"a", "b", "c"}; an empty text is an empty list.
+std::vector<std::string> SplitIds(const std::string& text) {
+    std::vector<std::string> ids;
+    size_t start = 0;
+    while (start <= text.size() && !text.empty()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        std::string id = text.substr(start, comma - start);
+        id.erase(0, id.find_first_not_of(' '));
+        id.erase(id.find_last_not_of(' ') + 1);
+        ids.push_back(std::move(id));
+        start = comma + 1;
+    }
+    return ids;
+}
+
+void AddAdManager(Engine& engine) {
+    MaxManager& ads = engine.CreateObject("MaxManager").AddComponent<MaxManager>();
+    ads.androidAdUnits =
+        AdUnits(BuildSettings::Get("adInterstitialUnit"), SplitIds(BuildSettings::Get("adRewardedUnits")),
+                BuildSettings::Get("adBannerUnit"));
+    ads.sdkKey = BuildSettings::Get("adSdkKey");
+}
+
 }  // namespace
 
 void InstallPlatformServices(Engine& engine, const std::filesystem::path& dataDir) {
@@ -44,6 +70,9 @@ void InstallPlatformServices(Engine& engine, const std::filesystem::path& dataDi
     RemoteConfigService::SetDefaultInstance(
         std::make_shared<LocalRemoteConfigService>(engine.Dispatcher(), std::move(options)));
     InstallLocalAnalytics(dataDir, NewSessionId(), EngineNow);
+    const AdsSettings& ads = AppConfig::Current().ads;
+    IAdMediationSdk::Install(
+        MakeLocalAdNetwork(engine, {ads.fill, ads.loadSeconds, ads.failDisplay, engine.Seed()}));
 }
 
 void UninstallPlatformServices() {
@@ -51,6 +80,7 @@ void UninstallPlatformServices() {
     IAnalytics::Install(nullptr);
     IProgressionAnalytics::Install(nullptr);
     IAttribution::Install(nullptr);
+    IAdMediationSdk::Install(nullptr);
 }
 
 void BuildServiceObjects(Engine& engine) {
@@ -73,6 +103,7 @@ void BuildServiceObjects(Engine& engine) {
     engine.CreateObject("FirebaseEventSender").AddComponent<FirebaseEventSender>();
     engine.CreateObject("GameAnalyticsEventSender").AddComponent<GameAnalyticsEventSender>();
     engine.CreateObject("TenjinManager").AddComponent<TenjinManager>();
+    AddAdManager(engine);
 }
 
 }  // namespace pn

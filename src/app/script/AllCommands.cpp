@@ -1,4 +1,5 @@
 // Every feature's script commands and state fields, in one table.
+#include "app/script/AdsCommands.h"
 #include "app/script/CoreCommands.h"
 #include "app/script/EconomyCommands.h"
 #include "app/script/NavigationCommands.h"
@@ -21,6 +22,7 @@ ScriptCommands AllScriptCommands() {
     RegisterNavigationScriptCommands(table);
     RegisterRoomScriptCommands(table);
     RegisterSkinScriptCommands(table);
+    RegisterAdsScriptCommands(table);
     return table;
 }
 

@@ -34,7 +34,8 @@ double GameTimeNow() {
 }
 }  // namespace routine_detail
 
-Engine::Engine(WallClock clock, uint32_t seed) : _clock(clock), _random(seed), _previous(g_current) {
+Engine::Engine(WallClock clock, uint32_t seed)
+    : _clock(clock), _seed(seed), _random(seed), _previous(g_current) {
     g_current = this;
 }
 

@@ -89,6 +89,8 @@ public:
     MainThreadDispatcher& Dispatcher() { return _dispatcher; }
     TweenRunner& Tweens() { return _tweens; }
     std::mt19937& Random() { return _random; }
+    // The seed this engine's generator started from (--seed), for services that draw their own.
+    uint32_t Seed() const { return _seed; }
     // Uniform in [min, max].
     float RandomRange(float min, float max);
 
@@ -155,6 +157,7 @@ private:
 
     WallClock _clock;
     FrameTime _time;
+    uint32_t _seed = 0;
     std::mt19937 _random;
     MainThreadDispatcher _dispatcher;
     TweenRunner _tweens;

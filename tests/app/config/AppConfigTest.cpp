@@ -29,8 +29,15 @@ struct BadConfig {
 
 TEST(AppConfig, RejectsWhatItDoesNotKnowNamingIt) {
     const std::vector<BadConfig> cases{
-        {R"({"remoteConfig": {}, "ads": {}, "colour": 1})",
-         R"(unknown keys "ads", "colour" in the configuration)"},
+        {R"({"remoteConfig": {}, "ads": {}, "colour": 1, "shade": 2})",
+         R"(unknown keys "colour", "shade" in the configuration)"},
+        {R"({"ads": {"fill": 1, "latency": 2}})", R"(unknown key "latency" in "ads")"},
+        {R"({"ads": {"fill": 1.5}})", R"("ads.fill" must be a number from 0 to 1)"},
+        {R"({"ads": {"fill": "all"}})", R"("ads.fill" must be a number from 0 to 1)"},
+        {R"({"ads": {"loadSeconds": -1}})",
+         R"("ads.loadSeconds" must be a number of seconds from 0 to 3600)"},
+        {R"({"ads": {"failDisplay": "yes"}})", R"("ads.failDisplay" must be true or false)"},
+        {R"({"ads": []})", R"("ads" must be an object)"},
         {R"({"remoteConfig": {"url": "file:///a", "timeout": 3}})",
          R"(unknown key "timeout" in "remoteConfig")"},
         {R"({"remoteConfig": {"url": 5}})", R"("remoteConfig.url" must be a text)"},

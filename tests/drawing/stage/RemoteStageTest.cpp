@@ -8,11 +8,13 @@ namespace {
 
 class RemoteStage : public StageScenario {
 protected:
-    // Command-line arguments that serve REMOTE_JSON as the fetched remote configuration.
-    std::string ServeRemote(const std::string& remoteJson) const {
+    // Command-line arguments that serve REMOTE_JSON as the fetched remote configuration,
+    // with ADS as the local ad network's settings.
+    std::string ServeRemote(const std::string& remoteJson, const std::string& ads = "{}") const {
         std::ofstream(dir / "remote.json") << remoteJson;
-        std::ofstream(dir / "config.json")
-            << R"({"remoteConfig": {"url": "file://)" + (dir / "remote.json").string() + R"("}})";
+        std::ofstream(dir / "config.json") << R"({"remoteConfig": {"url": "file://)" +
+                                                  (dir / "remote.json").string() + R"("}, "ads": )" + ads +
+                                                  "}";
         return "--config " + (dir / "config.json").string();
     }
 };
@@ -51,7 +53,7 @@ TEST_F(RemoteStage, FromLevelFiveWithoutARewardedVideoTheHintIsGivenAtOnce) {
     Shell("prefs set ClearedLevel --int 4 --data-dir " + (dir / "data").string(), dir / "o.txt",
           dir / "e.txt");
     const StageRun run = Play("wait 2\n" + std::string(kSolveAndNext) + "tap HintButton\nstate\n",
-                              ServeRemote(R"({"IsHintShow": true})"));
+                              ServeRemote(R"({"IsHintShow": true})", R"({"fill": 0})"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.states.size(), 1u) << run.log;
     EXPECT_EQ(run.states[0]["level"], 6);

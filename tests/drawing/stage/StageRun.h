@@ -87,8 +87,10 @@ protected:
 
 // Solves the current stage, waits for Next, presses it and waits for the next level.
 // The rating dialog asks once, at the fourth cleared level, and a won pen's panel shows 0.9 s
-// after the success; both lie over Next, so both are put away first.
+// after the success; both lie over Next, so both are put away first. From the fourth
+// cleared level an interstitial may follow Next; it is closed once it can be.
 inline const char* kSolveAndNext =
-    "answer\nwait 1.2\ntapif RatingNotNowButton\ntapif SkinGetButton\ntap NextButton\nwait 2.2\n";
+    "answer\nwait 1.2\ntapif RatingNotNowButton\ntapif SkinGetButton\ntap NextButton\nwait 2.2\nwait 1\n"
+    "tapif AdCloseButton\nwait 0.2\n";
 
 }  // namespace pn::stage_test

@@ -46,14 +46,15 @@ NextAndHintPanel BuildNextAndHintPanel(StageScreen& screen) {
     ParticleSystem& confettiLeft = AddConfetti(engine, "ConfettiLeft", &screen.canvas, {90, 260}, -22);
     ParticleSystem& confettiRight = AddConfetti(engine, "ConfettiRight", &screen.canvas, {990, 260}, 22);
 
-    Button& next = AddButton(engine, "NextButton", &screen.canvas, FromTop(540, 1795), {560, 170},
+    // Next sits just above the banner strip that the ad network keeps at the bottom.
+    Button& next = AddButton(engine, "NextButton", &screen.canvas, FromTop(540, 1680), {560, 170},
                              game_art::Pill(560, 170, "#5BBF7A", "#3E9A5C"));
     GameObject& nextObject = next.GetGameObject();
-    AddLabel(Place(engine, "NextLabel", &nextObject, FromTop(470, 1788), {300, 110}), "Next", 76, true,
+    AddLabel(Place(engine, "NextLabel", &nextObject, FromTop(470, 1673), {300, 110}), "Next", 76, true,
              0xFFFFFFFF);
-    AddLabel(Place(engine, "NextReward", &nextObject, FromTop(655, 1788), {110, 80}), "+10", 48, true,
+    AddLabel(Place(engine, "NextReward", &nextObject, FromTop(655, 1673), {110, 80}), "+10", 48, true,
              0xFFFFFFFF);
-    GameObject& nextDiamond = Place(engine, "NextDiamond", &nextObject, FromTop(735, 1786), {70, 70});
+    GameObject& nextDiamond = Place(engine, "NextDiamond", &nextObject, FromTop(735, 1671), {70, 70});
     AddPicture(nextDiamond, game_art::Diamond());
     nextObject.SetActive(false);
 

@@ -17,7 +17,7 @@ StageViewPanel BuildStageViewPanel(StageScreen& screen) {
     view.imgAfter = Ref<Image>(AddPicture(FullCanvas(engine, "PictureAfter", &viewObject), nullptr));
     GameObject& overlays = FullCanvas(engine, "StageOverlays", &viewObject);
 
-    GameObject& captions = Place(engine, "CaptionPanel", &screen.canvas, FromTop(540, 1615), {1000, 160});
+    GameObject& captions = Place(engine, "CaptionPanel", &screen.canvas, FromTop(540, 1505), {1000, 160});
     AddPicture(captions, game_art::Pill(1000, 160, "#FFFDF8", "#E6DCCF"));
 
     screen.manager._targetImageSet = Ref<ImageSet>(view);

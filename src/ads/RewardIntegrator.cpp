@@ -1,0 +1,35 @@
+// The rewarded-hint flow over the ad manager.
+#include "ads/RewardIntegrator.h"
+
+#include "ads/IAdManager.h"
+
+namespace pn {
+
+void RewardIntegrator::Start() {
+    IAdManager* ads = IAdManager::Instance();
+    if (!ads) return;  // without an ad manager no video is ever ready: ShowReward gives at once
+    Ref<RewardIntegrator> self(this);
+    ads->AddOnRewardedAdReceivedRewardEventListener(
+        [self](const std::string&, const AdEventArgument&) {
+            if (RewardIntegrator* r = self.Get()) r->_received = true;
+        },
+        0);
+}
+
+void RewardIntegrator::ShowReward(std::function<void()> onReceivedReward) {
+    if (_subscriber) StopCoroutine(*_subscriber);
+    _subscriber = StartCoroutine(_DoOnReceiveReward(std::move(onReceivedReward)));
+}
+
+Routine RewardIntegrator::_DoOnReceiveReward(std::function<void()> onReceivedReward) {
+    _received = false;
+    if (IAdManager* ads = IAdManager::Instance())
+        ads->ShowReward(onReceivedReward, onReceivedReward, 0);
+    else if (onReceivedReward)
+        onReceivedReward();
+    while (!_received) co_await NextFrame();
+    if (onReceivedReward) onReceivedReward();
+    _received = true;
+}
+
+}  // namespace pn

@@ -1,0 +1,31 @@
+// The installed ad-mediation SDK and the key check.
+#include "platform/ads/AdMediationSdk.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace pn {
+namespace {
+
+std::shared_ptr<IAdMediationSdk>& InstalledSdk() {
+    static std::shared_ptr<IAdMediationSdk> sdk;
+    return sdk;
+}
+
+}  // namespace
+
+std::shared_ptr<IAdMediationSdk> IAdMediationSdk::Installed() {
+    return InstalledSdk();
+}
+
+void IAdMediationSdk::Install(std::shared_ptr<IAdMediationSdk> sdk) {
+    InstalledSdk() = std::move(sdk);
+}
+
+bool IsWellFormedSdkKey(std::string_view key) {
+    return key.size() == 86 && std::all_of(key.begin(), key.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+           });
+}
+
+}  // namespace pn
