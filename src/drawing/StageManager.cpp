@@ -62,6 +62,12 @@ void StageManager::Awake() {
 
 void StageManager::Start() {
     Ref<StageManager> self(this);
+    if (StageListManager* list = _stageList.Get())
+        list->OnClickOne()
+            .Subscribe([self](const int& index) {
+                if (StageManager* s = self.Get()) s->OnStageChosen(index);
+            })
+            .AddTo(GetGameObject());
     if (Button* next = _btnNext.Get())
         next->OnClickAsObservable()
             .Subscribe([self](const Unit&) {
@@ -112,6 +118,13 @@ void StageManager::Init(int currentLevel) {
         }
     }
     if (view) view->GetGameObject().SetActive(true);
+}
+
+void StageManager::OnStageChosen(int index) {
+    // Chosen while the last level is solved and Next not yet shown: Next belongs to that
+    // level, so it must not appear over the chosen one unsolved.
+    CancelInvoke("ShowNextBtn");
+    Init(index + 1);
 }
 
 void StageManager::ReplaceStageObjects(const ImageSetModel& model) {

@@ -19,6 +19,7 @@
 #include "drawing/StageJudgement.h"
 #include "economy/DiamondAnimator.h"
 #include "navigation/RatingPanel.h"
+#include "navigation/StageListManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
@@ -53,6 +54,7 @@ public:
     Ref<RatingPanel> _ratingPanel;
     Ref<DiamondAnimator> _dAnim;
     StageObjectBuilder _buildStageObjects;
+    Ref<StageListManager> _stageList;
 
     ImageSet* CurrentImageSet() const { return _targetImageSet.Get(); }
     // Null only when no stage has the current id (the content guarantees one does).
@@ -83,6 +85,7 @@ private:
     void SetDayText(int level);
     void SetHintActive(bool active);
     void ReplaceStageObjects(const ImageSetModel& model);
+    void OnStageChosen(int index);
 
     ImageSetObjects _stageObjects;
     int32_t _wrongCount = 0;

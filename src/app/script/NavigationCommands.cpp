@@ -1,10 +1,13 @@
 // State fields: "ratingShown" and "rating" read the stage screen's rating dialog (null
-// when the screen has none); "openedUrls" lists every URL the game asked to open.
+// when the screen has none); "openedUrls" lists every URL the game asked to open;
+// "stageListOpen" and "stageListItems" (the live items' labels and list index range) read
+// the stage list.
 #include "app/script/NavigationCommands.h"
 
 #include "app/script/ScriptCommands.h"
 #include "drawing/StageManager.h"
 #include "navigation/RatingPanel.h"
+#include "navigation/StageListManager.h"
 #include "platform/device/Device.h"
 
 namespace pn {
@@ -13,6 +16,25 @@ namespace {
 const RatingPanel* Rating() {
     const StageManager* manager = StageManager::Singleton.Get();
     return manager ? manager->_ratingPanel.Get() : nullptr;
+}
+
+const StageListManager* StageList() {
+    const StageManager* manager = StageManager::Singleton.Get();
+    return manager ? manager->_stageList.Get() : nullptr;
+}
+
+nlohmann::json StageListItems() {
+    const StageListManager* list = StageList();
+    const InfiniteVerticalGridScroll* grid = list ? list->_stageList.Get() : nullptr;
+    if (!grid) return nullptr;
+    nlohmann::json labels = nlohmann::json::array();
+    for (const GameObject* item : grid->CurrentItems())
+        if (const GridItem* cell = item->GetComponent<GridItem>()) labels.push_back(cell->Title());
+    return {{"count", labels.size()},
+            {"start", grid->startViewIndex},
+            {"end", grid->endViewIndex},
+            {"max", grid->MaxCount},
+            {"labels", labels}};
 }
 
 }  // namespace
@@ -27,6 +49,11 @@ void RegisterNavigationScriptCommands(ScriptCommands& table) {
         return rating ? nlohmann::json(rating->Rate()) : nlohmann::json(nullptr);
     });
     table.AddStateField("openedUrls", [](ScriptContext&) -> nlohmann::json { return Device::OpenedUrls(); });
+    table.AddStateField("stageListOpen", [](ScriptContext&) -> nlohmann::json {
+        const StageListManager* list = StageList();
+        return list ? nlohmann::json(list->IsShown()) : nlohmann::json(nullptr);
+    });
+    table.AddStateField("stageListItems", [](ScriptContext&) { return StageListItems(); });
 }
 
 }  // namespace pn
