@@ -1,7 +1,7 @@
 // State fields: "ratingShown" and "rating" read the stage screen's rating dialog (null
 // when the screen has none); "openedUrls" lists every URL the game asked to open;
-// "stageListOpen" and "stageListItems" (the live items' labels and list index range) read
-// the stage list.
+// "stageListOpen" and "stageListItems" (the live items' labels, list index range, and
+// which are checked, locked and next to play) read the stage list.
 #include "app/script/NavigationCommands.h"
 
 #include "app/script/ScriptCommands.h"
@@ -27,14 +27,20 @@ nlohmann::json StageListItems() {
     const StageListManager* list = StageList();
     const InfiniteVerticalGridScroll* grid = list ? list->_stageList.Get() : nullptr;
     if (!grid) return nullptr;
-    nlohmann::json labels = nlohmann::json::array();
-    for (const GameObject* item : grid->CurrentItems())
-        if (const GridItem* cell = item->GetComponent<GridItem>()) labels.push_back(cell->Title());
-    return {{"count", labels.size()},
-            {"start", grid->startViewIndex},
-            {"end", grid->endViewIndex},
-            {"max", grid->MaxCount},
-            {"labels", labels}};
+    nlohmann::json labels = nlohmann::json::array(), checked = nlohmann::json::array(),
+                   locked = nlohmann::json::array(), next = nullptr;
+    for (const GameObject* item : grid->CurrentItems()) {
+        const GridItem* cell = item->GetComponent<GridItem>();
+        if (!cell) continue;
+        labels.push_back(cell->Title());
+        if (cell->IsChecked()) checked.push_back(cell->Title());
+        if (cell->IsLocked()) locked.push_back(cell->Title());
+        if (cell->IsNext()) next = cell->Title();
+    }
+    return {{"count", labels.size()},    {"start", grid->startViewIndex},
+            {"end", grid->endViewIndex}, {"max", grid->MaxCount},
+            {"labels", labels},          {"checked", checked},
+            {"locked", locked},          {"next", next}};
 }
 
 }  // namespace
