@@ -126,5 +126,36 @@ TEST_F(StageList, AFetchedStageOrderSetsTheListLengthAFrameLater) {
     EXPECT_LT(first, fetched);
 }
 
+// The whole road, as tests/data/scripts/stage-list-tour.txt plays it.
+TEST_F(StageList, TheTourClearsFiveReplaysDayThreeAndGoesOnToLevelFour) {
+    const StageRun run = Play(Read(fs::path(PN_TEST_DATA_DIR) / "scripts" / "stage-list-tour.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 7u);
+    EXPECT_EQ(run.states[0]["ratingShown"], true);
+    EXPECT_EQ(run.states[0]["stageListItems"]["count"], 0) << "the list is not made before it is opened";
+    const nlohmann::json store = run.states[1]["openedUrls"];
+    ASSERT_EQ(store.size(), 1u);
+    EXPECT_EQ(store[0].get<std::string>().rfind("https://play.google.com/", 0), 0u);
+
+    const nlohmann::json& opened = run.states[2]["stageListItems"];
+    EXPECT_EQ(run.states[2]["cleared"], 5);
+    EXPECT_EQ(Labels(opened, "checked"), Days(1, 5));
+    EXPECT_EQ(opened["next"], "Day 6");
+    EXPECT_EQ(Labels(opened, "locked").front(), "Day 7");
+
+    const nlohmann::json& far = run.states[3]["stageListItems"];
+    EXPECT_EQ(far["end"], 200);
+    EXPECT_LE(far["count"].get<int>(), 3 * 12);
+    const nlohmann::json& back = run.states[4]["stageListItems"];
+    EXPECT_EQ(back["start"], 0);
+    EXPECT_LE(back["count"].get<int>(), 3 * 12);
+
+    EXPECT_EQ(run.states[5]["level"], 3);
+    EXPECT_EQ(run.states[5]["stageListOpen"], false);
+    EXPECT_EQ(run.states[6]["level"], 4);
+    EXPECT_EQ(run.states[6]["cleared"], 5);
+    EXPECT_EQ(run.states[6]["coins"], run.states[5]["coins"].get<int>() + 10);
+}
+
 }  // namespace
 }  // namespace pn::stage_test

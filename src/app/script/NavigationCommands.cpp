@@ -4,6 +4,8 @@
 // which are checked, locked and next to play) read the stage list.
 #include "app/script/NavigationCommands.h"
 
+#include <vector>
+
 #include "app/script/ScriptCommands.h"
 #include "drawing/StageManager.h"
 #include "navigation/RatingPanel.h"
@@ -29,7 +31,10 @@ nlohmann::json StageListItems() {
     if (!grid) return nullptr;
     nlohmann::json labels = nlohmann::json::array(), checked = nlohmann::json::array(),
                    locked = nlohmann::json::array(), next = nullptr;
-    for (const GameObject* item : grid->CurrentItems()) {
+    // Until its first showing the grid holds only its template, which is no stage.
+    const std::vector<GameObject*> items =
+        grid->IsInitialised() ? grid->CurrentItems() : std::vector<GameObject*>{};
+    for (const GameObject* item : items) {
         const GridItem* cell = item->GetComponent<GridItem>();
         if (!cell) continue;
         labels.push_back(cell->Title());
