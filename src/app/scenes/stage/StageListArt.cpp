@@ -64,12 +64,21 @@ PictureRef Padlock() {
 }
 
 PictureRef NextRing(int size) {
+    const int mid = size / 2, disc = mid + 62;  // the disc sits where a check or a lock would
     const std::string s = std::to_string(size), inner = std::to_string(size - 12);
-    return Picture::FromSvg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + s + "\" height=\"" + s +
-                                "\" viewBox=\"0 0 " + s + " " + s + "\"><rect x=\"6\" y=\"6\" width=\"" +
-                                inner + "\" height=\"" + inner +
-                                "\" rx=\"38\" fill=\"none\" stroke=\"#FF9F1C\" stroke-width=\"10\"/></svg>",
-                            "next stage ring");
+    const std::string cx = std::to_string(mid), cy = std::to_string(disc);
+    const std::string play = "M" + std::to_string(mid - 12) + " " + std::to_string(disc - 20) + " L" +
+                             std::to_string(mid + 20) + " " + cy + " L" + std::to_string(mid - 12) + " " +
+                             std::to_string(disc + 20) + " Z";
+    return Picture::FromSvg(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + s + "\" height=\"" + s + "\" viewBox=\"0 0 " +
+            s + " " + s + "\"><rect x=\"6\" y=\"6\" width=\"" + inner + "\" height=\"" + inner +
+            "\" rx=\"38\" fill=\"none\" stroke=\"#FF9F1C\" stroke-width=\"10\"/><circle cx=\"" + cx +
+            "\" cy=\"" + cy +
+            "\" r=\"42\" fill=\"#FF9F1C\" stroke=\"#FFFFFF\" stroke-width=\"6\"/><path d=\"" + play +
+            "\" fill=\"#FFFFFF\" stroke=\"#FFFFFF\" stroke-width=\"6\" "
+            "stroke-linejoin=\"round\"/></svg>",
+        "next stage ring");
 }
 
 }  // namespace pn::stage_list_art

@@ -14,7 +14,7 @@ PictureRef StageCard(int size);
 // A green disc with a white tick.
 PictureRef CheckBadge();
 PictureRef Padlock();
-// A bright ring around a card of SIZE.
+// A bright ring around a card of SIZE, with a play disc below the caption.
 PictureRef NextRing(int size);
 
 }  // namespace pn::stage_list_art
