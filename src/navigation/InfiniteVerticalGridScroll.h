@@ -27,7 +27,6 @@ public:
 
     // Items per row: the content's width over (cell width + spacing), truncated.
     int GetHorizontalhorizontalCount() const;
-    int HorizontalCount() const { return horizontalCount; }
 
 protected:
     float GetSize(GameObject* item) const override;

@@ -104,11 +104,6 @@ Vec2 ScrollRect::NormalizedPosition() const {
             axis(bounds.y, bounds.height, view.y, view.height)};
 }
 
-Vec2 ScrollRect::ContentPosition() const {
-    const RectTransform* c = ContentTransform();
-    return c ? c->anchoredPosition : Vec2{};
-}
-
 void ScrollRect::ShiftContent(Vec2 by) {
     RectTransform* c = ContentTransform();
     if (!c) return;

@@ -36,8 +36,6 @@ public:
     Rect ViewBounds() const;
     // 0 at the bottom (or left) end, 1 at the top (or right) end.
     Vec2 NormalizedPosition() const;
-    // The content's anchored position: its pivot's offset from its anchors.
-    Vec2 ContentPosition() const;
     // Moves the content by BY to make up for a change of its own layout, not as a scroll:
     // the velocity measured from the content's movement does not see the jump, so a glide
     // or a drag's release carries on at the speed it had.
