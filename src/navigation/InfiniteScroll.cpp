@@ -3,6 +3,7 @@
 #include "navigation/InfiniteScroll.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
 
 namespace pn {
 namespace {
@@ -29,13 +30,21 @@ void InfiniteScroll::Init() {
     prefabItems.clear();
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) prefabItems.emplace_back(*it);
     for (GameObject* child : stack) child->SetActive(false);
-    if (prefabItems.empty()) return;
+    if (prefabItems.empty()) {
+        Log::Error("InfiniteScroll: the content has no active child to copy items from");
+        return;
+    }
     const float view = GetDimension(t().Size());
     // Each pass adds one row's extent whether or not an item was made, so the loop ends
     // even once the list is exhausted; a row extent of zero could never fill the view.
     for (float total = 0; total < view;) {
         const float size = GetSize(NewItemAtEnd());
-        if (!(size > 0)) break;
+        if (!(size > 0)) {
+            // Every frame would add another row: the scroll stays a plain scroll view.
+            Log::Error("InfiniteScroll: the row height is not above 0, so the view cannot be filled");
+            init = false;
+            return;
+        }
         total += size;
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "navigation/InfiniteVerticalGridScroll.h"
+#include "platform/log/Log.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/UiTestScene.h"
 
@@ -93,6 +94,15 @@ TEST_P(InfiniteGridFillTest, FillsTheViewAndStopsAtMaxCount) {
 // An empty list, a partial last row, and a long list.
 INSTANTIATE_TEST_SUITE_P(MaxCounts, InfiniteGridFillTest,
                          ::testing::Values(FillCase{0, 0}, FillCase{7, 7}, FillCase{100, 15}));
+
+TEST_F(InfiniteGridScrollTest, ARowHeightOfZeroStopsRecyclingWithAnErrorLine) {
+    LogCapture log;
+    content->GetComponent<GridLayoutGroup>()->cellSize = {100, 0};
+    Init(100);
+    Frames(10);
+    EXPECT_TRUE(log.Contains("InfiniteScroll: the row height is not above 0, so the view cannot be filled"));
+    EXPECT_EQ(Alive(), Range(0, 3)) << "rows kept coming, one a frame";
+}
 
 TEST_F(InfiniteGridScrollTest, AtTheTopAddingAtTheStartCreatesNothingAndLeavesTheContent) {
     Init(100);
