@@ -55,31 +55,35 @@ struct OpenList {
     }
 };
 
-// Median whole-frame time while scrolling a list of MAX_COUNT stages.
-double ScrollingFrame(int maxCount, benchmark::State& state) {
+// Whole-frame times while scrolling a list of MAX_COUNT stages, appended to FRAMES.
+bool ScrollingFrames(int maxCount, int count, std::vector<double>& frames) {
     OpenList list(maxCount);
-    if (!list.grid) {
-        state.SkipWithError("the game scene has no stage list");
-        return 0;
-    }
-    std::vector<double> frames;
-    for (int f = 0; f < kMeasuredFrames; ++f) {
+    if (!list.grid) return false;
+    for (int f = 0; f < count; ++f) {
         list.Steer(f);
         frames.push_back(list.Frame());
     }
-    return Median(frames);
+    return true;
 }
 
+// The list of 100 and the list of state.range(0) take turns in rounds, so a machine that
+// gets busier or quieter during the run weighs on both alike.
 void BM_StageListScrollingFrame(benchmark::State& state) {
     const int maxCount = static_cast<int>(state.range(0));
-    double baseline = 0, frame = 0;
+    constexpr int kRounds = 4;
+    std::vector<double> baseline, frames;
     for (auto _ : state) {
-        baseline = ScrollingFrame(100, state);
-        frame = maxCount == 100 ? baseline : ScrollingFrame(maxCount, state);
-        state.SetIterationTime(frame * kMeasuredFrames);
+        for (int round = 0; round < kRounds; ++round) {
+            if (!ScrollingFrames(100, kMeasuredFrames / kRounds, baseline) ||
+                !ScrollingFrames(maxCount, kMeasuredFrames / kRounds, frames)) {
+                state.SkipWithError("the game scene has no stage list");
+                return;
+            }
+        }
+        state.SetIterationTime(Median(frames) * kMeasuredFrames);
     }
-    state.counters["frame_us"] = frame * 1e6;
-    state.counters["x_vs_100"] = baseline > 0 ? frame / baseline : 0;
+    state.counters["frame_us"] = Median(frames) * 1e6;
+    state.counters["x_vs_100"] = Median(frames) / Median(baseline);
 }
 BENCHMARK(BM_StageListScrollingFrame)
     ->Arg(100)
