@@ -22,6 +22,7 @@ constexpr float kGap = 40;
 constexpr float kListWidth = 3 * (kCard + kGap);  // three cards to a row
 constexpr float kListTop = 300;                   // picture y of the list's top edge
 constexpr float kListBottom = 1880;
+constexpr int kStageListSortingOrder = 1;  // just in front of the stage screen
 
 // A child of ITEM placed by its offset from the item's centre (y up).
 GameObject& InCard(Engine& engine, const std::string& name, GameObject& item, Vec2 offset, Vec2 size) {
@@ -60,22 +61,21 @@ GridItem& BuildCardTemplate(Engine& engine, GameObject& content) {
 StageListPanel BuildStageListPanel(StageScreen& screen) {
     Engine& engine = screen.engine;
     const bool japanese = GlobalConfig::IsLocaleJP();
-    // Beneath the rating dialog when there is one: the dialog is modal over everything.
-    const RatingDialogPanel* rating = screen.Find<RatingDialogPanel>();
-    const GameObject* ratingObject = rating && rating->panel ? &rating->panel->GetGameObject() : nullptr;
-    auto belowRating = [ratingObject](GameObject& object) {
-        if (ratingObject) object.SetSiblingIndex(ratingObject->SiblingIndex());
-    };
-
     Button& open = AddButton(engine, "StageListOpenButton", &screen.canvas, FromTop(130, 150), {140, 112},
                              game_art::Pill(140, 112, "#FFFFFF", "#D9CCE0"));
-    belowRating(open.GetGameObject());
+    // Beneath the rating dialog when there is one, which blocks the stage screen while it asks.
+    if (const RatingDialogPanel* rating = screen.Find<RatingDialogPanel>(); rating && rating->panel)
+        open.GetGameObject().SetSiblingIndex(rating->panel->GetGameObject().SiblingIndex());
     AddPicture(Place(engine, "StageListIcon", &open.GetGameObject(), FromTop(130, 146), {78, 78}),
                stage_list_art::GridIcon());
 
-    // The background takes every tap, so nothing of the stage beneath reacts.
-    GameObject& background = FullCanvas(engine, "StageListBg", &screen.canvas);
-    belowRating(background);
+    // The list has a canvas of its own in front of the stage screen's, so whatever other
+    // panels put on the stage screen stays beneath it. The background takes every tap, so
+    // nothing of the stage beneath reacts.
+    GameObject& listCanvas = engine.CreateObject("StageListCanvas");
+    listCanvas.Transform().Stretch();
+    listCanvas.AddComponent<Canvas>().sortingOrder = kStageListSortingOrder;
+    GameObject& background = FullCanvas(engine, "StageListBg", &listCanvas);
     Image& backdrop = background.AddComponent<Image>();
     backdrop.color = Color::FromHex(0xF6F0E8FF);
     backdrop.raycastTarget = true;
@@ -86,9 +86,8 @@ StageListPanel BuildStageListPanel(StageScreen& screen) {
 
     // The view's pivot and the content's anchors and pivot sit at the top edge, so the
     // grid measures positions down from the top of the view.
-    GameObject& view = Place(engine, "StageListView", &screen.canvas, FromTop(540, kListTop),
+    GameObject& view = Place(engine, "StageListView", &listCanvas, FromTop(540, kListTop),
                              {kListWidth, kListBottom - kListTop}, {0.5f, 1});
-    belowRating(view);
     Image& viewArea = view.AddComponent<Image>();
     viewArea.color = Color::Clear();
     viewArea.raycastTarget = true;  // drags between the cards scroll too

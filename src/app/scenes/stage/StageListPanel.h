@@ -1,6 +1,6 @@
-// The stage list: an open button in the top bar, and a full screen over the stage with a
-// title, a close button and a scrolling grid of stage cards, three to a row. Hidden until
-// opened; it lies beneath the rating dialog, which stays on top of everything.
+// The stage list: an open button in the top bar, and a full screen on a canvas in front of
+// the stage screen with a title, a close button and a scrolling grid of stage cards, three
+// to a row. Hidden until opened.
 #pragma once
 
 #include "app/scenes/stage/StageScreen.h"
