@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "GameSceneBench.h"
 #include "app/scenes/GameScene.h"
 #include "drawing/LineDrawer.h"
 #include "drawing/StageManager.h"
@@ -30,36 +31,9 @@
 namespace pn {
 namespace {
 
-namespace fs = std::filesystem;
-
-// A headless game scene with its own settings store, alive for one benchmark.
-struct GameSceneFixture {
-    fs::path dataDir = fs::temp_directory_path() / "pn_stage_bench";
-    Engine engine;
-    std::unique_ptr<Display> display;
-    // The whole pack, as the game loads it.
-    GameContent content{LoadContentPack(DefaultAssetsDir()).stages, LoadRoomContent(DefaultAssetsDir()).room,
-                        LoadSkinPack(DefaultAssetsDir()).skins};
-
-    GameSceneFixture() {
-        Log::SetStderr(false);
-        fs::remove_all(dataDir);
-        SettingsStore::Install(OpenSettingsStore(dataDir));
-        DisplayOptions options;
-        options.headless = true;
-        display = Display::Create(options);
-        display->Attach(engine);
-        engine.RegisterScene("GameScene", [this](Engine& e) { BuildGameScene(e, content); });
-        engine.LoadSceneNow("GameScene");
-        engine.Step(1.0 / 60);
-    }
-    ~GameSceneFixture() {
-        engine.Shutdown();
-        display->Detach();
-        SettingsStore::Uninstall();
-        fs::remove_all(dataDir);
-    }
-};
+using bench::GameSceneFixture;
+using bench::Median;
+using bench::SecondsOf;
 
 // Drag samples of one stroke of state.range(0) samples, through the event system as a
 // finger's would come; the time per iteration is the time per sample.
@@ -113,19 +87,6 @@ struct BareFrame {
         display->Present();
     }
 };
-
-double SecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::nth_element(values.begin(), values.begin() + static_cast<ptrdiff_t>(values.size() / 2),
-                     values.end());
-    return values[values.size() / 2];
-}
 
 // One game frame as the windowed loop runs it: the engine's step, drawing, presenting.
 void GameFrame(GameSceneFixture& scene) {

@@ -68,6 +68,12 @@ void StageManager::Awake() {
 
 void StageManager::Start() {
     Ref<StageManager> self(this);
+    if (StageListManager* list = _stageList.Get())
+        list->OnClickOne()
+            .Subscribe([self](const int& index) {
+                if (StageManager* s = self.Get()) s->OnStageChosen(index);
+            })
+            .AddTo(GetGameObject());
     if (IAdManager* ads = IAdManager::Instance()) {
         ads->ShowBanner();
         ads->AddOnInterstitialDismissedEventListener([self](const std::string&, const AdEventArgument&) {
@@ -135,6 +141,13 @@ void StageManager::Init(int currentLevel) {
     }
     if (view) view->GetGameObject().SetActive(true);
     if (PresentProgress* progress = _progress.Get()) progress->SetCurrentPhaseFromLevelBefore(_currentLevel);
+}
+
+void StageManager::OnStageChosen(int index) {
+    // Chosen while the last level is solved and Next not yet shown: Next belongs to that
+    // level, so it must not appear over the chosen one unsolved.
+    CancelInvoke("ShowNextBtn");
+    Init(index + 1);
 }
 
 void StageManager::ReplaceStageObjects(const ImageSetModel& model) {

@@ -24,6 +24,7 @@
 #include "economy/DiamondAnimator.h"
 #include "economy/RoomManager.h"
 #include "navigation/RatingPanel.h"
+#include "navigation/StageListManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
@@ -67,6 +68,7 @@ public:
     Ref<PresentProgress> _progress;
     Ref<SkinGetPanel> _skinGetPanel;
     Ref<SkinImageSetter> _penSkinImageSetter;
+    Ref<StageListManager> _stageList;
 
     ImageSet* CurrentImageSet() const { return _targetImageSet.Get(); }
     // Null only when no stage has the current id (the content guarantees one does).
@@ -101,6 +103,7 @@ private:
     void SetDayText(int level);
     void SetHintActive(bool active);
     void ReplaceStageObjects(const ImageSetModel& model);
+    void OnStageChosen(int index);
 
     ImageSetObjects _stageObjects;
     int32_t _wrongCount = 0;

@@ -72,6 +72,11 @@ void Component::CancelInvoke() {
         if (timer.invoker == this) timer.owned = true, timer.owner.Reset();
 }
 
+void Component::CancelInvoke(std::string_view method) {
+    for (auto& timer : GetEngine()._timers)
+        if (timer.invoker == this && timer.method == method) timer.owned = true, timer.owner.Reset();
+}
+
 bool Component::IsInvoking(std::string_view method) const {
     for (const auto& timer : GetEngine()._timers)
         if (timer.invoker == this && timer.owner && timer.method == method) return true;

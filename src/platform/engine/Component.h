@@ -65,6 +65,8 @@ public:
     // this component is gone by then.
     void Invoke(std::string_view method, double delay);
     void CancelInvoke();
+    // Cancels only the pending calls of METHOD.
+    void CancelInvoke(std::string_view method);
     bool IsInvoking(std::string_view method) const;
 
     RoutineHandle StartCoroutine(Routine routine);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
+#include "platform/ui/GridLayoutGroup.h"
 
 namespace pn {
 namespace {
@@ -103,6 +104,13 @@ Vec2 ScrollRect::NormalizedPosition() const {
             axis(bounds.y, bounds.height, view.y, view.height)};
 }
 
+void ScrollRect::ShiftContent(Vec2 by) {
+    RectTransform* c = ContentTransform();
+    if (!c) return;
+    c->anchoredPosition += by;
+    _previousPosition += by;
+}
+
 void ScrollRect::SetContentPosition(Vec2 position) {
     RectTransform* c = ContentTransform();
     if (!c) return;
@@ -154,6 +162,10 @@ void ScrollRect::LateUpdate() {
     if (!c) return;
     const float dt = static_cast<float>(GetEngine().Time().deltaTime);
     if (dt <= 0) return;
+    // Items added or removed this frame change the content's height; the ends must be
+    // judged against the new height, or a row added above would read as a pull past the
+    // bottom end for one frame.
+    if (auto* fitter = c->Owner().GetComponent<ContentSizeFitter>()) fitter->Fit();
     const Vec2 offset = CalculateOffset({});
     if (!_dragging && (offset != Vec2{} || _velocity != Vec2{})) {
         Vec2 position = c->anchoredPosition;

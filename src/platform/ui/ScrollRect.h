@@ -1,6 +1,7 @@
 // A scroll view: its rectangle is the view, and a content child follows drags along the
 // enabled axes; released, the content glides on with inertia and springs back when
-// pulled past an end (elastic). Subclasses may override the drag handlers and call these.
+// pulled past an end (elastic). Subclasses may override the drag handlers and call these,
+// and may shift the content to make up for items they add or remove (ShiftContent).
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -35,6 +36,10 @@ public:
     Rect ViewBounds() const;
     // 0 at the bottom (or left) end, 1 at the top (or right) end.
     Vec2 NormalizedPosition() const;
+    // Moves the content by BY to make up for a change of its own layout, not as a scroll:
+    // the velocity measured from the content's movement does not see the jump, so a glide
+    // or a drag's release carries on at the speed it had.
+    void ShiftContent(Vec2 by);
 
     void OnInitializePotentialDrag(PointerEventData& event) override;
     void OnBeginDrag(PointerEventData& event) override;

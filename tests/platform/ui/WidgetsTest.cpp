@@ -79,6 +79,41 @@ TEST_F(ScrollRectTest, PulledPastTheTopItResistsAndSpringsBack) {
     EXPECT_NEAR(ContentY(), 0, 0.5f);
 }
 
+TEST_F(ScrollRectTest, AShiftedContentKeepsTheSpeedItWasDraggedAt) {
+    scene.Down({500, 1000});
+    for (int i = 1; i <= 20; ++i) {
+        scene.Move({500, 1000 + 10.0f * static_cast<float>(i)});
+        scene.Frame();
+    }
+    const float dragged = scroll->Velocity().y;  // about 10 units a frame, 600 a second
+    ASSERT_GT(dragged, 400);
+    scroll->ShiftContent({0, 100});  // as items added above would, during a frame
+    scene.Frame();
+    // A frame with the pointer still eases the measured speed a sixth of the way to 0.
+    EXPECT_NEAR(scroll->Velocity().y, dragged * 5 / 6, 5) << "the shift was taken for speed";
+    scene.Up({500, 1200});
+}
+
+TEST(ScrollRectGridTest, RowsAddedAboveInAFrameAreNoPullPastTheBottomEnd) {
+    UiTestScene scene;
+    Image& view = scene.Widget("view", {500, 1000}, {100, 400});
+    view.GetGameObject().Transform().pivot = {0.5f, 1};
+    ScrollRect& scroll = view.GetGameObject().AddComponent<ScrollRect>();
+    GameObject& content = scene.engine.CreateObject("content", &view.GetGameObject());
+    content.Transform().Place({0.5f, 1}, {0, 400}, {100, 0}, {0.5f, 1});
+    content.AddComponent<GridLayoutGroup>().cellSize = {100, 100};
+    content.AddComponent<ContentSizeFitter>();
+    scroll.content = content;
+    for (int i = 0; i < 8; ++i) scene.engine.CreateObject("row", &content);
+    scene.Frame();  // eight rows: the bottom end meets the bottom of the view
+    ASSERT_FLOAT_EQ(content.Transform().anchoredPosition.y, 400);
+
+    scene.engine.CreateObject("row", &content).SetSiblingIndex(0);
+    scroll.ShiftContent({0, 100});  // what the new row above takes
+    scene.Frame();
+    EXPECT_FLOAT_EQ(content.Transform().anchoredPosition.y, 500);
+}
+
 TEST(GridLayoutTest, RowsFillLeftToRightFromTheTopLeft) {
     UiTestScene scene;
     GameObject& content = scene.engine.CreateObject("content");

@@ -8,6 +8,7 @@
 #include "app/scenes/stage/RatingDialogPanel.h"
 #include "app/scenes/stage/RoomPanel.h"
 #include "app/scenes/stage/SkinGetPanelBuilder.h"
+#include "app/scenes/stage/StageListPanel.h"
 #include "app/scenes/stage/StageViewPanel.h"
 #include "app/scenes/stage/TopBarPanel.h"
 #include "drawing/StageManager.h"
@@ -23,6 +24,7 @@ const std::vector<StagePanel>& StagePanels() {
         MakeStagePanel("NextAndHint", BuildNextAndHintPanel),
         MakeStagePanel("PresentProgress", BuildPresentProgressPanel),
         MakeStagePanel("Collection", BuildCollectionPanel),
+        MakeStagePanel("StageList", BuildStageListPanel),
         MakeStagePanel("Room", BuildRoomPanel),
         MakeStagePanel("SkinGet", BuildSkinGetPanel),
         MakeStagePanel("RatingDialog", BuildRatingDialogPanel),

@@ -1,0 +1,18 @@
+// The stage list: an open button in the top bar, and a full screen on a canvas in front of
+// the stage screen with a title, a close button and a scrolling grid of stage cards, three
+// to a row. Hidden until opened.
+#pragma once
+
+#include "app/scenes/stage/StageScreen.h"
+#include "navigation/StageListManager.h"
+
+namespace pn {
+
+struct StageListPanel {
+    Ref<StageListManager> manager;
+    Ref<InfiniteVerticalGridScroll> grid;
+};
+
+StageListPanel BuildStageListPanel(StageScreen& screen);
+
+}  // namespace pn
