@@ -55,11 +55,11 @@ RoomPanel BuildRoomPanel(StageScreen& screen) {
     RoomManager& room =
         Place(engine, "RoomManager", &screen.canvas, {0, 0}, {0, 0}).AddComponent<RoomManager>();
 
-    Button& open = AddButton(engine, "RoomOpenButton", &screen.canvas, FromTop(105, 330), {140, 140},
+    Button& open = AddButton(engine, "RoomOpenButton", &screen.canvas, FromTop(105, 370), {140, 140},
                              game_art::Pill(140, 140, "#FFFFFF", "#D9CCE0"));
-    AddPicture(Place(engine, "RoomIcon", &open.GetGameObject(), FromTop(105, 326), {92, 92}),
+    AddPicture(Place(engine, "RoomIcon", &open.GetGameObject(), FromTop(105, 366), {92, 92}),
                room_art::House());
-    GameObject& badge = Place(engine, "RoomBadge", &open.GetGameObject(), FromTop(161, 272), {56, 56});
+    GameObject& badge = Place(engine, "RoomBadge", &open.GetGameObject(), FromTop(161, 312), {56, 56});
     AddPicture(badge, room_art::Badge());
     open.GetGameObject().SetActive(false);  // until the player has progressed far enough
 
