@@ -1,6 +1,7 @@
 // The --config FILE of a run: a JSON object with one section per stand-in service. Every
 // setting has a default, so a run needs no file. Unknown keys are errors that name them.
-// Sections so far: "remoteConfig" {"url": "file://..." | "http(s)://..."}.
+// Sections so far: "remoteConfig" {"url": "file://..." | "http(s)://..."},
+// "notifications" {"debugSeconds": false}.
 #pragma once
 
 #include <filesystem>
@@ -14,8 +15,13 @@ struct RemoteConfigSettings {
     std::string url;  // empty: no server, every fetch fails as offline
 };
 
+struct NotificationSettings {
+    bool debugSeconds = false;  // call-back delays in hours are taken as seconds
+};
+
 struct AppConfig {
     RemoteConfigSettings remoteConfig;
+    NotificationSettings notifications;
 
     // The configuration of this run: the defaults until the app installs the parsed file.
     static const AppConfig& Current();

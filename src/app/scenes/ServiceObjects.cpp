@@ -5,12 +5,15 @@
 #include <random>
 
 #include "app/AppConfig.h"
+#include "economy/OfflineRewardManager.h"
 #include "platform/analytics/LocalAnalyticsSdks.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/notifications/LocalNotificationService.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 #include "services/FirebaseEventSender.h"
 #include "services/GameAnalyticsEventSender.h"
+#include "services/NotificationManager.h"
 #include "services/RemoteConfigDataStore.h"
 #include "services/TenjinManager.h"
 
@@ -44,6 +47,7 @@ void InstallPlatformServices(Engine& engine, const std::filesystem::path& dataDi
     RemoteConfigService::SetDefaultInstance(
         std::make_shared<LocalRemoteConfigService>(engine.Dispatcher(), std::move(options)));
     InstallLocalAnalytics(dataDir, NewSessionId(), EngineNow);
+    LocalNotificationService::Install(std::make_shared<LocalNotificationService>(NotificationsFile(dataDir)));
 }
 
 void UninstallPlatformServices() {
@@ -51,6 +55,7 @@ void UninstallPlatformServices() {
     IAnalytics::Install(nullptr);
     IProgressionAnalytics::Install(nullptr);
     IAttribution::Install(nullptr);
+    LocalNotificationService::Install(nullptr);
 }
 
 void BuildServiceObjects(Engine& engine) {
@@ -73,6 +78,19 @@ void BuildServiceObjects(Engine& engine) {
     engine.CreateObject("FirebaseEventSender").AddComponent<FirebaseEventSender>();
     engine.CreateObject("GameAnalyticsEventSender").AddComponent<GameAnalyticsEventSender>();
     engine.CreateObject("TenjinManager").AddComponent<TenjinManager>();
+    // Its view comes with the stage screen, which hands it over (FindOfflineRewardManager).
+    engine.CreateObject(kOfflineRewardManagerName).AddComponent<OfflineRewardManager>();
+    engine.CreateObject("NotificationManager").AddComponent<NotificationManager>().forDebug =
+        AppConfig::Current().notifications.debugSeconds;
+}
+
+OfflineRewardManager* FindOfflineRewardManager(Engine& engine) {
+    GameObject* object = engine.Find(kOfflineRewardManagerName);
+    return object ? object->GetComponent<OfflineRewardManager>() : nullptr;
+}
+
+std::filesystem::path NotificationsFile(const std::filesystem::path& dataDir) {
+    return dataDir / "notifications" / "notifications.json";
 }
 
 }  // namespace pn
