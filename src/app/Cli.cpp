@@ -9,8 +9,10 @@
 #include "app/ContentCommand.h"
 #include "app/GameSetup.h"
 #include "app/HeadlessRun.h"
+#include "app/NotificationsCommand.h"
 #include "app/PrefsCommand.h"
 #include "platform/engine/Engine.h"
+#include "platform/notifications/LocalDateTime.h"
 #include "platform/window/Display.h"
 
 namespace pn {
@@ -50,7 +52,13 @@ int RunCli(int argc, char** argv) {
             return RunPrefsCommand(command.toolArgs);
         case CommandKind::Content:
             return RunContentCommand(command.toolArgs);
+        case CommandKind::Notifications:
+            return RunNotificationsCommand(command.toolArgs);
         case CommandKind::Play:
+            if (command.play.timeZone && !SetLocalTimeZone(*command.play.timeZone)) {
+                std::cerr << "palettenest: unknown time zone " << *command.play.timeZone << '\n';
+                return 2;
+            }
             return command.play.headless ? RunHeadless(command.play) : RunWindowed(command.play);
     }
     return 2;

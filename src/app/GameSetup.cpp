@@ -11,6 +11,7 @@
 #include "platform/DataDir.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/notifications/LocalNotificationService.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace pn {
@@ -55,6 +56,8 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
     setup->_ownsStore = true;
     InstallPlatformServices(engine, setup->_dataDir);
     setup->_servicesInstalled = true;
+    if (options.openedFrom)
+        LocalNotificationService::Get()->SetLaunchIntent(NotificationIntent{0, *options.openedFrom});
 
     RegisterScenes(engine, setup->_stages);
     const std::string scene = options.scene.value_or(DefaultStartScene(engine));

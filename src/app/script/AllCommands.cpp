@@ -1,4 +1,5 @@
 // Every feature's script commands and state fields, in one table.
+#include "app/script/AwayCommands.h"
 #include "app/script/CoreCommands.h"
 #include "app/script/EconomyCommands.h"
 #include "app/script/NavigationCommands.h"
@@ -17,6 +18,7 @@ ScriptCommands AllScriptCommands() {
     RegisterEconomyScriptCommands(table);
     RegisterStageScriptCommands(table);
     RegisterNavigationScriptCommands(table);
+    RegisterAwayScriptCommands(table);
     return table;
 }
 
