@@ -11,8 +11,11 @@
 #include "app/HeadlessRun.h"
 #include "app/NotificationsCommand.h"
 #include "app/PrefsCommand.h"
+#include "drawing/content/ContentPack.h"
 #include "platform/engine/Engine.h"
+#include "platform/notifications/DesktopNotifier.h"
 #include "platform/notifications/LocalDateTime.h"
+#include "platform/notifications/NotificationDelivery.h"
 #include "platform/window/Display.h"
 
 namespace pn {
@@ -28,6 +31,10 @@ int RunWindowed(const PlayOptions& options) {
     display->Attach(engine);
     auto setup = GameSetup::Prepare(engine, options);
     if (!setup) return 1;
+    // Notifications fall due on the real clock, also while the window is minimised.
+    auto notifications = LocalNotificationService::Get();
+    notifications->SetPresenter(std::make_shared<DesktopNotifier>(DefaultAssetsDir() / "icons"));
+    NotificationDelivery delivery(notifications, [] { return std::chrono::system_clock::now(); });
     return pn::RunWindowed(engine, *display);
 }
 
