@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-ipafont-gothic
   xvfb xdotool
+  dunst twm dbus-bin  # the desktop-notification check in a real window (docs/PLAYING.md)
 )
 
 SUDO=""
