@@ -23,8 +23,8 @@ struct LocalDateTime {
 
     // The wall-clock reading at instant UTC in the current time zone.
     static LocalDateTime FromUtc(TimePoint utc);
-    // The instant at which the wall clock reads this; a reading skipped by a daylight-saving
-    // change falls on the first instant after the gap.
+    // The instant at which the wall clock reads this; a reading skipped when the clocks go
+    // forward is moved on by the change (02:30 reads as 03:30).
     TimePoint ToUtc() const;
 
     LocalDateTime PlusSeconds(int64_t seconds) const;

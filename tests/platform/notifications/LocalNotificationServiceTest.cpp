@@ -66,6 +66,9 @@ TEST_F(LocalTimeTest, AddingHoursKeepsTheWallClockAcrossDaylightSaving) {
     const LocalDateTime sunday = saturday.PlusSeconds(23 * 3600 + 54 * 60);
     EXPECT_EQ(sunday.Format(), "2027-03-28T09:54:00");
     EXPECT_EQ(WallClock::FormatIso8601(sunday.ToUtc()), "2027-03-28T07:54:00.000Z");
+    // 02:30 never happens that night; it is taken as 03:30 summer time.
+    EXPECT_EQ(WallClock::FormatIso8601(LocalDateTime::Parse("2027-03-28T02:30:00")->ToUtc()),
+              "2027-03-28T01:30:00.000Z");
     // Month and year ends roll over.
     EXPECT_EQ(LocalDateTime::Parse("2026-12-31T23:30:00")->PlusSeconds(3600).Format(), "2027-01-01T00:30:00");
     EXPECT_EQ(LocalDateTime::Parse("2028-02-28T12:00:00")->PlusSeconds(86400).Format(),
