@@ -46,7 +46,8 @@ public:
         const char* argv[] = {"dbus-daemon", configArg.c_str(), "--nofork", "--nopidfile", nullptr};
         if (posix_spawnp(&_pid, "dbus-daemon", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
             _pid = 0;
-        for (int i = 0; i < 500 && _pid && !std::filesystem::exists(socket); ++i)
+        // The socket file appears before the daemon listens: wait until a client gets in.
+        for (int i = 0; i < 500 && _pid && !Accepts(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ::setenv("DBUS_SESSION_BUS_ADDRESS", _address.c_str(), 1);
     }
@@ -58,6 +59,14 @@ public:
         }
     }
     bool Running() const { return _pid != 0; }
+    bool Accepts() const {
+        DBusConnection* probe = dbus_connection_open_private(_address.c_str(), nullptr);
+        if (!probe) return false;
+        const bool registered = dbus_bus_register(probe, nullptr);
+        dbus_connection_close(probe);
+        dbus_connection_unref(probe);
+        return registered;
+    }
     const std::string& Address() const { return _address; }
 
 private:
