@@ -128,3 +128,7 @@ bool NotificationManager::SendEventOnOpenFromNotificationIfNeed() {
 }
 
 }  // namespace pn
+
+#undef PN_EXCLAIM
+#undef PN_QUESTION
+#undef PN_HEART

@@ -6,6 +6,7 @@
 // Main thread only (engine callbacks); the notifications live in the platform service.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "foundation/SingletonComponent.h"
