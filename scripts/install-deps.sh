@@ -7,10 +7,12 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libsqlite3-dev sqlite3 nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
+  libdbus-1-dev dbus-daemon tzdata
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-ipafont-gothic
   librsvg2-bin imagemagick  # the stage contact sheet: assets/tools/contact_sheet.py
   xvfb xdotool
+  dunst twm dbus-bin  # the desktop-notification check in a real window (docs/PLAYING.md)
 )
 
 SUDO=""

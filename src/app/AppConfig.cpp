@@ -77,10 +77,22 @@ std::string ParseAds(const Json& section, AppConfig& config) {
     return {};
 }
 
+std::string ParseNotifications(const Json& section, AppConfig& config) {
+    if (!section.is_object()) return "\"notifications\" must be an object";
+    if (auto error = UnknownKeys(section, {"debugSeconds"}, "\"notifications\""); !error.empty())
+        return error;
+    if (auto debug = section.find("debugSeconds"); debug != section.end()) {
+        if (!debug->is_boolean()) return "\"notifications.debugSeconds\" must be true or false";
+        config.notifications.debugSeconds = debug->get<bool>();
+    }
+    return {};
+}
+
 const std::vector<std::pair<std::string_view, SectionParser>>& Sections() {
     static const std::vector<std::pair<std::string_view, SectionParser>> sections{
         {"remoteConfig", ParseRemoteConfig},
         {"ads", ParseAds},
+        {"notifications", ParseNotifications},
     };
     return sections;
 }

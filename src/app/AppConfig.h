@@ -1,7 +1,8 @@
 // The --config FILE of a run: a JSON object with one section per stand-in service. Every
 // setting has a default, so a run needs no file. Unknown keys are errors that name them.
 // Sections so far: "remoteConfig" {"url": "file://..." | "http(s)://..."};
-// "ads" {"fill": 0..1, "loadSeconds": >= 0, "failDisplay": bool}.
+// "ads" {"fill": 0..1, "loadSeconds": >= 0, "failDisplay": bool};
+// "notifications" {"debugSeconds": false}.
 #pragma once
 
 #include <filesystem>
@@ -22,9 +23,14 @@ struct AdsSettings {
     bool failDisplay = false;
 };
 
+struct NotificationSettings {
+    bool debugSeconds = false;  // call-back delays in hours are taken as seconds
+};
+
 struct AppConfig {
     RemoteConfigSettings remoteConfig;
     AdsSettings ads;
+    NotificationSettings notifications;
 
     // The configuration of this run: the defaults until the app installs the parsed file.
     static const AppConfig& Current();

@@ -9,8 +9,13 @@
 #include "app/ContentCommand.h"
 #include "app/GameSetup.h"
 #include "app/HeadlessRun.h"
+#include "app/NotificationsCommand.h"
 #include "app/PrefsCommand.h"
+#include "drawing/content/ContentPack.h"
 #include "platform/engine/Engine.h"
+#include "platform/notifications/DesktopNotifier.h"
+#include "platform/notifications/LocalDateTime.h"
+#include "platform/notifications/NotificationDelivery.h"
 #include "platform/window/Display.h"
 
 namespace pn {
@@ -26,6 +31,10 @@ int RunWindowed(const PlayOptions& options) {
     display->Attach(engine);
     auto setup = GameSetup::Prepare(engine, options);
     if (!setup) return 1;
+    // Notifications fall due on the real clock, also while the window is minimised.
+    auto notifications = LocalNotificationService::Get();
+    notifications->SetPresenter(std::make_shared<DesktopNotifier>(DefaultAssetsDir() / "icons"));
+    NotificationDelivery delivery(notifications, [] { return std::chrono::system_clock::now(); });
     return pn::RunWindowed(engine, *display);
 }
 
@@ -50,7 +59,13 @@ int RunCli(int argc, char** argv) {
             return RunPrefsCommand(command.toolArgs);
         case CommandKind::Content:
             return RunContentCommand(command.toolArgs);
+        case CommandKind::Notifications:
+            return RunNotificationsCommand(command.toolArgs);
         case CommandKind::Play:
+            if (command.play.timeZone && !SetLocalTimeZone(*command.play.timeZone)) {
+                std::cerr << "palettenest: unknown time zone " << *command.play.timeZone << '\n';
+                return 2;
+            }
             return command.play.headless ? RunHeadless(command.play) : RunWindowed(command.play);
     }
     return 2;

@@ -13,13 +13,18 @@ std::string UsageText() {
            "  palettenest prefs dump [--raw] [--data-dir DIR]                    stored values as JSON\n"
            "  palettenest prefs set KEY (--int N | --float X | --string S) [--data-dir DIR]\n"
            "  palettenest content check [DIR]                                    validate the content pack\n"
+           "  palettenest notifications list [--data-dir DIR] [--tz ZONE]       pending notifications as "
+           "JSON\n"
+           "  both play forms also take --tz ZONE (time zone, else TZ) and --opened-from CHANNEL\n"
            "  palettenest --version | --help\n";
 }
 
 std::variant<Command, CommandLineError> ParseCommandLine(const std::vector<std::string>& args) {
     Command command;
-    if (!args.empty() && (args[0] == "prefs" || args[0] == "content")) {
-        command.kind = args[0] == "prefs" ? CommandKind::Prefs : CommandKind::Content;
+    if (!args.empty() && (args[0] == "prefs" || args[0] == "content" || args[0] == "notifications")) {
+        command.kind = args[0] == "prefs"     ? CommandKind::Prefs
+                       : args[0] == "content" ? CommandKind::Content
+                                              : CommandKind::Notifications;
         command.toolArgs.assign(args.begin() + 1, args.end());
         return command;
     }
@@ -39,7 +44,8 @@ std::variant<Command, CommandLineError> ParseCommandLine(const std::vector<std::
         } else if (arg == "--headless") {
             play.headless = true;
         } else if (arg == "--script" || arg == "--data-dir" || arg == "--config" || arg == "--lang" ||
-                   arg == "--scene" || arg == "--log" || arg == "--seed" || arg == "--now") {
+                   arg == "--scene" || arg == "--log" || arg == "--seed" || arg == "--now" || arg == "--tz" ||
+                   arg == "--opened-from") {
             if (!value(v)) return CommandLineError{arg + " needs a value"};
             if (arg == "--script") play.script = v;
             if (arg == "--data-dir") play.dataDir = v;
@@ -48,6 +54,8 @@ std::variant<Command, CommandLineError> ParseCommandLine(const std::vector<std::
             if (arg == "--scene") play.scene = v;
             if (arg == "--log") play.logFile = v;
             if (arg == "--now") play.now = v;
+            if (arg == "--tz") play.timeZone = v;
+            if (arg == "--opened-from") play.openedFrom = v;
             if (arg == "--seed") {
                 uint32_t seed = 0;
                 auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);

@@ -19,15 +19,17 @@ struct PlayOptions {
     std::optional<std::string> scene;
     std::optional<std::filesystem::path> logFile;
     std::optional<uint32_t> seed;
-    std::optional<std::string> now;  // ISO-8601 UTC start of the virtual clock
+    std::optional<std::string> now;         // ISO-8601 UTC start of the virtual clock
+    std::optional<std::string> timeZone;    // --tz: IANA zone for local times (else TZ)
+    std::optional<std::string> openedFrom;  // --opened-from: channel of the notification that opened the app
 };
 
-enum class CommandKind { Play, Version, Help, Prefs, Content };
+enum class CommandKind { Play, Version, Help, Prefs, Content, Notifications };
 
 struct Command {
     CommandKind kind = CommandKind::Play;
     PlayOptions play;
-    std::vector<std::string> toolArgs;  // words after "prefs" or "content"
+    std::vector<std::string> toolArgs;  // words after "prefs", "content" or "notifications"
 };
 
 struct CommandLineError {

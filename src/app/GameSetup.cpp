@@ -12,6 +12,7 @@
 #include "platform/DataDir.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/notifications/LocalNotificationService.h"
 #include "platform/settings/SettingsStore.h"
 #include "skins/content/SkinPack.h"
 
@@ -72,6 +73,8 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
         [&engine](std::function<void()> retry) { engine.Dispatcher().Post(std::move(retry)); });
     InstallPlatformServices(engine, setup->_dataDir);
     setup->_servicesInstalled = true;
+    if (options.openedFrom)
+        LocalNotificationService::Get()->SetLaunchIntent(NotificationIntent{0, *options.openedFrom});
 
     RegisterScenes(engine, setup->_content);
     const std::string scene = options.scene.value_or(DefaultStartScene(engine));

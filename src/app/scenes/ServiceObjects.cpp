@@ -6,14 +6,17 @@
 
 #include "ads/MaxManager.h"
 #include "app/AppConfig.h"
+#include "economy/OfflineRewardManager.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/analytics/LocalAnalyticsSdks.h"
 #include "platform/build/BuildSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/notifications/LocalNotificationService.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 #include "services/FirebaseEventSender.h"
 #include "services/GameAnalyticsEventSender.h"
+#include "services/NotificationManager.h"
 #include "services/RemoteConfigDataStore.h"
 #include "services/TenjinManager.h"
 
@@ -73,6 +76,7 @@ void InstallPlatformServices(Engine& engine, const std::filesystem::path& dataDi
     const AdsSettings& ads = AppConfig::Current().ads;
     IAdMediationSdk::Install(
         MakeLocalAdNetwork(engine, {ads.fill, ads.loadSeconds, ads.failDisplay, engine.Seed()}));
+    LocalNotificationService::Install(std::make_shared<LocalNotificationService>(NotificationsFile(dataDir)));
 }
 
 void UninstallPlatformServices() {
@@ -81,6 +85,7 @@ void UninstallPlatformServices() {
     IProgressionAnalytics::Install(nullptr);
     IAttribution::Install(nullptr);
     IAdMediationSdk::Install(nullptr);
+    LocalNotificationService::Install(nullptr);
 }
 
 void BuildServiceObjects(Engine& engine) {
@@ -104,6 +109,19 @@ void BuildServiceObjects(Engine& engine) {
     engine.CreateObject("GameAnalyticsEventSender").AddComponent<GameAnalyticsEventSender>();
     engine.CreateObject("TenjinManager").AddComponent<TenjinManager>();
     AddAdManager(engine);
+    // Its view comes with the stage screen, which hands it over (FindOfflineRewardManager).
+    engine.CreateObject(kOfflineRewardManagerName).AddComponent<OfflineRewardManager>();
+    engine.CreateObject("NotificationManager").AddComponent<NotificationManager>().forDebug =
+        AppConfig::Current().notifications.debugSeconds;
+}
+
+OfflineRewardManager* FindOfflineRewardManager(Engine& engine) {
+    GameObject* object = engine.Find(kOfflineRewardManagerName);
+    return object ? object->GetComponent<OfflineRewardManager>() : nullptr;
+}
+
+std::filesystem::path NotificationsFile(const std::filesystem::path& dataDir) {
+    return dataDir / "notifications" / "notifications.json";
 }
 
 }  // namespace pn

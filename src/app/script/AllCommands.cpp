@@ -1,5 +1,6 @@
 // Every feature's script commands and state fields, in one table.
 #include "app/script/AdsCommands.h"
+#include "app/script/AwayCommands.h"
 #include "app/script/CoreCommands.h"
 #include "app/script/EconomyCommands.h"
 #include "app/script/NavigationCommands.h"
@@ -23,6 +24,7 @@ ScriptCommands AllScriptCommands() {
     RegisterRoomScriptCommands(table);
     RegisterSkinScriptCommands(table);
     RegisterAdsScriptCommands(table);
+    RegisterAwayScriptCommands(table);
     return table;
 }
 

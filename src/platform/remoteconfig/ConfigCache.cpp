@@ -1,8 +1,7 @@
 // Reading and atomically replacing the remote-config cache file.
 #include "platform/remoteconfig/ConfigCache.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/FileWrite.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -16,19 +15,6 @@ namespace pn {
 namespace {
 
 constexpr size_t MaxCacheBytes = 4 << 20;
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -94,29 +80,7 @@ bool SaveConfigCache(const std::filesystem::path& file, const ConfigCacheData& d
     // Replacement characters keep a malformed text from a server from failing the dump.
     const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    const std::filesystem::path temp = file.string() + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    ::close(fd);
-    if (!written) {
-        error = std::strerror(writeErrno);
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        error = ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(file, text, error);
 }
 
 }  // namespace pn

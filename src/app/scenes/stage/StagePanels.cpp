@@ -4,6 +4,7 @@
 #include "app/scenes/stage/CollectionPanel.h"
 #include "app/scenes/stage/DrawingSurfacePanel.h"
 #include "app/scenes/stage/NextAndHintPanel.h"
+#include "app/scenes/stage/OfflineRewardPanel.h"
 #include "app/scenes/stage/PresentProgressPanel.h"
 #include "app/scenes/stage/RatingDialogPanel.h"
 #include "app/scenes/stage/RoomPanel.h"
@@ -28,6 +29,7 @@ const std::vector<StagePanel>& StagePanels() {
         MakeStagePanel("Room", BuildRoomPanel),
         MakeStagePanel("SkinGet", BuildSkinGetPanel),
         MakeStagePanel("RatingDialog", BuildRatingDialogPanel),
+        MakeStagePanel("OfflineReward", BuildOfflineRewardPanel),
     };
     return panels;
 }

@@ -1,0 +1,174 @@
+// Desktop notifications over D-Bus (libdbus).
+#include "platform/notifications/DesktopNotifier.h"
+
+#include <dbus/dbus.h>
+
+#include <cstdlib>
+
+#include "platform/log/Log.h"
+
+namespace pn {
+namespace {
+
+constexpr const char* kService = "org.freedesktop.Notifications";
+constexpr const char* kPath = "/org/freedesktop/Notifications";
+constexpr int kReplyTimeoutMs = 3000;
+
+// Appends one a{sv} entry whose value is VALUE of dbus type TYPE.
+void AppendHint(DBusMessageIter& dict, const char* key, int type, const void* value) {
+    const char signature[2] = {static_cast<char>(type), '\0'};
+    DBusMessageIter entry, variant;
+    dbus_message_iter_open_container(&dict, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
+    dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &key);
+    dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT, signature, &variant);
+    dbus_message_iter_append_basic(&variant, type, value);
+    dbus_message_iter_close_container(&entry, &variant);
+    dbus_message_iter_close_container(&dict, &entry);
+}
+
+}  // namespace
+
+DesktopNotifier::DesktopNotifier(std::filesystem::path iconDir) : _iconDir(std::move(iconDir)) {}
+
+DesktopNotifier::~DesktopNotifier() {
+    if (_connection) {
+        dbus_connection_close(_connection);
+        dbus_connection_unref(_connection);
+    }
+}
+
+std::string DesktopNotifier::EscapeMarkup(const std::string& text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        if (c == '&')
+            escaped += "&amp;";
+        else if (c == '<')
+            escaped += "&lt;";
+        else if (c == '>')
+            escaped += "&gt;";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+std::string DesktopNotifier::IconUri(const std::string& name) const {
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::absolute(_iconDir / (name + ".svg"), ec);
+    if (ec || !std::filesystem::is_regular_file(file, ec)) return {};
+    return "file://" + file.string();
+}
+
+DBusConnection* DesktopNotifier::Connection(std::string& error) {
+    if (_connection && dbus_connection_get_is_connected(_connection)) return _connection;
+    if (_connection) {
+        dbus_connection_unref(_connection);
+        _connection = nullptr;
+    }
+    DBusError dbusError;
+    dbus_error_init(&dbusError);
+    // A private connection: ours to close, and it never takes the process down on a drop.
+    // The address is read at each connect (libdbus remembers the first one it saw).
+    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) {
+        _connection = dbus_connection_open_private(address, &dbusError);
+        if (_connection && !dbus_bus_register(_connection, &dbusError)) {
+            dbus_connection_close(_connection);
+            dbus_connection_unref(_connection);
+            _connection = nullptr;
+        }
+    } else {
+        _connection = dbus_bus_get_private(DBUS_BUS_SESSION, &dbusError);
+    }
+    if (!_connection) {
+        error = dbusError.message ? dbusError.message : "no session bus";
+        dbus_error_free(&dbusError);
+        return nullptr;
+    }
+    dbus_connection_set_exit_on_disconnect(_connection, false);
+    return _connection;
+}
+
+bool DesktopNotifier::Present(const ScheduledNotification& notification) {
+    std::lock_guard lock(_mutex);
+    const LocalNotification& n = notification.notification;
+    std::string error;
+    DBusConnection* connection = Connection(error);
+    if (!connection) {
+        Log::Warning("Desktop notifications: no session bus (" + error + "); \"" + n.title +
+                     "\" was not shown");
+        return false;
+    }
+    DBusMessage* call = dbus_message_new_method_call(kService, kPath, kService, "Notify");
+    const char* appName = "PaletteNest";
+    const dbus_uint32_t replacesId = 0;
+    const std::string appIcon = IconUri(n.smallIcon);
+    const std::string largeIcon = IconUri(n.largeIcon);
+    const std::string body = EscapeMarkup(n.text);
+    const char* appIconText = appIcon.c_str();
+    const char* summary = n.title.c_str();
+    const char* bodyText = body.c_str();
+    const dbus_int32_t expireTimeout = -1;  // the server's default
+
+    DBusMessageIter args, actions, hints;
+    dbus_message_iter_init_append(call, &args);
+    dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &appName);
+    dbus_message_iter_append_basic(&args, DBUS_TYPE_UINT32, &replacesId);
+    dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &appIconText);
+    dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &summary);
+    dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &bodyText);
+    dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &actions);
+    dbus_message_iter_close_container(&args, &actions);
+    dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &hints);
+    if (!largeIcon.empty()) {
+        const char* imagePath = largeIcon.c_str();
+        AppendHint(hints, "image-path", DBUS_TYPE_STRING, &imagePath);
+    }
+    const char* category = "im.received";
+    AppendHint(hints, "category", DBUS_TYPE_STRING, &category);
+    const unsigned char urgency = 1;  // normal: a high-importance channel still times out
+    AppendHint(hints, "urgency", DBUS_TYPE_BYTE, &urgency);
+    dbus_message_iter_close_container(&args, &hints);
+    dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &expireTimeout);
+
+    DBusError dbusError;
+    dbus_error_init(&dbusError);
+    DBusMessage* reply =
+        dbus_connection_send_with_reply_and_block(connection, call, kReplyTimeoutMs, &dbusError);
+    dbus_message_unref(call);
+    if (!reply) {
+        const bool noService = dbus_error_has_name(&dbusError, DBUS_ERROR_SERVICE_UNKNOWN) ||
+                               dbus_error_has_name(&dbusError, DBUS_ERROR_NAME_HAS_NO_OWNER);
+        Log::Warning(std::string("Desktop notifications: ") +
+                     (noService ? "no notification service is running"
+                                : std::string("the notification service failed (") +
+                                      (dbusError.message ? dbusError.message : "no reply") + ")") +
+                     "; \"" + n.title + "\" was not shown");
+        dbus_error_free(&dbusError);
+        return false;
+    }
+    dbus_uint32_t id = 0;
+    if (dbus_message_get_args(reply, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID)) _shown.push_back(id);
+    dbus_message_unref(reply);
+    Log::Info("Desktop notifications: showed \"" + n.title + "\"");
+    return true;
+}
+
+void DesktopNotifier::CloseAll() {
+    std::lock_guard lock(_mutex);
+    if (_shown.empty() || !_connection || !dbus_connection_get_is_connected(_connection)) {
+        _shown.clear();
+        return;
+    }
+    for (dbus_uint32_t id : _shown) {
+        DBusMessage* call = dbus_message_new_method_call(kService, kPath, kService, "CloseNotification");
+        dbus_message_append_args(call, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);
+        dbus_message_set_no_reply(call, true);
+        dbus_connection_send(_connection, call, nullptr);
+        dbus_message_unref(call);
+    }
+    dbus_connection_flush(_connection);
+    _shown.clear();
+}
+
+}  // namespace pn
