@@ -186,6 +186,48 @@ TEST_F(RenderTest, MasksClipChildrenToTheirRectangleTurnedOrNot) {
     }
 }
 
+// A turned mask inside another turned mask (the page-curl book's flap inside its fold):
+// a child shows only where both rectangles overlap.
+TEST_F(RenderTest, TurnedMasksNestTwoDeep) {
+    Image& outer = Widget({540, 960}, {500, 500});
+    outer.color = Color::Clear();
+    outer.GetGameObject().AddComponent<RectMask2D>();
+    outer.GetTransform().rotation = 30;
+    GameObject& innerObject = engine.CreateObject("inner", &outer.GetGameObject());
+    innerObject.Transform().Place({0.5f, 0.5f}, {200, 0}, {400, 300});
+    innerObject.Transform().rotation = -50;
+    innerObject.AddComponent<Image>().color = Color::Clear();
+    innerObject.AddComponent<RectMask2D>();
+    GameObject& child = engine.CreateObject("child", &innerObject);
+    child.Transform().Place({0.5f, 0.5f}, {0, 0}, {2000, 2000});
+    child.AddComponent<Image>().color = Color::FromHex(0xFF00FFFF);
+    PictureRef frame = display->CaptureFrame();
+    // Inside by MARGIN canvas units (positive), or outside by as much (negative).
+    auto inside = [](const RectTransform& t, Vec2 world, float margin) {
+        const Vec2 p = t.InverseTransformPoint(world);
+        const Rect r = t.LocalRect();
+        return p.x > r.x + margin && p.x < r.x + r.width - margin && p.y > r.y + margin &&
+               p.y < r.y + r.height - margin;
+    };
+    int shown = 0, hidden = 0;
+    for (float x = 100; x < 1000; x += 37) {
+        for (float y = 500; y < 1400; y += 41) {
+            const Vec2 p{x, y};
+            const bool inBoth = inside(outer.GetTransform(), p, 4) && inside(innerObject.Transform(), p, 4);
+            const bool outOfOne = !inside(outer.GetTransform(), p, -4) || !inside(innerObject.Transform(), p, -4);
+            if (inBoth) {
+                ++shown;
+                EXPECT_TRUE(Near(PixelAt(frame, p), 0xFF00FFFF)) << x << "," << y;
+            } else if (outOfOne) {
+                ++hidden;
+                EXPECT_TRUE(Near(PixelAt(frame, p), kBackground)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(shown, 20);
+    EXPECT_GT(hidden, 20);
+}
+
 const char* kOpaqueGreen =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920"><rect width="1080" height="1920" fill="#00C000"/></svg>)";
 
