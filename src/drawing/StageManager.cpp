@@ -199,7 +199,19 @@ void StageManager::OnClickNext() {
 void StageManager::ShowInterstitialIfNeed() {
     // With no advertising on the screen no interstitial can show: the next level is set up
     // at once, as the ad manager's fall-back action would.
-    Init(_currentLevel);
+    InitBeneathPageTurn();
+}
+
+void StageManager::InitBeneathPageTurn() {
+    StagePageTurn* turn = _pageTurn.Get();
+    if (!turn) {
+        Init(_currentLevel);
+        return;
+    }
+    Ref<StageManager> self(this);
+    turn->TurnPage([self] {
+        if (StageManager* s = self.Get()) s->Init(s->_currentLevel);
+    });
 }
 
 void StageManager::OnClickHint() {

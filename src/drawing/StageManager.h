@@ -19,6 +19,7 @@
 #include "drawing/StageJudgement.h"
 #include "economy/DiamondAnimator.h"
 #include "navigation/RatingPanel.h"
+#include "navigation/StagePageTurn.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
@@ -53,6 +54,7 @@ public:
     Ref<RatingPanel> _ratingPanel;
     Ref<DiamondAnimator> _dAnim;
     StageObjectBuilder _buildStageObjects;
+    Ref<StagePageTurn> _pageTurn;
 
     ImageSet* CurrentImageSet() const { return _targetImageSet.Get(); }
     // Null only when no stage has the current id (the content guarantees one does).
@@ -78,6 +80,8 @@ private:
     void OnClickNext();
     void OnClickHint();
     void ShowInterstitialIfNeed();
+    // Sets the next level up beneath a page turn, or at once without one.
+    void InitBeneathPageTurn();
     bool IsSuccess(const ImageSet& imageSet, const DrawResult& result) const;
     int32_t GetStageIdFromLevel(int level) const;
     void SetDayText(int level);

@@ -2,6 +2,7 @@
 #include "app/script/CoreCommands.h"
 #include "app/script/EconomyCommands.h"
 #include "app/script/NavigationCommands.h"
+#include "app/script/PageTurnCommands.h"
 #include "app/script/PointerCommands.h"
 #include "app/script/RemoteConfigCommands.h"
 #include "app/script/ScriptCommands.h"
@@ -17,6 +18,7 @@ ScriptCommands AllScriptCommands() {
     RegisterEconomyScriptCommands(table);
     RegisterStageScriptCommands(table);
     RegisterNavigationScriptCommands(table);
+    RegisterPageTurnScriptCommands(table);
     return table;
 }
 

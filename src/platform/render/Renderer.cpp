@@ -61,6 +61,34 @@ Quad PartOf(const Quad& p, const PictureCache::Texture& texture) {
 
 }  // namespace
 
+std::vector<Vec2> ClipConvexToRect(std::vector<Vec2> polygon, const Rect& bounds) {
+    // Sutherland-Hodgman against each of the four edges in turn.
+    const auto clipEdge = [](const std::vector<Vec2>& in, auto inside, auto cross) {
+        std::vector<Vec2> out;
+        for (size_t i = 0; i < in.size(); ++i) {
+            const Vec2 a = in[i], b = in[(i + 1) % in.size()];
+            const bool ina = inside(a), inb = inside(b);
+            if (ina) out.push_back(a);
+            if (ina != inb) out.push_back(cross(a, b));
+        }
+        return out;
+    };
+    const auto atX = [](float x) {
+        return [x](Vec2 a, Vec2 b) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+    };
+    const auto atY = [](float y) {
+        return [y](Vec2 a, Vec2 b) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+    };
+    const float x0 = bounds.x, y0 = bounds.y, x1 = bounds.x + bounds.width, y1 = bounds.y + bounds.height;
+    polygon = clipEdge(polygon, [x0](Vec2 v) { return v.x >= x0; }, atX(x0));
+    if (polygon.empty()) return polygon;
+    polygon = clipEdge(polygon, [x1](Vec2 v) { return v.x <= x1; }, atX(x1));
+    if (polygon.empty()) return polygon;
+    polygon = clipEdge(polygon, [y0](Vec2 v) { return v.y >= y0; }, atY(y0));
+    if (polygon.empty()) return polygon;
+    return clipEdge(polygon, [y1](Vec2 v) { return v.y <= y1; }, atY(y1));
+}
+
 Renderer::Renderer(SDL_Renderer* renderer)
     : _renderer(renderer),
       _pictures(std::make_unique<PictureCache>(renderer)),
@@ -363,13 +391,25 @@ void Renderer::EndLayer(const Quad& world) {
     }
     SDL_SetRenderTarget(_renderer, layer.previousTarget);
     ApplyClip();
-    const Quad p = ToPixels(world);
+    // The quad cut to the output first: a mask reaching far past the screen (a turned page's
+    // fold plane) would otherwise hand the software rasteriser texture coordinates outside
+    // the layer, which it draws as nothing.
     const float w = static_cast<float>(_viewport.OutputWidth()),
                 h = static_cast<float>(_viewport.OutputHeight());
-    SDL_Vertex v[4];
-    for (size_t i = 0; i < 4; ++i) v[i] = {{p[i].x, p[i].y}, {255, 255, 255, 255}, {p[i].x / w, p[i].y / h}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_renderer, layer.texture, v, 4, indices, 6);
+    const Quad p = ToPixels(world);
+    const std::vector<Vec2> shown = ClipConvexToRect(std::vector<Vec2>(p.begin(), p.end()), {0, 0, w, h});
+    if (shown.size() < 3) return;
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(shown.size());
+    for (const Vec2& v : shown) vertices.push_back({{v.x, v.y}, {255, 255, 255, 255}, {v.x / w, v.y / h}});
+    std::vector<int> indices;
+    for (size_t i = 1; i + 1 < shown.size(); ++i) {
+        indices.push_back(0);
+        indices.push_back(static_cast<int>(i));
+        indices.push_back(static_cast<int>(i + 1));
+    }
+    SDL_RenderGeometry(_renderer, layer.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 PictureRef Renderer::ReadFrame() {

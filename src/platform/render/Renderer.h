@@ -35,6 +35,9 @@ struct TextStyle {
     float lineSpacing = 1.0f;
 };
 
+// The convex POLYGON cut to BOUNDS (corners in order; empty when nothing is left).
+std::vector<Vec2> ClipConvexToRect(std::vector<Vec2> polygon, const Rect& bounds);
+
 class Renderer {
 public:
     // Takes ownership of RENDERER.

@@ -228,6 +228,22 @@ TEST_F(RenderTest, TurnedMasksNestTwoDeep) {
     EXPECT_GT(hidden, 20);
 }
 
+// A turned mask far larger than the screen (a fold plane reaching past every edge) still
+// lays its children on the frame.
+TEST_F(RenderTest, TurnedMaskReachingPastTheScreenStillShowsItsChildren) {
+    Image& mask = Widget({540, 960}, {5000, 5000});
+    mask.color = Color::Clear();
+    mask.GetGameObject().AddComponent<RectMask2D>();
+    mask.GetTransform().rotation = -41;
+    GameObject& child = engine.CreateObject("child", &mask.GetGameObject());
+    child.Transform().Place({0.5f, 0.5f}, {0, 0}, {300, 300});
+    child.Transform().SetWorldRotation(0);
+    child.AddComponent<Image>().color = Color::FromHex(0xFF00FFFF);
+    PictureRef frame = display->CaptureFrame();
+    EXPECT_TRUE(Near(PixelAt(frame, {540, 960}), 0xFF00FFFF));
+    EXPECT_TRUE(Near(PixelAt(frame, {100, 100}), kBackground));
+}
+
 const char* kOpaqueGreen =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920"><rect width="1080" height="1920" fill="#00C000"/></svg>)";
 

@@ -3,6 +3,7 @@
 
 #include "app/scenes/stage/DrawingSurfacePanel.h"
 #include "app/scenes/stage/NextAndHintPanel.h"
+#include "app/scenes/stage/PageTurnPanel.h"
 #include "app/scenes/stage/RatingDialogPanel.h"
 #include "app/scenes/stage/StageViewPanel.h"
 #include "app/scenes/stage/TopBarPanel.h"
@@ -18,6 +19,7 @@ const std::vector<StagePanel>& StagePanels() {
         MakeStagePanel("TopBar", BuildTopBarPanel),
         MakeStagePanel("NextAndHint", BuildNextAndHintPanel),
         MakeStagePanel("RatingDialog", BuildRatingDialogPanel),
+        MakeStagePanel("PageTurn", BuildPageTurnPanel),
     };
     return panels;
 }
