@@ -11,8 +11,8 @@ enum class FlipModeInfinity { RightToLeft = 0, LeftToRight = 1 };
 
 class BookPage final : public Component {
 public:
-    Ref<GameObject> Page;    // the page's own rectangle
-    Ref<pn::Image> Image;    // the page picture
+    Ref<GameObject> Page;  // the page's own rectangle
+    Ref<pn::Image> Image;  // the page picture
 };
 
 }  // namespace pn

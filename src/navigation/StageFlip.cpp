@@ -8,7 +8,8 @@ namespace pn {
 
 void StageFlip::Start() {
     if (!ControledBook.Get())
-        if (BookInfinity* own = GetGameObject().GetComponent<BookInfinity>()) ControledBook = Ref<BookInfinity>(own);
+        if (BookInfinity* own = GetGameObject().GetComponent<BookInfinity>())
+            ControledBook = Ref<BookInfinity>(own);
     BookInfinity* book = ControledBook.Get();
     if (!book || _listening) return;
     _listening = true;

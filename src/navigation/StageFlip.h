@@ -13,7 +13,7 @@ namespace pn {
 class StageFlip final : public Component {
 public:
     // Scene values.
-    float PageFlipTime = 1;  // seconds for the carried part of a turn
+    float PageFlipTime = 1;           // seconds for the carried part of a turn
     Ref<BookInfinity> ControledBook;  // when not set, the book on the same object
     int AnimationFramesCount = 40;
 

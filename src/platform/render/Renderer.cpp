@@ -80,13 +80,17 @@ std::vector<Vec2> ClipConvexToRect(std::vector<Vec2> polygon, const Rect& bounds
         return [y](Vec2 a, Vec2 b) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
     };
     const float x0 = bounds.x, y0 = bounds.y, x1 = bounds.x + bounds.width, y1 = bounds.y + bounds.height;
-    polygon = clipEdge(polygon, [x0](Vec2 v) { return v.x >= x0; }, atX(x0));
+    polygon = clipEdge(
+        polygon, [x0](Vec2 v) { return v.x >= x0; }, atX(x0));
     if (polygon.empty()) return polygon;
-    polygon = clipEdge(polygon, [x1](Vec2 v) { return v.x <= x1; }, atX(x1));
+    polygon = clipEdge(
+        polygon, [x1](Vec2 v) { return v.x <= x1; }, atX(x1));
     if (polygon.empty()) return polygon;
-    polygon = clipEdge(polygon, [y0](Vec2 v) { return v.y >= y0; }, atY(y0));
+    polygon = clipEdge(
+        polygon, [y0](Vec2 v) { return v.y >= y0; }, atY(y0));
     if (polygon.empty()) return polygon;
-    return clipEdge(polygon, [y1](Vec2 v) { return v.y <= y1; }, atY(y1));
+    return clipEdge(
+        polygon, [y1](Vec2 v) { return v.y <= y1; }, atY(y1));
 }
 
 Renderer::Renderer(SDL_Renderer* renderer)
@@ -408,8 +412,8 @@ void Renderer::EndLayer(const Quad& world) {
         indices.push_back(static_cast<int>(i));
         indices.push_back(static_cast<int>(i + 1));
     }
-    SDL_RenderGeometry(_renderer, layer.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(_renderer, layer.texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
 PictureRef Renderer::ReadFrame() {

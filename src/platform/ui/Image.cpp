@@ -55,9 +55,11 @@ void Image::DrawFlipped(Renderer& renderer, const Affine2& m, const Rect& r, con
     // The curl: the page's pale back folding over at the edge, and its shadow beyond.
     const float band = std::min(shown, r.width * 0.08f * (1 - std::abs(flip) * 0.5f));
     renderer.FillQuad(world(shown - band, shown), Color::FromHex(0xFFFDF8FF).WithAlpha(0.85f * c.a));
-    renderer.FillQuad(world(shown - band, shown - band * 0.5f), Color::FromHex(0x00000000).WithAlpha(0.08f * c.a));
+    renderer.FillQuad(world(shown - band, shown - band * 0.5f),
+                      Color::FromHex(0x00000000).WithAlpha(0.08f * c.a));
     const float shadow = std::min(band, r.width - shown);
-    if (shadow > 0) renderer.FillQuad(world(shown, shown + shadow), Color::FromHex(0x000000FF).WithAlpha(0.18f * c.a));
+    if (shadow > 0)
+        renderer.FillQuad(world(shown, shown + shadow), Color::FromHex(0x000000FF).WithAlpha(0.18f * c.a));
 }
 
 }  // namespace pn

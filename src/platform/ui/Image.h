@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/render/Picture.h"
-#include "platform/ui/Material.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Material.h"
 
 namespace pn {
 

@@ -214,7 +214,8 @@ TEST_F(RenderTest, TurnedMasksNestTwoDeep) {
         for (float y = 500; y < 1400; y += 41) {
             const Vec2 p{x, y};
             const bool inBoth = inside(outer.GetTransform(), p, 4) && inside(innerObject.Transform(), p, 4);
-            const bool outOfOne = !inside(outer.GetTransform(), p, -4) || !inside(innerObject.Transform(), p, -4);
+            const bool outOfOne =
+                !inside(outer.GetTransform(), p, -4) || !inside(innerObject.Transform(), p, -4);
             if (inBoth) {
                 ++shown;
                 EXPECT_TRUE(Near(PixelAt(frame, p), 0xFF00FFFF)) << x << "," << y;

@@ -81,8 +81,8 @@ PageTurnPanel BuildPageTurnPanel(StageScreen& screen) {
     coverObject.SetActive(false);
 
     // Two pages wide with the spine on the screen's left edge: the right page is the screen.
-    GameObject& panel = Place(engine, "PageTurnBook", &screen.canvas, {0, kCanvasSize.y / 2},
-                              {2 * kPageWidth, kPageHeight});
+    GameObject& panel =
+        Place(engine, "PageTurnBook", &screen.canvas, {0, kCanvasSize.y / 2}, {2 * kPageWidth, kPageHeight});
     BookInfinity& book = panel.AddComponent<BookInfinity>();
     book.canvas = Ref<Canvas>(screen.canvas.GetComponent<Canvas>());
     book.BookPanel = Ref<GameObject>(panel);
@@ -132,11 +132,13 @@ PageTurnPanel BuildPageTurnPanel(StageScreen& screen) {
     // Beneath the drawing surface: a stroke on the new stage always wins over the corner,
     // which is taken where the surface does not reach (the corner starts below it).
     if (const DrawingSurfacePanel* drawing = screen.Find<DrawingSurfacePanel>())
-        if (const GameObject* surface = drawing->surface.Get(); surface && surface->Parent() == &screen.canvas)
+        if (const GameObject* surface = drawing->surface.Get();
+            surface && surface->Parent() == &screen.canvas)
             handle.SetSiblingIndex(surface->SiblingIndex());
 
     screen.manager._pageTurn = Ref<StagePageTurn>(turn);
-    return {Ref<BookInfinity>(book), Ref<StageFlip>(flip), Ref<StagePageTurn>(turn), Ref<PageCornerGrab>(grab)};
+    return {Ref<BookInfinity>(book), Ref<StageFlip>(flip), Ref<StagePageTurn>(turn),
+            Ref<PageCornerGrab>(grab)};
 }
 
 }  // namespace pn
