@@ -75,8 +75,9 @@ TEST_F(StageScenario, NewStageTakesAStrokeWhileThePageTurns) {
 }
 
 // The corner is read from one run and taken in a second, identical one. Held, it stays up
-// past the end the automatic turn would have had; let go over the left, it turns.
-TEST_F(StageScenario, CornerTakenByHandStaysUpWhileHeldAndTurnsWhenLetGo) {
+// past the end the automatic turn would have had; let go, it turns or falls
+// back, and either way the turn is over.
+TEST_F(StageScenario, CornerTakenByHandStaysUpWhileHeldAndEndsTheTurnWhenLetGo) {
     const std::string start = std::string(kSolvedWithNext) + "tap NextButton\nwait 1.8\n";
     const StageRun probe = Play(start + "state\n");
     ASSERT_EQ(probe.exitCode, 0) << probe.err;
@@ -90,9 +91,13 @@ TEST_F(StageScenario, CornerTakenByHandStaysUpWhileHeldAndTurnsWhenLetGo) {
     };
     const Case cases[] = {
         {"over to the left", "move 600 1200\nmove 100 1300\n", "up 100 1300\n"},
+        {"back to its corner", "move 1070 1910\n", "up 1070 1910\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Each run starts from a fresh installation, as the probe did.
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
         const StageRun run = Play(start + "down " + at + "\n" + c.drag + "wait 1.5\nstate\n" + c.release +
                                   "wait 0.3\nstate\nanswer\nwait 0.1\nstate\n");
         ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -100,7 +105,7 @@ TEST_F(StageScenario, CornerTakenByHandStaysUpWhileHeldAndTurnsWhenLetGo) {
         EXPECT_EQ(run.states.at(1)["pageTurning"], false);
         EXPECT_TRUE(run.states.at(1)["pageCorner"].is_null());
         EXPECT_EQ(run.states.at(2)["succeeded"], true) << "the new stage plays on";
-        EXPECT_EQ(run.states.at(2)["level"], 3) << "level 2 solved; the level already counts on";
+        EXPECT_EQ(run.states.at(2)["level"], 2);
     }
 }
 
