@@ -61,36 +61,27 @@ Quad PartOf(const Quad& p, const PictureCache::Texture& texture) {
 
 }  // namespace
 
-std::vector<Vec2> ClipConvexToRect(std::vector<Vec2> polygon, const Rect& bounds) {
-    // Sutherland-Hodgman against each of the four edges in turn.
-    const auto clipEdge = [](const std::vector<Vec2>& in, auto inside, auto cross) {
-        std::vector<Vec2> out;
-        for (size_t i = 0; i < in.size(); ++i) {
-            const Vec2 a = in[i], b = in[(i + 1) % in.size()];
-            const bool ina = inside(a), inb = inside(b);
-            if (ina) out.push_back(a);
-            if (ina != inb) out.push_back(cross(a, b));
+std::vector<Vec2> ClipConvex(const std::vector<Vec2>& subject, const std::vector<Vec2>& clip) {
+    if (subject.size() < 3 || clip.size() < 3) return {};
+    // Sutherland-Hodgman against each edge of CLIP; its winding tells which side is in.
+    float area = 0;
+    for (size_t i = 0; i < clip.size(); ++i) area += Vec2::Cross(clip[i], clip[(i + 1) % clip.size()]);
+    const float side = area >= 0 ? 1.0f : -1.0f;
+    std::vector<Vec2> polygon = subject, next;
+    for (size_t e = 0; e < clip.size() && !polygon.empty(); ++e) {
+        const Vec2 a = clip[e], b = clip[(e + 1) % clip.size()];
+        const auto distance = [&](Vec2 v) { return side * Vec2::Cross(b - a, v - a); };
+        next.clear();
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+            const float dp = distance(p), dq = distance(q);
+            if (dp >= 0) next.push_back(p);
+            if ((dp >= 0) != (dq >= 0)) next.push_back(p + (q - p) * (dp / (dp - dq)));
         }
-        return out;
-    };
-    const auto atX = [](float x) {
-        return [x](Vec2 a, Vec2 b) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
-    };
-    const auto atY = [](float y) {
-        return [y](Vec2 a, Vec2 b) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
-    };
-    const float x0 = bounds.x, y0 = bounds.y, x1 = bounds.x + bounds.width, y1 = bounds.y + bounds.height;
-    polygon = clipEdge(
-        polygon, [x0](Vec2 v) { return v.x >= x0; }, atX(x0));
-    if (polygon.empty()) return polygon;
-    polygon = clipEdge(
-        polygon, [x1](Vec2 v) { return v.x <= x1; }, atX(x1));
-    if (polygon.empty()) return polygon;
-    polygon = clipEdge(
-        polygon, [y0](Vec2 v) { return v.y >= y0; }, atY(y0));
-    if (polygon.empty()) return polygon;
-    return clipEdge(
-        polygon, [y1](Vec2 v) { return v.y <= y1; }, atY(y1));
+        polygon.swap(next);
+    }
+    if (polygon.size() < 3) polygon.clear();
+    return polygon;
 }
 
 Renderer::Renderer(SDL_Renderer* renderer)
@@ -102,8 +93,6 @@ Renderer::Renderer(SDL_Renderer* renderer)
 }
 
 Renderer::~Renderer() {
-    for (SDL_Texture* texture : _layerPool) SDL_DestroyTexture(texture);
-    SDL_DestroyTexture(_layerCopy);
     _text.reset();
     _pictures.reset();
     SDL_DestroyRenderer(_renderer);
@@ -117,8 +106,7 @@ void Renderer::UpdateOutputSize() {
 }
 
 void Renderer::BeginFrame(Color background) {
-    if (!_layers.empty()) SDL_SetRenderTarget(_renderer, nullptr);
-    _layers.clear();
+    _turnedClips.clear();
     _clips.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
     const SDL_Rect canvas = CanvasPixels(_viewport);
@@ -152,7 +140,7 @@ void Renderer::FillPendingBackground() {
 }
 
 bool Renderer::CoversCanvas(const Quad& p) const {
-    if (!_clips.empty() || !_layers.empty()) return false;
+    if (!_clips.empty() || !_turnedClips.empty()) return false;
     // Only an unturned, unmirrored quad is drawn as a plain rectangle.
     const Vec2 across = p[3] - p[0], up = p[1] - p[0];
     if (across.x <= 0 || up.y >= 0 || std::abs(across.y) > 1e-3f || std::abs(up.x) > 1e-3f) return false;
@@ -192,6 +180,11 @@ void Renderer::FillQuad(const Quad& world, Color color) {
     const Quad p = ToPixels(world);
     if (OffScreen(p)) return;
     const SDL_Color c = ToSdl(color);
+    if (!_turnedClips.empty()) {
+        const Vec2 triangles[6] = {p[0], p[1], p[2], p[0], p[2], p[3]};
+        FillClippedTriangles(triangles, color);
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     // The corners of an unrotated quad share x on the left and right edges.
     if (p[0].x == p[1].x && p[2].x == p[3].x && p[1].y == p[2].y && p[0].y == p[3].y) {
@@ -210,6 +203,13 @@ void Renderer::FillTriangles(std::span<const Vec2> world, Color color) {
     FillPendingBackground();
     if (color.a <= 0 || world.size() < 3) return;
     const SDL_Color c = ToSdl(color);
+    if (!_turnedClips.empty()) {
+        std::vector<Vec2> pixels;
+        pixels.reserve(world.size());
+        for (const Vec2& w : world) pixels.push_back(_viewport.CanvasToPixel(w));
+        FillClippedTriangles(pixels, color);
+        return;
+    }
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(world.size());
     for (const Vec2& w : world) {
@@ -226,6 +226,30 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool
     const SDL_FRect dst = DestinationRect(p);
     if (dst.w < 0.25f || dst.h < 0.25f) return;
     const SDL_Color c = ToSdl(tint);
+    if (!_turnedClips.empty()) {
+        // Only the part inside the turned clip, textured by where each corner lies in P
+        // (P[1] is the texture's top-left, P[2] its top-right, P[0] its bottom-left).
+        const std::vector<Vec2> shown = ClipConvex({p.begin(), p.end()}, _turnedClips.back());
+        if (shown.empty()) return;
+        const Vec2 a = p[2] - p[1], b = p[0] - p[1];
+        const float det = Vec2::Cross(a, b);
+        if (det == 0) return;
+        std::vector<SDL_Vertex> vertices;
+        vertices.reserve(shown.size());
+        for (const Vec2& v : shown) {
+            const Vec2 d = v - p[1];
+            vertices.push_back({{v.x, v.y}, c, {Vec2::Cross(d, b) / det, Vec2::Cross(a, d) / det}});
+        }
+        std::vector<int> indices;
+        for (size_t i = 1; i + 1 < shown.size(); ++i)
+            indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        return;
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     // Blending an opaque picture at full strength gives its own pixels; copying them is cheaper.
@@ -302,6 +326,10 @@ void Renderer::DrawPolyline(std::span<const Vec2> world, float width, Color colo
     _scratch.clear();
     BuildPolylineTriangles(pixels, pixelWidth, DiscSegmentsForRadius(pixelWidth / 2), _scratch);
     const SDL_Color c = ToSdl(color);
+    if (!_turnedClips.empty()) {
+        FillClippedTriangles(_scratch, color);
+        return;
+    }
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(_scratch.size());
     for (const Vec2& p : _scratch) vertices.push_back({{p.x, p.y}, c, {0, 0}});
@@ -350,70 +378,29 @@ void Renderer::ApplyClip() {
     SDL_RenderSetClipRect(_renderer, &rect);
 }
 
-void Renderer::BeginLayer() {
-    FillPendingBackground();  // the layer starts as a copy of the frame
-    const int w = _viewport.OutputWidth(), h = _viewport.OutputHeight();
-    auto fit = [&](SDL_Texture*& texture, int access) {
-        int tw = 0, th = 0;
-        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        if (texture && tw == w && th == h) return;
-        SDL_DestroyTexture(texture);
-        texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, access, w, h);
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    };
-    const size_t depth = _layers.size();
-    if (_layerPool.size() <= depth) _layerPool.push_back(nullptr);
-    SDL_Texture*& texture = _layerPool[depth];
-    fit(texture, SDL_TEXTUREACCESS_TARGET);
-    fit(_layerCopy, SDL_TEXTUREACCESS_STREAMING);
-    // The layer starts as a copy of what lies beneath, so its children blend as they would
-    // on the frame and laying it back needs no blending (which would darken soft edges).
-    std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    const bool copied =
-        texture && _layerCopy &&
-        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0 &&
-        SDL_UpdateTexture(_layerCopy, nullptr, pixels.data(), w * 4) == 0;
-    SDL_Texture* layerTexture = copied ? texture : nullptr;
-    if (!copied) Log::Error(std::string("turned mask cannot be drawn: ") + SDL_GetError());
-    _layers.push_back({layerTexture, SDL_GetRenderTarget(_renderer), std::move(_clips)});
-    _clips.clear();
-    if (layerTexture) {
-        SDL_SetRenderTarget(_renderer, layerTexture);
-        SDL_RenderCopy(_renderer, _layerCopy, nullptr, nullptr);
-    }
-    ApplyClip();
+void Renderer::PushTurnedClip(const Quad& world) {
+    FillPendingBackground();  // the background is never clipped
+    const Quad p = ToPixels(world);
+    std::vector<Vec2> polygon(p.begin(), p.end());
+    if (!_turnedClips.empty()) polygon = ClipConvex(polygon, _turnedClips.back());
+    _turnedClips.push_back(std::move(polygon));
 }
 
-void Renderer::EndLayer(const Quad& world) {
-    if (_layers.empty()) return;
-    Layer layer = std::move(_layers.back());
-    _layers.pop_back();
-    _clips = std::move(layer.clips);
-    if (!layer.texture) {
-        ApplyClip();
-        return;
-    }
-    SDL_SetRenderTarget(_renderer, layer.previousTarget);
-    ApplyClip();
-    // The quad cut to the output first: a mask reaching far past the screen (a turned page's
-    // fold plane) would otherwise hand the software rasteriser texture coordinates outside
-    // the layer, which it draws as nothing.
-    const float w = static_cast<float>(_viewport.OutputWidth()),
-                h = static_cast<float>(_viewport.OutputHeight());
-    const Quad p = ToPixels(world);
-    const std::vector<Vec2> shown = ClipConvexToRect(std::vector<Vec2>(p.begin(), p.end()), {0, 0, w, h});
-    if (shown.size() < 3) return;
+void Renderer::PopTurnedClip() {
+    if (!_turnedClips.empty()) _turnedClips.pop_back();
+}
+
+void Renderer::FillClippedTriangles(std::span<const Vec2> pixels, Color tint) {
+    const SDL_Color color = ToSdl(tint);
+    const std::vector<Vec2>& clip = _turnedClips.back();
     std::vector<SDL_Vertex> vertices;
-    vertices.reserve(shown.size());
-    for (const Vec2& v : shown) vertices.push_back({{v.x, v.y}, {255, 255, 255, 255}, {v.x / w, v.y / h}});
-    std::vector<int> indices;
-    for (size_t i = 1; i + 1 < shown.size(); ++i) {
-        indices.push_back(0);
-        indices.push_back(static_cast<int>(i));
-        indices.push_back(static_cast<int>(i + 1));
+    for (size_t t = 0; t + 2 < pixels.size(); t += 3) {
+        const std::vector<Vec2> shown = ClipConvex({pixels[t], pixels[t + 1], pixels[t + 2]}, clip);
+        for (size_t i = 1; i + 1 < shown.size(); ++i)
+            for (const Vec2& v : {shown[0], shown[i], shown[i + 1]}) vertices.push_back({{v.x, v.y}, color, {0, 0}});
     }
-    SDL_RenderGeometry(_renderer, layer.texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    if (!vertices.empty())
+        SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 PictureRef Renderer::ReadFrame() {

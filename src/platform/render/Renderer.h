@@ -35,8 +35,9 @@ struct TextStyle {
     float lineSpacing = 1.0f;
 };
 
-// The convex POLYGON cut to BOUNDS (corners in order; empty when nothing is left).
-std::vector<Vec2> ClipConvexToRect(std::vector<Vec2> polygon, const Rect& bounds);
+// The convex polygon SUBJECT cut to the convex polygon CLIP (corners in order, either
+// winding); empty when they do not overlap.
+std::vector<Vec2> ClipConvex(const std::vector<Vec2>& subject, const std::vector<Vec2>& clip);
 
 class Renderer {
 public:
@@ -68,10 +69,11 @@ public:
     // Clipping to the axis-aligned bounds of WORLD (intersected with the clip already set).
     void PushClip(const Quad& world);
     void PopClip();
-    // Drawing between these goes into an output-sized layer that is then laid on the frame
-    // through the quad WORLD only: clipping to a turned rectangle.
-    void BeginLayer();
-    void EndLayer(const Quad& world);
+    // Clipping to a turned rectangle (intersected with the turned clip already set): each
+    // primitive drawn meanwhile is cut to it and drawn as triangles, so only what shows is
+    // drawn, however far the rectangle reaches.
+    void PushTurnedClip(const Quad& world);
+    void PopTurnedClip();
 
     // The canvas area of the frame drawn so far, as a picture.
     PictureRef ReadFrame();
@@ -103,15 +105,11 @@ private:
     std::unique_ptr<TextRenderer> _text;
     std::optional<Color> _pendingBackground;
     size_t _backgroundFills = 0;
-    struct Layer {
-        SDL_Texture* texture;
-        SDL_Texture* previousTarget;
-        std::vector<Rect> clips;  // the clips of the target underneath
-    };
-    std::vector<Rect> _clips;  // pixel rectangles, innermost last
-    std::vector<Layer> _layers;
-    std::vector<SDL_Texture*> _layerPool;  // one texture per nesting depth, reused each frame
-    SDL_Texture* _layerCopy = nullptr;     // what lay beneath a layer when it began
+    // Colour-only triangles (pixel points, three a triangle) cut to the turned clip.
+    void FillClippedTriangles(std::span<const Vec2> pixels, Color color);
+
+    std::vector<Rect> _clips;                       // pixel rectangles, innermost last
+    std::vector<std::vector<Vec2>> _turnedClips;    // pixel polygons, each within the one before
     std::vector<Vec2> _scratch;
 };
 
