@@ -29,7 +29,8 @@ struct GameSceneFixture {
     std::unique_ptr<Display> display;
     StageCatalog stages = LoadContentPack(DefaultAssetsDir()).stages;
 
-    explicit GameSceneFixture(const char* name = "pn_stage_bench") : dataDir(fs::temp_directory_path() / name) {
+    explicit GameSceneFixture(const char* name = "pn_stage_bench")
+        : dataDir(fs::temp_directory_path() / name) {
         Log::SetStderr(false);
         fs::remove_all(dataDir);
         SettingsStore::Install(OpenSettingsStore(dataDir));

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "GameSceneBench.h"
 #include "app/scenes/GameScene.h"
 #include "drawing/LineDrawer.h"
 #include "drawing/StageManager.h"
@@ -24,7 +25,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/window/Display.h"
-#include "GameSceneBench.h"
 
 namespace pn {
 namespace {

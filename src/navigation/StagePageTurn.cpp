@@ -4,12 +4,29 @@
 namespace pn {
 
 void StagePageTurn::Start() {
-    if (BookInfinity* b = book.Get()) {
-        Ref<StagePageTurn> self(this);
-        b->OnPageCaptured.AddListener([self] {
-            if (StagePageTurn* s = self.Get()) s->SetUpBeneath();
-        });
-    }
+    BookInfinity* b = book.Get();
+    if (!b) return;
+    Ref<StagePageTurn> self(this);
+    b->OnPageCaptured.AddListener([self] {
+        if (StagePageTurn* s = self.Get()) {
+            s->ShowMasks(true);
+            s->SetUpBeneath();
+        }
+    });
+    const auto atRest = [self] {
+        if (StagePageTurn* s = self.Get()) s->ShowMasks(false);
+    };
+    b->OnFlip.AddListener(atRest);
+    b->OnFallBack.AddListener(atRest);
+    ShowMasks(false);
+}
+
+void StagePageTurn::ShowMasks(bool shown) {
+    // At rest nothing lies in the masks but the shadow on the uncovered page; hiding them
+    // keeps the plain stage screen's frame what it was before any turn.
+    if (BookInfinity* b = book.Get())
+        for (const Ref<GameObject>& mask : {b->ClippingPlane, b->NextPageClip})
+            if (GameObject* object = mask.Get()) object->SetActive(shown);
 }
 
 bool StagePageTurn::IsTurning() const {

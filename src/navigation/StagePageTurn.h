@@ -33,6 +33,7 @@ protected:
 
 private:
     void SetUpBeneath();
+    void ShowMasks(bool shown);
     std::function<void()> _pendingSetUp;
 };
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "platform/log/Log.h"
 #include "platform/render/PictureCache.h"
@@ -60,6 +62,30 @@ Quad PartOf(const Quad& p, const PictureCache::Texture& texture) {
 }
 
 }  // namespace
+
+void ForEachBand(const std::vector<Vec2>& polygon,
+                 const std::function<void(const std::vector<Vec2>&)>& visit) {
+    // The software rasteriser walks each triangle's bounding box, so a long slanted shape
+    // drawn whole costs its box, not its area; bands of rows keep the boxes tight.
+    constexpr float kRows = 32;
+    if (polygon.size() < 3) return;
+    float top = polygon[0].y, bottom = polygon[0].y;
+    for (const Vec2& v : polygon) {
+        top = std::min(top, v.y);
+        bottom = std::max(bottom, v.y);
+    }
+    if (bottom - top <= kRows) {
+        visit(polygon);
+        return;
+    }
+    constexpr float kFar = 1e6f;
+    // Whole rows, so neighbouring bands share their edge pixel for pixel and leave no seam.
+    for (float y0 = std::floor(top); y0 < bottom; y0 += kRows) {
+        const std::vector<Vec2> band =
+            ClipConvex(polygon, {{-kFar, y0}, {kFar, y0}, {kFar, y0 + kRows}, {-kFar, y0 + kRows}});
+        if (!band.empty()) visit(band);
+    }
+}
 
 std::vector<Vec2> ClipConvex(const std::vector<Vec2>& subject, const std::vector<Vec2>& clip) {
     if (subject.size() < 3 || clip.size() < 3) return {};
@@ -180,7 +206,7 @@ void Renderer::FillQuad(const Quad& world, Color color) {
     const Quad p = ToPixels(world);
     if (OffScreen(p)) return;
     const SDL_Color c = ToSdl(color);
-    if (!_turnedClips.empty()) {
+    if (!_turnedClips.empty() && !InsideTurnedClip(p)) {
         const Vec2 triangles[6] = {p[0], p[1], p[2], p[0], p[2], p[3]};
         FillClippedTriangles(triangles, color);
         return;
@@ -226,38 +252,24 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool
     const SDL_FRect dst = DestinationRect(p);
     if (dst.w < 0.25f || dst.h < 0.25f) return;
     const SDL_Color c = ToSdl(tint);
-    if (!_turnedClips.empty()) {
-        // Only the part inside the turned clip, textured by where each corner lies in P
-        // (P[1] is the texture's top-left, P[2] its top-right, P[0] its bottom-left).
-        const std::vector<Vec2> shown = ClipConvex({p.begin(), p.end()}, _turnedClips.back());
-        if (shown.empty()) return;
-        const Vec2 a = p[2] - p[1], b = p[0] - p[1];
-        const float det = Vec2::Cross(a, b);
-        if (det == 0) return;
-        std::vector<SDL_Vertex> vertices;
-        vertices.reserve(shown.size());
-        for (const Vec2& v : shown) {
-            const Vec2 d = v - p[1];
-            vertices.push_back({{v.x, v.y}, c, {Vec2::Cross(d, b) / det, Vec2::Cross(a, d) / det}});
-        }
-        std::vector<int> indices;
-        for (size_t i = 1; i + 1 < shown.size(); ++i)
-            indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
-        return;
-    }
+    const float angle = std::atan2(across.y, across.x) * kDegreesPerRadian;
+    // In pixel space (y down) an unmirrored quad's "up" edge turns clockwise from "across".
+    const bool mirrored = Vec2::Cross(across, up) > 0;
+    const bool upright = std::abs(angle) < 0.01f && !mirrored;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     // Blending an opaque picture at full strength gives its own pixels; copying them is cheaper.
     SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const float angle = std::atan2(across.y, across.x) * kDegreesPerRadian;
-    // In pixel space (y down) an unmirrored quad's "up" edge turns clockwise from "across".
-    const bool mirrored = Vec2::Cross(across, up) > 0;
-    if (std::abs(angle) < 0.01f && !mirrored) {
+    if (!_turnedClips.empty() && !InsideTurnedClip(p)) {
+        const std::vector<Vec2> shown = ClipConvex({p.begin(), p.end()}, _turnedClips.back());
+        if (shown.empty()) return;
+        if (upright)
+            DrawUprightInPolygon(texture, dst, shown);
+        else
+            DrawTexturedPolygon(texture, p, shown, c);
+        return;
+    }
+    if (upright) {
         SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
     } else {
         SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, angle, nullptr,
@@ -378,12 +390,117 @@ void Renderer::ApplyClip() {
     SDL_RenderSetClipRect(_renderer, &rect);
 }
 
+void Renderer::DrawTexturedPolygon(SDL_Texture* texture, const Quad& p, const std::vector<Vec2>& shown,
+                                   SDL_Color color) {
+    TexturedTriangles triangles;
+    ForEachBand(shown,
+                [&](const std::vector<Vec2>& band) { AppendTexturedPolygon(triangles, p, band, color); });
+    DrawTexturedTriangles(texture, triangles, color);
+}
+
+void Renderer::AppendTexturedPolygon(TexturedTriangles& triangles, const Quad& p,
+                                     const std::vector<Vec2>& shown, SDL_Color color) {
+    if (shown.size() < 3) return;
+    // Each corner is textured by where it lies in P: P[1] is the texture's top-left, P[2]
+    // its top-right, P[0] its bottom-left.
+    const Vec2 a = p[2] - p[1], b = p[0] - p[1];
+    const float det = Vec2::Cross(a, b);
+    if (det == 0) return;
+    const int first = static_cast<int>(triangles.vertices.size());
+    for (const Vec2& v : shown) {
+        const Vec2 d = v - p[1];
+        triangles.vertices.push_back({{v.x, v.y}, color, {Vec2::Cross(d, b) / det, Vec2::Cross(a, d) / det}});
+    }
+    for (int i = 1; i + 1 < static_cast<int>(shown.size()); ++i)
+        triangles.indices.insert(triangles.indices.end(), {first, first + i, first + i + 1});
+}
+
+void Renderer::DrawTexturedTriangles(SDL_Texture* texture, const TexturedTriangles& triangles,
+                                     SDL_Color color) {
+    if (triangles.indices.empty()) return;
+    // The vertex colour carries the tint here. The software renderer's cost is mostly per
+    // call, so every piece of a picture goes in one.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(_renderer, texture, triangles.vertices.data(),
+                       static_cast<int>(triangles.vertices.size()), triangles.indices.data(),
+                       static_cast<int>(triangles.indices.size()));
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+}
+
+void Renderer::DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst,
+                                    const std::vector<Vec2>& shown) {
+    // The software renderer maps textured triangles pixel by pixel, many times slower than
+    // it copies. So the polygon is drawn as a stack of thin row spans, each a plain copy
+    // through a clip rectangle; a slanted edge becomes a staircase of two-pixel steps,
+    // which at the edge of a turning page (under its shadow) cannot be told from a line.
+    constexpr int kRows = 2;
+    float top = shown[0].y, bottom = shown[0].y;
+    for (const Vec2& v : shown) {
+        top = std::min(top, v.y);
+        bottom = std::max(bottom, v.y);
+    }
+    const Rect* outer = _clips.empty() ? nullptr : &_clips.back();
+    const int firstRow = static_cast<int>(std::floor(top)), lastRow = static_cast<int>(std::ceil(bottom));
+    for (int y0 = firstRow; y0 < lastRow; y0 += kRows) {
+        // The span at the middle of the rows.
+        const float y = std::clamp(static_cast<float>(y0) + kRows / 2.0f, top, bottom);
+        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const Vec2 a = shown[i], b = shown[(i + 1) % shown.size()];
+            if ((y < a.y && y < b.y) || (y > a.y && y > b.y)) continue;
+            if (a.y == b.y) {
+                left = std::min({left, a.x, b.x});
+                right = std::max({right, a.x, b.x});
+                continue;
+            }
+            const float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        int x0 = static_cast<int>(std::lround(left)), x1 = static_cast<int>(std::lround(right));
+        int r0 = y0, r1 = std::min(y0 + kRows, lastRow);
+        if (outer) {
+            x0 = std::max(x0, static_cast<int>(std::floor(outer->x)));
+            r0 = std::max(r0, static_cast<int>(std::floor(outer->y)));
+            x1 = std::min(x1, static_cast<int>(std::ceil(outer->x + outer->width)));
+            r1 = std::min(r1, static_cast<int>(std::ceil(outer->y + outer->height)));
+        }
+        if (x1 <= x0 || r1 <= r0) continue;
+        const SDL_Rect clip{x0, r0, x1 - x0, r1 - r0};
+        SDL_RenderSetClipRect(_renderer, &clip);
+        SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+    }
+    ApplyClip();
+}
+
+bool Renderer::InsideTurnedClip(const Quad& pixels) const {
+    // A convex clip holds a quad when it holds all four corners; such a quad is drawn as
+    // if there were no clip.
+    const std::vector<Vec2>& clip = _turnedClips.back();
+    if (clip.size() < 3) return false;
+    float area = 0;
+    for (size_t i = 0; i < clip.size(); ++i) area += Vec2::Cross(clip[i], clip[(i + 1) % clip.size()]);
+    const float side = area >= 0 ? 1.0f : -1.0f;
+    for (size_t e = 0; e < clip.size(); ++e) {
+        const Vec2 a = clip[e], b = clip[(e + 1) % clip.size()];
+        for (const Vec2& v : pixels)
+            if (side * Vec2::Cross(b - a, v - a) < 0) return false;
+    }
+    return true;
+}
+
 void Renderer::PushTurnedClip(const Quad& world) {
     FillPendingBackground();  // the background is never clipped
     const Quad p = ToPixels(world);
-    std::vector<Vec2> polygon(p.begin(), p.end());
-    if (!_turnedClips.empty()) polygon = ClipConvex(polygon, _turnedClips.back());
-    _turnedClips.push_back(std::move(polygon));
+    // Cut to the output as well: the software rasteriser draws no textured triangle that
+    // reaches past the target, and a turned page's planes reach far past it.
+    const float w = static_cast<float>(_viewport.OutputWidth()),
+                h = static_cast<float>(_viewport.OutputHeight());
+    const std::vector<Vec2>& outer =
+        _turnedClips.empty() ? std::vector<Vec2>{{0, 0}, {w, 0}, {w, h}, {0, h}} : _turnedClips.back();
+    _turnedClips.push_back(ClipConvex({p.begin(), p.end()}, outer));
 }
 
 void Renderer::PopTurnedClip() {
@@ -395,12 +512,18 @@ void Renderer::FillClippedTriangles(std::span<const Vec2> pixels, Color tint) {
     const std::vector<Vec2>& clip = _turnedClips.back();
     std::vector<SDL_Vertex> vertices;
     for (size_t t = 0; t + 2 < pixels.size(); t += 3) {
-        const std::vector<Vec2> shown = ClipConvex({pixels[t], pixels[t + 1], pixels[t + 2]}, clip);
-        for (size_t i = 1; i + 1 < shown.size(); ++i)
-            for (const Vec2& v : {shown[0], shown[i], shown[i + 1]}) vertices.push_back({{v.x, v.y}, color, {0, 0}});
+        ForEachBand(ClipConvex({pixels[t], pixels[t + 1], pixels[t + 2]}, clip),
+                    [&](const std::vector<Vec2>& shown) {
+                        for (size_t i = 1; i + 1 < shown.size(); ++i)
+                            for (const Vec2& v : {shown[0], shown[i], shown[i + 1]})
+                                vertices.push_back({{v.x, v.y}, color, {0, 0}});
+                    });
     }
-    if (!vertices.empty())
-        SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    if (vertices.empty()) return;
+    // An opaque colour needs no blending, which the software renderer does far slower.
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 PictureRef Renderer::ReadFrame() {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,6 +21,9 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FRect;
+struct SDL_Color;
+struct SDL_Vertex;
 
 namespace pn {
 
@@ -38,6 +42,10 @@ struct TextStyle {
 // The convex polygon SUBJECT cut to the convex polygon CLIP (corners in order, either
 // winding); empty when they do not overlap.
 std::vector<Vec2> ClipConvex(const std::vector<Vec2>& subject, const std::vector<Vec2>& clip);
+
+// Cuts the convex POLYGON into bands of rows and visits each piece.
+void ForEachBand(const std::vector<Vec2>& polygon,
+                 const std::function<void(const std::vector<Vec2>&)>& visit);
 
 class Renderer {
 public:
@@ -105,11 +113,26 @@ private:
     std::unique_ptr<TextRenderer> _text;
     std::optional<Color> _pendingBackground;
     size_t _backgroundFills = 0;
+    // A texture drawn at pixel quad P, only within the convex polygon SHOWN (inside P).
+    void DrawTexturedPolygon(SDL_Texture* texture, const Quad& p, const std::vector<Vec2>& shown,
+                             SDL_Color color);
+    struct TexturedTriangles {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    // The triangles of SHOWN textured as part of P, added to TRIANGLES, and all of them drawn.
+    static void AppendTexturedPolygon(TexturedTriangles& triangles, const Quad& p,
+                                      const std::vector<Vec2>& shown, SDL_Color color);
+    void DrawTexturedTriangles(SDL_Texture* texture, const TexturedTriangles& triangles, SDL_Color color);
+    // The same for an upright, unmirrored texture drawn at DST, by plain copies.
+    void DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst, const std::vector<Vec2>& shown);
+    // Whether the pixel quad lies wholly inside the innermost turned clip.
+    bool InsideTurnedClip(const Quad& pixels) const;
     // Colour-only triangles (pixel points, three a triangle) cut to the turned clip.
     void FillClippedTriangles(std::span<const Vec2> pixels, Color color);
 
-    std::vector<Rect> _clips;                       // pixel rectangles, innermost last
-    std::vector<std::vector<Vec2>> _turnedClips;    // pixel polygons, each within the one before
+    std::vector<Rect> _clips;                     // pixel rectangles, innermost last
+    std::vector<std::vector<Vec2>> _turnedClips;  // pixel polygons, each within the one before
     std::vector<Vec2> _scratch;
 };
 

@@ -229,6 +229,38 @@ TEST_F(RenderTest, TurnedMasksNestTwoDeep) {
     EXPECT_GT(hidden, 20);
 }
 
+const char* kOpaqueGreen =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920"><rect width="1080" height="1920" fill="#00C000"/></svg>)";
+
+// Pictures inside a turned mask, upright or turned themselves, show within it only.
+TEST_F(RenderTest, TurnedMaskClipsPicturesUprightOrTurned) {
+    for (float pictureRotation : {0.0f, 25.0f}) {
+        for (GameObject* object : engine.Objects()) object->Destroy();
+        engine.Step(1.0 / 60);
+        Image& mask = Widget({540, 960}, {400, 400});
+        mask.color = Color::Clear();
+        mask.GetGameObject().AddComponent<RectMask2D>();
+        mask.GetTransform().rotation = 40;
+        GameObject& child = engine.CreateObject("child", &mask.GetGameObject());
+        child.Transform().Place({0.5f, 0.5f}, {0, 0}, {700, 700});
+        child.Transform().SetWorldRotation(pictureRotation);
+        child.AddComponent<Image>().sprite = Picture::FromSvg(kOpaqueGreen);
+        GameObject& ramp = engine.CreateObject("ramp", &mask.GetGameObject());
+        ramp.Transform().Place({0.5f, 0.5f}, {0, 0}, {300, 100});
+        ramp.Transform().SetWorldRotation(pictureRotation);
+        std::vector<uint8_t> rgba(8 * 4, 0);
+        for (int x = 0; x < 8; ++x) rgba[x * 4 + 3] = static_cast<uint8_t>(x * 36);
+        ramp.AddComponent<Image>().sprite = Picture::FromPixels(8, 1, rgba);
+        PictureRef frame = display->CaptureFrame();
+        // The see-through ramp darkens the picture toward its right end.
+        EXPECT_LT(PixelAt(frame, ramp.Transform().TransformPoint({120, 0})) >> 16 & 0xff, 0xA0)
+            << pictureRotation;
+        EXPECT_TRUE(Near(PixelAt(frame, {540, 860}), 0x00C000FF)) << pictureRotation;
+        EXPECT_TRUE(Near(PixelAt(frame, {540, 1200}), 0x00C000FF)) << pictureRotation;   // the mask's top tip
+        EXPECT_TRUE(Near(PixelAt(frame, {370, 1130}), kBackground)) << pictureRotation;  // beside the tip
+    }
+}
+
 // A turned mask far larger than the screen (a fold plane reaching past every edge) still
 // lays its children on the frame.
 TEST_F(RenderTest, TurnedMaskReachingPastTheScreenStillShowsItsChildren) {
@@ -244,9 +276,6 @@ TEST_F(RenderTest, TurnedMaskReachingPastTheScreenStillShowsItsChildren) {
     EXPECT_TRUE(Near(PixelAt(frame, {540, 960}), 0xFF00FFFF));
     EXPECT_TRUE(Near(PixelAt(frame, {100, 100}), kBackground));
 }
-
-const char* kOpaqueGreen =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920"><rect width="1080" height="1920" fill="#00C000"/></svg>)";
 
 // The canvas is filled only where no opaque picture hides it; whatever is drawn, the
 // frame shows the same pixels it would over a filled canvas.

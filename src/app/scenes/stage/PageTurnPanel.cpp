@@ -3,8 +3,7 @@
 // beneath the drawing surface, so a stroke on the new stage is never blocked by the sheet.
 #include "app/scenes/stage/PageTurnPanel.h"
 
-#include <cstdint>
-#include <vector>
+#include <string>
 
 #include "app/scenes/stage/DrawingSurfacePanel.h"
 #include "app/scenes/stage/StageLayout.h"
@@ -18,23 +17,6 @@ using namespace stage_layout;
 
 constexpr float kPageWidth = kCanvasSize.x;
 constexpr float kPageHeight = kCanvasSize.y;
-
-// A shadow that darkens toward one side: ALPHA_AT_LEFT and ALPHA_AT_RIGHT at the ends,
-// eased between so the fold reads as a soft curve rather than a band.
-PictureRef ShadowRamp(float alphaAtLeft, float alphaAtRight) {
-    constexpr int kWidth = 64;
-    std::vector<uint8_t> rgba(kWidth * 4);
-    for (int x = 0; x < kWidth; ++x) {
-        const float t = static_cast<float>(x) / (kWidth - 1);
-        const float eased = t * t * (3 - 2 * t);
-        const float alpha = alphaAtLeft + (alphaAtRight - alphaAtLeft) * eased;
-        rgba[x * 4 + 0] = 0x3A;
-        rgba[x * 4 + 1] = 0x2A;
-        rgba[x * 4 + 2] = 0x1E;
-        rgba[x * 4 + 3] = static_cast<uint8_t>(alpha * 255);
-    }
-    return Picture::FromPixels(kWidth, 1, std::move(rgba), "page shadow");
-}
 
 Image& Quiet(Image& image) {
     image.raycastTarget = false;
@@ -58,17 +40,24 @@ GameObject& MakeMask(Engine& engine, const char* name, GameObject& panel) {
     return object;
 }
 
-// A strip of shadow along one vertical edge of PARENT (its right edge, or its left).
+// A shadow along one vertical edge of PARENT (its right edge, or its left), darkest at
+// the edge: strips of one see-through colour laid over each other, each narrower than
+// the last, so the darkness steps up toward the edge like a soft ramp.
 void AddEdgeShadow(Engine& engine, const char* name, GameObject& parent, float width, bool atRight,
-                   PictureRef ramp) {
-    GameObject& strip = engine.CreateObject(name, &parent);
-    RectTransform& t = strip.Transform();
-    t.anchorMin = {atRight ? 1.0f : 0.0f, 0};
-    t.anchorMax = {atRight ? 1.0f : 0.0f, 1};
-    t.pivot = {atRight ? 1.0f : 0.0f, 0.5f};
-    t.anchoredPosition = {};
-    t.sizeDelta = {width, 0};
-    Quiet(strip.AddComponent<Image>()).SetSprite(std::move(ramp));
+                   float darkest) {
+    constexpr int kStrips = 7;
+    GameObject& shadow = engine.CreateObject(name, &parent);
+    shadow.Transform().Stretch();
+    for (int i = 0; i < kStrips; ++i) {
+        GameObject& strip = engine.CreateObject(std::string(name) + "Strip", &shadow);
+        RectTransform& t = strip.Transform();
+        t.anchorMin = {atRight ? 1.0f : 0.0f, 0};
+        t.anchorMax = {atRight ? 1.0f : 0.0f, 1};
+        t.pivot = {atRight ? 1.0f : 0.0f, 0.5f};
+        t.anchoredPosition = {};
+        t.sizeDelta = {width * static_cast<float>(kStrips - i) / kStrips, 0};
+        Quiet(strip.AddComponent<Image>()).color = Color::FromHex(0x3A2A1EFF).WithAlpha(darkest / kStrips);
+    }
 }
 
 }  // namespace
@@ -94,7 +83,7 @@ PageTurnPanel BuildPageTurnPanel(StageScreen& screen) {
     book.NextPageClip = Ref<GameObject>(nextClip);
     book.RightNext = Ref<BookPage>(MakePage(engine, "RightNext", panel, {0, 0}, Color::Clear()));
     // The lifted sheet's shadow on the uncovered stage, along the fold.
-    AddEdgeShadow(engine, "NextPageShadow", nextClip, 90, false, ShadowRamp(0.30f, 0));
+    AddEdgeShadow(engine, "NextPageShadow", nextClip, 60, false, 0.30f);
 
     GameObject& clip = MakeMask(engine, "ClippingPlane", panel);
     book.ClippingPlane = Ref<GameObject>(clip);
@@ -106,7 +95,7 @@ PageTurnPanel BuildPageTurnPanel(StageScreen& screen) {
 
     GameObject& shadow = engine.CreateObject("Shadow", &panel);
     shadow.Transform().Place({0.5f, 0.5f}, {0, 0}, {kPageWidth, kPageHeight}, {1, 0.35f});
-    AddEdgeShadow(engine, "ShadowRamp", shadow, 260, true, ShadowRamp(0, 0.42f));
+    AddEdgeShadow(engine, "ShadowRamp", shadow, 150, true, 0.42f);
     shadow.SetActive(false);
     book.Shadow = Ref<GameObject>(shadow);
     GameObject& shadowLtr = engine.CreateObject("ShadowLTR", &panel);
