@@ -3,6 +3,7 @@
 // beneath the drawing surface, so a stroke on the new stage is never blocked by the sheet.
 #include "app/scenes/stage/PageTurnPanel.h"
 
+#include <cstdint>
 #include <string>
 
 #include "app/scenes/stage/DrawingSurfacePanel.h"
@@ -40,24 +41,50 @@ GameObject& MakeMask(Engine& engine, const char* name, GameObject& panel) {
     return object;
 }
 
-// A shadow along one vertical edge of PARENT (its right edge, or its left), darkest at
-// the edge: strips of one see-through colour laid over each other, each narrower than
-// the last, so the darkness steps up toward the edge like a soft ramp.
-void AddEdgeShadow(Engine& engine, const char* name, GameObject& parent, float width, bool atRight,
-                   float darkest) {
-    constexpr int kStrips = 7;
-    GameObject& shadow = engine.CreateObject(name, &parent);
-    shadow.Transform().Stretch();
+constexpr uint32_t kPaper = 0xF7F1E6FF;
+constexpr uint32_t kShadowInk = 0x3A2A1EFF;
+
+// One strip along a vertical edge of PARENT (its right edge, or its left), INSET from it.
+Image& EdgeStrip(Engine& engine, const std::string& name, GameObject& parent, bool atRight, float inset,
+                 float width) {
+    GameObject& strip = engine.CreateObject(name, &parent);
+    RectTransform& t = strip.Transform();
+    t.anchorMin = {atRight ? 1.0f : 0.0f, 0};
+    t.anchorMax = {atRight ? 1.0f : 0.0f, 1};
+    t.pivot = {atRight ? 1.0f : 0.0f, 0.5f};
+    t.anchoredPosition = {atRight ? -inset : inset, 0};
+    t.sizeDelta = {width, 0};
+    return Quiet(strip.AddComponent<Image>());
+}
+
+// The fold's shading on the back of the sheet, darkest at PARENT's right edge: strips side
+// by side in opaque tones of the paper, since the software renderer copies an opaque colour
+// many times faster than it blends a see-through one.
+void AddFoldShading(Engine& engine, GameObject& parent, float width, float darkest) {
+    constexpr int kStrips = 8;
+    GameObject& shading = engine.CreateObject("ShadowRamp", &parent);
+    shading.Transform().Stretch();
+    const Color paper = Color::FromHex(kPaper), ink = Color::FromHex(kShadowInk);
+    const float step = width / kStrips;
     for (int i = 0; i < kStrips; ++i) {
-        GameObject& strip = engine.CreateObject(std::string(name) + "Strip", &shadow);
-        RectTransform& t = strip.Transform();
-        t.anchorMin = {atRight ? 1.0f : 0.0f, 0};
-        t.anchorMax = {atRight ? 1.0f : 0.0f, 1};
-        t.pivot = {atRight ? 1.0f : 0.0f, 0.5f};
-        t.anchoredPosition = {};
-        t.sizeDelta = {width * static_cast<float>(kStrips - i) / kStrips, 0};
-        Quiet(strip.AddComponent<Image>()).color = Color::FromHex(0x3A2A1EFF).WithAlpha(darkest / kStrips);
+        const float t = static_cast<float>(kStrips - i) / kStrips;  // 1 at the fold
+        const float shade = darkest * t * t;
+        const Color tone{paper.r + (ink.r - paper.r) * shade, paper.g + (ink.g - paper.g) * shade,
+                         paper.b + (ink.b - paper.b) * shade, 1};
+        EdgeStrip(engine, "ShadowRampStrip", shading, true, step * static_cast<float>(i), step + 2).color =
+            tone;
     }
+}
+
+// The lifted sheet's shadow on the uncovered stage along the fold (PARENT's left edge):
+// two see-through strips over each other, darker by the fold. Kept narrow, as every pixel
+// of it is blended.
+void AddCastShadow(Engine& engine, GameObject& parent, float width, float darkest) {
+    GameObject& shadow = engine.CreateObject("NextPageShadow", &parent);
+    shadow.Transform().Stretch();
+    for (int i = 0; i < 2; ++i)
+        EdgeStrip(engine, "NextPageShadowStrip", shadow, false, 0, width / static_cast<float>(i + 1)).color =
+            Color::FromHex(kShadowInk).WithAlpha(darkest / 2);
 }
 
 }  // namespace
@@ -83,19 +110,19 @@ PageTurnPanel BuildPageTurnPanel(StageScreen& screen) {
     book.NextPageClip = Ref<GameObject>(nextClip);
     book.RightNext = Ref<BookPage>(MakePage(engine, "RightNext", panel, {0, 0}, Color::Clear()));
     // The lifted sheet's shadow on the uncovered stage, along the fold.
-    AddEdgeShadow(engine, "NextPageShadow", nextClip, 60, false, 0.30f);
+    AddCastShadow(engine, nextClip, 44, 0.30f);
 
     GameObject& clip = MakeMask(engine, "ClippingPlane", panel);
     book.ClippingPlane = Ref<GameObject>(clip);
     book.Left = Ref<BookPage>(MakePage(engine, "Left", panel, {0, 0}, Color::White()));
     // The back of the sheet: paper, with the fold's shading laid on it through its mask.
-    BookPage& right = MakePage(engine, "Right", panel, {0, 0}, Color::FromHex(0xF7F1E6FF));
+    BookPage& right = MakePage(engine, "Right", panel, {0, 0}, Color::FromHex(kPaper));
     right.GetGameObject().AddComponent<RectMask2D>();
     book.Right = Ref<BookPage>(right);
 
     GameObject& shadow = engine.CreateObject("Shadow", &panel);
     shadow.Transform().Place({0.5f, 0.5f}, {0, 0}, {kPageWidth, kPageHeight}, {1, 0.35f});
-    AddEdgeShadow(engine, "ShadowRamp", shadow, 150, true, 0.42f);
+    AddFoldShading(engine, shadow, 170, 0.45f);
     shadow.SetActive(false);
     book.Shadow = Ref<GameObject>(shadow);
     GameObject& shadowLtr = engine.CreateObject("ShadowLTR", &panel);
