@@ -1,9 +1,11 @@
 // The page-curl book: set-up, corner and fold geometry, the layout, release and tweens.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "navigation/BookScene.h"
+#include "platform/window/Display.h"
 
 namespace pn {
 namespace {
@@ -190,6 +192,27 @@ TEST_F(BookTest, PageIsShownOnlyAfterTheSecondEndOfFrame) {
     engine.Step(kFrame);
     EXPECT_TRUE(scene.LeftShown());
     ExpectNear(book.Corner(), {90, -135});
+}
+
+// Each turn start captures the finished screen onto the page that turns; the previous
+// capture is let go then, so turns never pile up screen-sized pictures.
+TEST_F(BookTest, EachTurnCapturesTheScreenAndLetsThePreviousCaptureGo) {
+    DisplayOptions options;
+    options.headless = true;
+    std::unique_ptr<Display> display = Display::Create(options);
+    ASSERT_TRUE(display);
+    display->Attach(engine);
+    Lift({90, -135, 0});
+    std::weak_ptr<const Picture> first = book.Snapshot();
+    ASSERT_FALSE(first.expired());
+    EXPECT_EQ(book.Left.Get()->Image.Get()->sprite, book.Snapshot());
+    EXPECT_EQ(book.Snapshot()->NaturalSize(), display->Viewport().PixelArea().Size());
+    book.ReleasePage();
+    Run(0.2);
+    Lift({90, -135, 0});
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(book.Snapshot());
+    display->Detach();
 }
 
 }  // namespace
