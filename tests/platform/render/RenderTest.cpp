@@ -261,6 +261,25 @@ TEST_F(RenderTest, TurnedMaskClipsPicturesUprightOrTurned) {
     }
 }
 
+// An image's "_Flip" turns it away like a page: whole at 1, the left part up to the curl
+// in between, gone at -1.
+TEST_F(RenderTest, FlipParameterWipesTheImageFromTheRight) {
+    struct Case {
+        float flip;
+        bool leftShown, rightShown;
+    };
+    for (const Case& c : {Case{1, true, true}, Case{0, true, false}, Case{-1, false, false}}) {
+        for (GameObject* object : engine.Objects()) object->Destroy();
+        engine.Step(1.0 / 60);
+        Image& image = Widget({540, 960}, {800, 400});
+        image.color = Color::FromHex(0xFF00FFFF);
+        image.material.SetFloat(Image::kFlipParameter, c.flip);
+        PictureRef frame = display->CaptureFrame();
+        EXPECT_EQ(Near(PixelAt(frame, {200, 960}), 0xFF00FFFF), c.leftShown) << c.flip;
+        EXPECT_EQ(Near(PixelAt(frame, {880, 960}), 0xFF00FFFF), c.rightShown) << c.flip;
+    }
+}
+
 // A turned mask far larger than the screen (a fold plane reaching past every edge) still
 // lays its children on the frame.
 TEST_F(RenderTest, TurnedMaskReachingPastTheScreenStillShowsItsChildren) {
