@@ -20,20 +20,16 @@
 #include "drawing/LineDrawer.h"
 #include "drawing/StageManager.h"
 #include "drawing/content/ContentPack.h"
-#include "economy/content/RoomContent.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/window/Display.h"
-#include "skins/content/SkinPack.h"
 
 namespace pn {
 namespace {
 
-using bench::GameSceneFixture;
-using bench::Median;
-using bench::SecondsOf;
+using namespace bench;
 
 // Drag samples of one stroke of state.range(0) samples, through the event system as a
 // finger's would come; the time per iteration is the time per sample.
@@ -69,71 +65,6 @@ void BM_DrawerPerDragSample(benchmark::State& state) {
     benchmark::DoNotOptimize(drawer->Meter().Positions().size());
 }
 BENCHMARK(BM_DrawerPerDragSample)->Arg(10)->Arg(10000);
-
-// An empty scene on its own headless display: the least a frame can cost.
-struct BareFrame {
-    Engine engine;
-    std::unique_ptr<Display> display;
-
-    BareFrame() {
-        DisplayOptions options;
-        options.headless = true;
-        display = Display::Create(options);
-        display->Attach(engine);
-    }
-    ~BareFrame() { display->Detach(); }
-    void Draw() {
-        display->RenderFrame();
-        display->Present();
-    }
-};
-
-// One game frame as the windowed loop runs it: the engine's step, drawing, presenting.
-void GameFrame(GameSceneFixture& scene) {
-    scene.engine.Step(1.0 / 60);
-    scene.display->RenderFrame();
-    scene.display->Present();
-}
-
-void Frames(GameSceneFixture& scene, int count) {
-    for (int i = 0; i < count; ++i) GameFrame(scene);
-}
-
-// A finger touch at a canvas point, delivered by the next frame.
-void Touch(GameSceneFixture& scene, PointerPhase phase, Vec2 at) {
-    scene.display->Events()->Submit({0, phase, at, at * 0.5f, true});
-    GameFrame(scene);
-}
-
-// Draws the current stage's answer line, one drag a frame; false when there is none.
-bool DrawAnswer(GameSceneFixture& scene) {
-    const StageManager* manager = StageManager::Singleton.Get();
-    const ImageSetModel* stage = manager ? manager->CurrentImageSetModel() : nullptr;
-    if (!stage || stage->AnswerLine.size() < 2) return false;
-    const std::vector<Vec2>& line = stage->AnswerLine;
-    Touch(scene, PointerPhase::Down, line.front());
-    for (size_t i = 1; i < line.size(); ++i) Touch(scene, PointerPhase::Move, line[i]);
-    Touch(scene, PointerPhase::Up, line.back());
-    return true;
-}
-
-// Solves the stage and taps Next once it shows: the coin flight starts with the next frame.
-bool SolveAndTapNext(GameSceneFixture& scene) {
-    if (!DrawAnswer(scene)) return false;
-    Frames(scene, 72);  // Next shows a second after the success
-    // The rating dialog asks once, over Next; "not now" puts it away.
-    if (GameObject* notNow = scene.engine.Find("RatingNotNowButton")) {
-        const Vec2 at = notNow->Transform().WorldPosition();
-        Touch(scene, PointerPhase::Down, at);
-        Touch(scene, PointerPhase::Up, at);
-    }
-    GameObject* next = scene.engine.Find("NextButton");
-    if (!next || !next->ActiveInHierarchy()) return false;
-    const Vec2 at = next->Transform().WorldPosition();
-    Touch(scene, PointerPhase::Down, at);
-    Touch(scene, PointerPhase::Up, at);
-    return true;
-}
 
 void ReportAgainstBare(benchmark::State& state, const std::vector<double>& frames,
                        const std::vector<double>& bare) {

@@ -265,14 +265,14 @@ void StageManager::ShowInterstitialIfNeed() {
     IAdManager* ads = IAdManager::Instance();
     // Without pacing or an ad manager no interstitial can show: the next level comes at once.
     if (ClearedStageLevel::Value() < firstShow || !timer || !timer->CanShow() || !ads) {
-        Init(_currentLevel);
+        InitBeneathPageTurn();
         return;
     }
     Ref<StageManager> self(this);
     bool fellBack = false;
     auto setUpNext = [self, &fellBack] {
         fellBack = true;
-        if (StageManager* s = self.Get()) s->Init(s->_currentLevel);
+        if (StageManager* s = self.Get()) s->InitBeneathPageTurn();
     };
     ads->ShowInterstitial(setUpNext, setUpNext);
     // Shown: the dismissed listener (or a failed display) sets up the next level.
@@ -285,7 +285,7 @@ void StageManager::OnInterstitialDismissed() {
     if (auto* firebase = FirebaseEventSender::Instance()) firebase->PostEventOnINSTShownIfNeed(times);
     if (auto* gameAnalytics = GameAnalyticsEventSender::Instance())
         gameAnalytics->PostEventOnINSTShownIfNeed(times);
-    Init(_currentLevel);
+    InitBeneathPageTurn();
     if (InterstitialTimer* timer = InterstitialTimer::Instance()) timer->StartTimer();
 }
 
@@ -293,7 +293,19 @@ void StageManager::OnInterstitialFailedToDisplay() {
     // Advertising never blocks the game: a failed display goes on as if none had been ready
     // (nothing counted, the timer not restarted).
     if (!_awaitingInterstitial) return;
-    Init(_currentLevel);
+    InitBeneathPageTurn();
+}
+
+void StageManager::InitBeneathPageTurn() {
+    StagePageTurn* turn = _pageTurn.Get();
+    if (!turn) {
+        Init(_currentLevel);
+        return;
+    }
+    Ref<StageManager> self(this);
+    turn->TurnPage([self] {
+        if (StageManager* s = self.Get()) s->Init(s->_currentLevel);
+    });
 }
 
 void StageManager::OnClickHint() {

@@ -25,6 +25,7 @@
 #include "economy/RoomManager.h"
 #include "navigation/RatingPanel.h"
 #include "navigation/StageListManager.h"
+#include "navigation/StagePageTurn.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
@@ -69,6 +70,7 @@ public:
     Ref<SkinGetPanel> _skinGetPanel;
     Ref<SkinImageSetter> _penSkinImageSetter;
     Ref<StageListManager> _stageList;
+    Ref<StagePageTurn> _pageTurn;
 
     ImageSet* CurrentImageSet() const { return _targetImageSet.Get(); }
     // Null only when no stage has the current id (the content guarantees one does).
@@ -98,6 +100,8 @@ private:
     Routine ShowSkinGetPanelAfter(int level, double delaySeconds);
     void OnInterstitialDismissed();
     void OnInterstitialFailedToDisplay();
+    // Sets the next level up beneath a page turn, or at once without one.
+    void InitBeneathPageTurn();
     bool IsSuccess(const ImageSet& imageSet, const DrawResult& result) const;
     int32_t GetStageIdFromLevel(int level) const;
     void SetDayText(int level);

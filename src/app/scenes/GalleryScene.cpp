@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/LayerConstants.h"
+#include "navigation/FlipTest.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -190,6 +191,7 @@ public:
     Ref<Text> clickLabel;
     Ref<ParticleSystem> confetti;
     Ref<Animator> heart;
+    Ref<FlipTest> pageWipe;
 
 protected:
     void Start() override {
@@ -217,6 +219,8 @@ protected:
         const float fill = std::min(t, 1.0f);
         if (bar) bar->SetFillAmount(fill);
         if (barLabel) barLabel->text = std::to_string(static_cast<int>(fill * 100)) + " %";
+        // The wipe hides its picture at the end of each sweep; it starts over at once.
+        if (FlipTest* wipe = pageWipe.Get(); wipe && !wipe->GetGameObject().ActiveSelf()) wipe->Flip();
     }
 
 private:
@@ -251,7 +255,7 @@ void BuildGallery(Engine& engine) {
 
     // Buttons, outline and the pressed and disabled looks.
     GameObject& buttons =
-        MakeCard(engine, pictures, "ButtonsCard", 590, 300, "Buttons · outline · click stream");
+        MakeCard(engine, pictures, "ButtonsCard", 590, 300, "Buttons · outline · click stream · page wipe");
     Button& tap = MakeButton(engine, pictures, "TapButton", &buttons, {180, 130}, {280, 100}, "Tap me",
                              Color::FromHex(0x3A86FFFF));
     Outline& outline = tap.GetGameObject().AddComponent<Outline>();
@@ -263,6 +267,10 @@ void BuildGallery(Engine& engine) {
                                   "Disabled", Color::FromHex(0x2A9D8FFF));
     disabled.SetInteractable(false);
     Text& clicks = MakeLabel(engine, "ClickCount", &buttons, {500, 240}, {900, 60}, "Clicks: 0", 40, ink);
+    // The "_Flip" page wipe: the picture turns away like a page, over and over.
+    GameObject& wipe = MakeImage(engine, "PageWipe", &buttons, {880, 240}, {90, 90}, pictures.flower);
+    wipe.GetComponent<Image>()->raycastTarget = false;
+    FlipTest& pageWipe = wipe.AddComponent<FlipTest>();
 
     // Progress bar.
     GameObject& progress = MakeCard(engine, pictures, "ProgressCard", 920, 170, "Progress bar");
@@ -335,6 +343,7 @@ void BuildGallery(Engine& engine) {
     demo.clickLabel = clicks;
     demo.confetti = confetti;
     demo.heart = heartAnimator;
+    demo.pageWipe = pageWipe;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/script/CoreCommands.h"
 #include "app/script/EconomyCommands.h"
 #include "app/script/NavigationCommands.h"
+#include "app/script/PageTurnCommands.h"
 #include "app/script/PointerCommands.h"
 #include "app/script/RemoteConfigCommands.h"
 #include "app/script/RoomCommands.h"
@@ -25,6 +26,7 @@ ScriptCommands AllScriptCommands() {
     RegisterSkinScriptCommands(table);
     RegisterAdsScriptCommands(table);
     RegisterAwayScriptCommands(table);
+    RegisterPageTurnScriptCommands(table);
     return table;
 }
 

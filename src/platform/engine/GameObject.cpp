@@ -47,6 +47,27 @@ void GameObject::SetParent(GameObject* parent) {
     }
 }
 
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    if (!worldPositionStays) {
+        SetParent(parent);
+        return;
+    }
+    RectTransform& t = _transform;
+    const Vec2 position = t.WorldPosition();
+    const float rotation = t.WorldRotation();
+    const Vec2 scale = t.WorldScale();
+    const Vec2 size = t.Size();
+    SetParent(parent);
+    if (_parent != parent) return;  // refused (a loop); nothing moved
+    const RectTransform* parentTransform = parent ? &parent->Transform() : nullptr;
+    const Vec2 parentScale = parentTransform ? parentTransform->WorldScale() : Vec2{1, 1};
+    t.rotation = rotation - (parentTransform ? parentTransform->WorldRotation() : 0.0f);
+    t.scale = {parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+               parentScale.y != 0 ? scale.y / parentScale.y : scale.y};
+    t.SetSize(size);
+    t.SetWorldPosition(position);
+}
+
 void GameObject::RemoveChild(GameObject* child) {
     std::erase(_children, child);
 }

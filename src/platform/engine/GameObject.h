@@ -37,6 +37,9 @@ public:
     const std::vector<GameObject*>& Children() const { return _children; }
     // Keeps the local layout values; the world position follows the new parent.
     void SetParent(GameObject* parent);
+    // With WORLD_POSITION_STAYS, keeps where the object is in the world instead: its world
+    // position, rotation, scale and size are the same under the new parent.
+    void SetParent(GameObject* parent, bool worldPositionStays);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();

@@ -73,6 +73,17 @@ float RectTransform::WorldRotation() const {
     return total;
 }
 
+void RectTransform::SetWorldRotation(float degrees) {
+    const GameObject* parent = _owner->Parent();
+    rotation = degrees - (parent ? parent->Transform().WorldRotation() : 0.0f);
+}
+
+Vec2 RectTransform::WorldScale() const {
+    Vec2 total = scale;
+    for (const GameObject* p = _owner->Parent(); p; p = p->Parent()) total = total * p->Transform().scale;
+    return total;
+}
+
 void RectTransform::Stretch() {
     anchorMin = {0, 0};
     anchorMax = {1, 1};

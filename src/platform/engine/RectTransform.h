@@ -47,6 +47,10 @@ public:
     // Corners in world space: lower-left, upper-left, upper-right, lower-right.
     std::array<Vec2, 4> WorldCorners() const;
     float WorldRotation() const;
+    // Turns the object so its world rotation becomes DEGREES.
+    void SetWorldRotation(float degrees);
+    // The scales of the object and its ancestors multiplied (layouts here have no shear).
+    Vec2 WorldScale() const;
 
     // Fills the parent (anchors 0..1, no offsets).
     void Stretch();

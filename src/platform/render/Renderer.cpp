@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "platform/log/Log.h"
 #include "platform/render/PictureCache.h"
@@ -61,6 +63,53 @@ Quad PartOf(const Quad& p, const PictureCache::Texture& texture) {
 
 }  // namespace
 
+void ForEachBand(const std::vector<Vec2>& polygon,
+                 const std::function<void(const std::vector<Vec2>&)>& visit) {
+    // The software rasteriser walks each triangle's bounding box, so a long slanted shape
+    // drawn whole costs its box, not its area; bands of rows keep the boxes tight.
+    constexpr float kRows = 32;
+    if (polygon.size() < 3) return;
+    float top = polygon[0].y, bottom = polygon[0].y;
+    for (const Vec2& v : polygon) {
+        top = std::min(top, v.y);
+        bottom = std::max(bottom, v.y);
+    }
+    if (bottom - top <= kRows) {
+        visit(polygon);
+        return;
+    }
+    constexpr float kFar = 1e6f;
+    // Whole rows, so neighbouring bands share their edge pixel for pixel and leave no seam.
+    for (float y0 = std::floor(top); y0 < bottom; y0 += kRows) {
+        const std::vector<Vec2> band =
+            ClipConvex(polygon, {{-kFar, y0}, {kFar, y0}, {kFar, y0 + kRows}, {-kFar, y0 + kRows}});
+        if (!band.empty()) visit(band);
+    }
+}
+
+std::vector<Vec2> ClipConvex(const std::vector<Vec2>& subject, const std::vector<Vec2>& clip) {
+    if (subject.size() < 3 || clip.size() < 3) return {};
+    // Sutherland-Hodgman against each edge of CLIP; its winding tells which side is in.
+    float area = 0;
+    for (size_t i = 0; i < clip.size(); ++i) area += Vec2::Cross(clip[i], clip[(i + 1) % clip.size()]);
+    const float side = area >= 0 ? 1.0f : -1.0f;
+    std::vector<Vec2> polygon = subject, next;
+    for (size_t e = 0; e < clip.size() && !polygon.empty(); ++e) {
+        const Vec2 a = clip[e], b = clip[(e + 1) % clip.size()];
+        const auto distance = [&](Vec2 v) { return side * Vec2::Cross(b - a, v - a); };
+        next.clear();
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+            const float dp = distance(p), dq = distance(q);
+            if (dp >= 0) next.push_back(p);
+            if ((dp >= 0) != (dq >= 0)) next.push_back(p + (q - p) * (dp / (dp - dq)));
+        }
+        polygon.swap(next);
+    }
+    if (polygon.size() < 3) polygon.clear();
+    return polygon;
+}
+
 Renderer::Renderer(SDL_Renderer* renderer)
     : _renderer(renderer),
       _pictures(std::make_unique<PictureCache>(renderer)),
@@ -70,8 +119,6 @@ Renderer::Renderer(SDL_Renderer* renderer)
 }
 
 Renderer::~Renderer() {
-    for (SDL_Texture* texture : _layerPool) SDL_DestroyTexture(texture);
-    SDL_DestroyTexture(_layerCopy);
     _text.reset();
     _pictures.reset();
     SDL_DestroyRenderer(_renderer);
@@ -85,8 +132,7 @@ void Renderer::UpdateOutputSize() {
 }
 
 void Renderer::BeginFrame(Color background) {
-    if (!_layers.empty()) SDL_SetRenderTarget(_renderer, nullptr);
-    _layers.clear();
+    _turnedClips.clear();
     _clips.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
     const SDL_Rect canvas = CanvasPixels(_viewport);
@@ -120,7 +166,7 @@ void Renderer::FillPendingBackground() {
 }
 
 bool Renderer::CoversCanvas(const Quad& p) const {
-    if (!_clips.empty() || !_layers.empty()) return false;
+    if (!_clips.empty() || !_turnedClips.empty()) return false;
     // Only an unturned, unmirrored quad is drawn as a plain rectangle.
     const Vec2 across = p[3] - p[0], up = p[1] - p[0];
     if (across.x <= 0 || up.y >= 0 || std::abs(across.y) > 1e-3f || std::abs(up.x) > 1e-3f) return false;
@@ -160,6 +206,11 @@ void Renderer::FillQuad(const Quad& world, Color color) {
     const Quad p = ToPixels(world);
     if (OffScreen(p)) return;
     const SDL_Color c = ToSdl(color);
+    if (!_turnedClips.empty() && !InsideTurnedClip(p)) {
+        const Vec2 triangles[6] = {p[0], p[1], p[2], p[0], p[2], p[3]};
+        FillClippedTriangles(triangles, color);
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     // The corners of an unrotated quad share x on the left and right edges.
     if (p[0].x == p[1].x && p[2].x == p[3].x && p[1].y == p[2].y && p[0].y == p[3].y) {
@@ -178,6 +229,13 @@ void Renderer::FillTriangles(std::span<const Vec2> world, Color color) {
     FillPendingBackground();
     if (color.a <= 0 || world.size() < 3) return;
     const SDL_Color c = ToSdl(color);
+    if (!_turnedClips.empty()) {
+        std::vector<Vec2> pixels;
+        pixels.reserve(world.size());
+        for (const Vec2& w : world) pixels.push_back(_viewport.CanvasToPixel(w));
+        FillClippedTriangles(pixels, color);
+        return;
+    }
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(world.size());
     for (const Vec2& w : world) {
@@ -194,14 +252,24 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool
     const SDL_FRect dst = DestinationRect(p);
     if (dst.w < 0.25f || dst.h < 0.25f) return;
     const SDL_Color c = ToSdl(tint);
+    const float angle = std::atan2(across.y, across.x) * kDegreesPerRadian;
+    // In pixel space (y down) an unmirrored quad's "up" edge turns clockwise from "across".
+    const bool mirrored = Vec2::Cross(across, up) > 0;
+    const bool upright = std::abs(angle) < 0.01f && !mirrored;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     // Blending an opaque picture at full strength gives its own pixels; copying them is cheaper.
     SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const float angle = std::atan2(across.y, across.x) * kDegreesPerRadian;
-    // In pixel space (y down) an unmirrored quad's "up" edge turns clockwise from "across".
-    const bool mirrored = Vec2::Cross(across, up) > 0;
-    if (std::abs(angle) < 0.01f && !mirrored) {
+    if (!_turnedClips.empty() && !InsideTurnedClip(p)) {
+        const std::vector<Vec2> shown = ClipConvex({p.begin(), p.end()}, _turnedClips.back());
+        if (shown.empty()) return;
+        if (upright)
+            DrawUprightInPolygon(texture, dst, shown);
+        else
+            DrawTexturedPolygon(texture, p, shown, c);
+        return;
+    }
+    if (upright) {
         SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
     } else {
         SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, angle, nullptr,
@@ -270,6 +338,10 @@ void Renderer::DrawPolyline(std::span<const Vec2> world, float width, Color colo
     _scratch.clear();
     BuildPolylineTriangles(pixels, pixelWidth, DiscSegmentsForRadius(pixelWidth / 2), _scratch);
     const SDL_Color c = ToSdl(color);
+    if (!_turnedClips.empty()) {
+        FillClippedTriangles(_scratch, color);
+        return;
+    }
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(_scratch.size());
     for (const Vec2& p : _scratch) vertices.push_back({{p.x, p.y}, c, {0, 0}});
@@ -318,58 +390,140 @@ void Renderer::ApplyClip() {
     SDL_RenderSetClipRect(_renderer, &rect);
 }
 
-void Renderer::BeginLayer() {
-    FillPendingBackground();  // the layer starts as a copy of the frame
-    const int w = _viewport.OutputWidth(), h = _viewport.OutputHeight();
-    auto fit = [&](SDL_Texture*& texture, int access) {
-        int tw = 0, th = 0;
-        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        if (texture && tw == w && th == h) return;
-        SDL_DestroyTexture(texture);
-        texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, access, w, h);
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    };
-    const size_t depth = _layers.size();
-    if (_layerPool.size() <= depth) _layerPool.push_back(nullptr);
-    SDL_Texture*& texture = _layerPool[depth];
-    fit(texture, SDL_TEXTUREACCESS_TARGET);
-    fit(_layerCopy, SDL_TEXTUREACCESS_STREAMING);
-    // The layer starts as a copy of what lies beneath, so its children blend as they would
-    // on the frame and laying it back needs no blending (which would darken soft edges).
-    std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    const bool copied =
-        texture && _layerCopy &&
-        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0 &&
-        SDL_UpdateTexture(_layerCopy, nullptr, pixels.data(), w * 4) == 0;
-    SDL_Texture* layerTexture = copied ? texture : nullptr;
-    if (!copied) Log::Error(std::string("turned mask cannot be drawn: ") + SDL_GetError());
-    _layers.push_back({layerTexture, SDL_GetRenderTarget(_renderer), std::move(_clips)});
-    _clips.clear();
-    if (layerTexture) {
-        SDL_SetRenderTarget(_renderer, layerTexture);
-        SDL_RenderCopy(_renderer, _layerCopy, nullptr, nullptr);
+void Renderer::DrawTexturedPolygon(SDL_Texture* texture, const Quad& p, const std::vector<Vec2>& shown,
+                                   SDL_Color color) {
+    TexturedTriangles triangles;
+    ForEachBand(shown,
+                [&](const std::vector<Vec2>& band) { AppendTexturedPolygon(triangles, p, band, color); });
+    DrawTexturedTriangles(texture, triangles, color);
+}
+
+void Renderer::AppendTexturedPolygon(TexturedTriangles& triangles, const Quad& p,
+                                     const std::vector<Vec2>& shown, SDL_Color color) {
+    if (shown.size() < 3) return;
+    // Each corner is textured by where it lies in P: P[1] is the texture's top-left, P[2]
+    // its top-right, P[0] its bottom-left.
+    const Vec2 a = p[2] - p[1], b = p[0] - p[1];
+    const float det = Vec2::Cross(a, b);
+    if (det == 0) return;
+    const int first = static_cast<int>(triangles.vertices.size());
+    for (const Vec2& v : shown) {
+        const Vec2 d = v - p[1];
+        triangles.vertices.push_back({{v.x, v.y}, color, {Vec2::Cross(d, b) / det, Vec2::Cross(a, d) / det}});
+    }
+    for (int i = 1; i + 1 < static_cast<int>(shown.size()); ++i)
+        triangles.indices.insert(triangles.indices.end(), {first, first + i, first + i + 1});
+}
+
+void Renderer::DrawTexturedTriangles(SDL_Texture* texture, const TexturedTriangles& triangles,
+                                     SDL_Color color) {
+    if (triangles.indices.empty()) return;
+    // The vertex colour carries the tint here. The software renderer's cost is mostly per
+    // call, so every piece of a picture goes in one.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(_renderer, texture, triangles.vertices.data(),
+                       static_cast<int>(triangles.vertices.size()), triangles.indices.data(),
+                       static_cast<int>(triangles.indices.size()));
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+}
+
+void Renderer::DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst,
+                                    const std::vector<Vec2>& shown) {
+    // The software renderer maps textured triangles pixel by pixel, many times slower than
+    // it copies. So the polygon is drawn as a stack of thin row spans, each a plain copy
+    // through a clip rectangle; a slanted edge becomes a staircase of two-pixel steps,
+    // which at the edge of a turning page (under its shadow) cannot be told from a line.
+    constexpr int kRows = 2;
+    float top = shown[0].y, bottom = shown[0].y;
+    for (const Vec2& v : shown) {
+        top = std::min(top, v.y);
+        bottom = std::max(bottom, v.y);
+    }
+    const Rect* outer = _clips.empty() ? nullptr : &_clips.back();
+    const int firstRow = static_cast<int>(std::floor(top)), lastRow = static_cast<int>(std::ceil(bottom));
+    for (int y0 = firstRow; y0 < lastRow; y0 += kRows) {
+        // The span at the middle of the rows.
+        const float y = std::clamp(static_cast<float>(y0) + kRows / 2.0f, top, bottom);
+        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const Vec2 a = shown[i], b = shown[(i + 1) % shown.size()];
+            if ((y < a.y && y < b.y) || (y > a.y && y > b.y)) continue;
+            if (a.y == b.y) {
+                left = std::min({left, a.x, b.x});
+                right = std::max({right, a.x, b.x});
+                continue;
+            }
+            const float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        int x0 = static_cast<int>(std::lround(left)), x1 = static_cast<int>(std::lround(right));
+        int r0 = y0, r1 = std::min(y0 + kRows, lastRow);
+        if (outer) {
+            x0 = std::max(x0, static_cast<int>(std::floor(outer->x)));
+            r0 = std::max(r0, static_cast<int>(std::floor(outer->y)));
+            x1 = std::min(x1, static_cast<int>(std::ceil(outer->x + outer->width)));
+            r1 = std::min(r1, static_cast<int>(std::ceil(outer->y + outer->height)));
+        }
+        if (x1 <= x0 || r1 <= r0) continue;
+        const SDL_Rect clip{x0, r0, x1 - x0, r1 - r0};
+        SDL_RenderSetClipRect(_renderer, &clip);
+        SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
     }
     ApplyClip();
 }
 
-void Renderer::EndLayer(const Quad& world) {
-    if (_layers.empty()) return;
-    Layer layer = std::move(_layers.back());
-    _layers.pop_back();
-    _clips = std::move(layer.clips);
-    if (!layer.texture) {
-        ApplyClip();
-        return;
+bool Renderer::InsideTurnedClip(const Quad& pixels) const {
+    // A convex clip holds a quad when it holds all four corners; such a quad is drawn as
+    // if there were no clip.
+    const std::vector<Vec2>& clip = _turnedClips.back();
+    if (clip.size() < 3) return false;
+    float area = 0;
+    for (size_t i = 0; i < clip.size(); ++i) area += Vec2::Cross(clip[i], clip[(i + 1) % clip.size()]);
+    const float side = area >= 0 ? 1.0f : -1.0f;
+    for (size_t e = 0; e < clip.size(); ++e) {
+        const Vec2 a = clip[e], b = clip[(e + 1) % clip.size()];
+        for (const Vec2& v : pixels)
+            if (side * Vec2::Cross(b - a, v - a) < 0) return false;
     }
-    SDL_SetRenderTarget(_renderer, layer.previousTarget);
-    ApplyClip();
+    return true;
+}
+
+void Renderer::PushTurnedClip(const Quad& world) {
+    FillPendingBackground();  // the background is never clipped
     const Quad p = ToPixels(world);
+    // Cut to the output as well: the software rasteriser draws no textured triangle that
+    // reaches past the target, and a turned page's planes reach far past it.
     const float w = static_cast<float>(_viewport.OutputWidth()),
                 h = static_cast<float>(_viewport.OutputHeight());
-    SDL_Vertex v[4];
-    for (size_t i = 0; i < 4; ++i) v[i] = {{p[i].x, p[i].y}, {255, 255, 255, 255}, {p[i].x / w, p[i].y / h}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_renderer, layer.texture, v, 4, indices, 6);
+    const std::vector<Vec2>& outer =
+        _turnedClips.empty() ? std::vector<Vec2>{{0, 0}, {w, 0}, {w, h}, {0, h}} : _turnedClips.back();
+    _turnedClips.push_back(ClipConvex({p.begin(), p.end()}, outer));
+}
+
+void Renderer::PopTurnedClip() {
+    if (!_turnedClips.empty()) _turnedClips.pop_back();
+}
+
+void Renderer::FillClippedTriangles(std::span<const Vec2> pixels, Color tint) {
+    const SDL_Color color = ToSdl(tint);
+    const std::vector<Vec2>& clip = _turnedClips.back();
+    std::vector<SDL_Vertex> vertices;
+    for (size_t t = 0; t + 2 < pixels.size(); t += 3) {
+        ForEachBand(ClipConvex({pixels[t], pixels[t + 1], pixels[t + 2]}, clip),
+                    [&](const std::vector<Vec2>& shown) {
+                        for (size_t i = 1; i + 1 < shown.size(); ++i)
+                            for (const Vec2& v : {shown[0], shown[i], shown[i + 1]})
+                                vertices.push_back({{v.x, v.y}, color, {0, 0}});
+                    });
+    }
+    if (vertices.empty()) return;
+    // An opaque colour needs no blending, which the software renderer does far slower.
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 PictureRef Renderer::ReadFrame() {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,6 +21,9 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FRect;
+struct SDL_Color;
+struct SDL_Vertex;
 
 namespace pn {
 
@@ -34,6 +38,14 @@ struct TextStyle {
     bool bold = false;
     float lineSpacing = 1.0f;
 };
+
+// The convex polygon SUBJECT cut to the convex polygon CLIP (corners in order, either
+// winding); empty when they do not overlap.
+std::vector<Vec2> ClipConvex(const std::vector<Vec2>& subject, const std::vector<Vec2>& clip);
+
+// Cuts the convex POLYGON into bands of rows and visits each piece.
+void ForEachBand(const std::vector<Vec2>& polygon,
+                 const std::function<void(const std::vector<Vec2>&)>& visit);
 
 class Renderer {
 public:
@@ -65,10 +77,11 @@ public:
     // Clipping to the axis-aligned bounds of WORLD (intersected with the clip already set).
     void PushClip(const Quad& world);
     void PopClip();
-    // Drawing between these goes into an output-sized layer that is then laid on the frame
-    // through the quad WORLD only: clipping to a turned rectangle.
-    void BeginLayer();
-    void EndLayer(const Quad& world);
+    // Clipping to a turned rectangle (intersected with the turned clip already set): each
+    // primitive drawn meanwhile is cut to it and drawn as triangles, so only what shows is
+    // drawn, however far the rectangle reaches.
+    void PushTurnedClip(const Quad& world);
+    void PopTurnedClip();
 
     // The canvas area of the frame drawn so far, as a picture.
     PictureRef ReadFrame();
@@ -100,15 +113,26 @@ private:
     std::unique_ptr<TextRenderer> _text;
     std::optional<Color> _pendingBackground;
     size_t _backgroundFills = 0;
-    struct Layer {
-        SDL_Texture* texture;
-        SDL_Texture* previousTarget;
-        std::vector<Rect> clips;  // the clips of the target underneath
+    // A texture drawn at pixel quad P, only within the convex polygon SHOWN (inside P).
+    void DrawTexturedPolygon(SDL_Texture* texture, const Quad& p, const std::vector<Vec2>& shown,
+                             SDL_Color color);
+    struct TexturedTriangles {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
     };
-    std::vector<Rect> _clips;  // pixel rectangles, innermost last
-    std::vector<Layer> _layers;
-    std::vector<SDL_Texture*> _layerPool;  // one texture per nesting depth, reused each frame
-    SDL_Texture* _layerCopy = nullptr;     // what lay beneath a layer when it began
+    // The triangles of SHOWN textured as part of P, added to TRIANGLES, and all of them drawn.
+    static void AppendTexturedPolygon(TexturedTriangles& triangles, const Quad& p,
+                                      const std::vector<Vec2>& shown, SDL_Color color);
+    void DrawTexturedTriangles(SDL_Texture* texture, const TexturedTriangles& triangles, SDL_Color color);
+    // The same for an upright, unmirrored texture drawn at DST, by plain copies.
+    void DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst, const std::vector<Vec2>& shown);
+    // Whether the pixel quad lies wholly inside the innermost turned clip.
+    bool InsideTurnedClip(const Quad& pixels) const;
+    // Colour-only triangles (pixel points, three a triangle) cut to the turned clip.
+    void FillClippedTriangles(std::span<const Vec2> pixels, Color color);
+
+    std::vector<Rect> _clips;                     // pixel rectangles, innermost last
+    std::vector<std::vector<Vec2>> _turnedClips;  // pixel polygons, each within the one before
     std::vector<Vec2> _scratch;
 };
 

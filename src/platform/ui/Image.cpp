@@ -1,6 +1,8 @@
 // Image drawing.
 #include "platform/ui/Image.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
 
 namespace pn {
@@ -25,10 +27,39 @@ void Image::DrawShape(Renderer& renderer, Vec2 offset, Color c) {
     const Affine2 m = t.LocalToWorld();
     Quad q{m.Apply(r.Min()), m.Apply({r.x, r.y + r.height}), m.Apply(r.Max()), m.Apply({r.x + r.width, r.y})};
     for (Vec2& v : q) v += offset;
+    if (material.HasFloat(kFlipParameter)) {
+        DrawFlipped(renderer, m, r, q, c);
+        return;
+    }
     if (sprite)
         renderer.DrawPicture(*sprite, q, c);
     else
         renderer.FillQuad(q, c);
+}
+
+void Image::DrawFlipped(Renderer& renderer, const Affine2& m, const Rect& r, const Quad& q, Color c) {
+    const float flip = std::clamp(material.GetFloat(kFlipParameter), -1.0f, 1.0f);
+    const float shown = (flip + 1) / 2 * r.width;  // from the left edge to the curl
+    if (shown <= 0) return;
+    auto world = [&](float x0, float x1) {
+        return Quad{m.Apply({r.x + x0, r.y}), m.Apply({r.x + x0, r.y + r.height}),
+                    m.Apply({r.x + x1, r.y + r.height}), m.Apply({r.x + x1, r.y})};
+    };
+    renderer.PushClip(world(0, shown));
+    if (sprite)
+        renderer.DrawPicture(*sprite, q, c);
+    else
+        renderer.FillQuad(q, c);
+    renderer.PopClip();
+    if (flip >= 1) return;
+    // The curl: the page's pale back folding over at the edge, and its shadow beyond.
+    const float band = std::min(shown, r.width * 0.08f * (1 - std::abs(flip) * 0.5f));
+    renderer.FillQuad(world(shown - band, shown), Color::FromHex(0xFFFDF8FF).WithAlpha(0.85f * c.a));
+    renderer.FillQuad(world(shown - band, shown - band * 0.5f),
+                      Color::FromHex(0x00000000).WithAlpha(0.08f * c.a));
+    const float shadow = std::min(band, r.width - shown);
+    if (shadow > 0)
+        renderer.FillQuad(world(shown, shown + shadow), Color::FromHex(0x000000FF).WithAlpha(0.18f * c.a));
 }
 
 }  // namespace pn

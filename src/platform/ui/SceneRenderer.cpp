@@ -16,7 +16,7 @@ void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
     renderer.BeginFrame(background);
     struct Mask {
         const GameObject* object;
-        bool turned;  // clipped through a layer rather than a clip rectangle
+        bool turned;  // clipped to its turned outline rather than a clip rectangle
     };
     std::vector<Mask> masks;
     WalkDrawOrder(
@@ -31,7 +31,7 @@ void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
             const bool turned = std::abs(corners[0].x - corners[1].x) > 1e-3f ||
                                 std::abs(corners[0].y - corners[3].y) > 1e-3f;
             if (turned)
-                renderer.BeginLayer();
+                renderer.PushTurnedClip(corners);
             else
                 renderer.PushClip(corners);
             masks.push_back({&object, turned});
@@ -39,7 +39,7 @@ void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
         [&](GameObject& object) {
             if (masks.empty() || masks.back().object != &object) return;
             if (masks.back().turned)
-                renderer.EndLayer(object.Transform().WorldCorners());
+                renderer.PopTurnedClip();
             else
                 renderer.PopClip();
             masks.pop_back();

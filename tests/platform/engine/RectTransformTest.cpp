@@ -46,5 +46,44 @@ TEST(RectTransform, ReparentingKeepsLocalValues) {
     EXPECT_EQ(a.Parent(), nullptr);
 }
 
+// Moving an object between turned, scaled parents with its world placement kept: the
+// corners land where they were, whichever way round the move goes.
+TEST(RectTransform, ReparentingCanKeepWorldPlacement) {
+    Engine engine(WallClock::Virtual({}));
+    GameObject& turned = engine.CreateObject("turned");
+    turned.Transform().Place({0, 0}, {300, 400}, {500, 300}, {1, 0.35f});
+    turned.Transform().rotation = -37;
+    GameObject& inner = engine.CreateObject("inner", &turned);
+    inner.Transform().Place({0.5f, 0.5f}, {20, -10}, {200, 100}, {0, 0.12f});
+    inner.Transform().rotation = 61;
+    inner.Transform().scale = {2, 2};
+    GameObject& plain = engine.CreateObject("plain");
+    plain.Transform().Stretch();
+    GameObject& page = engine.CreateObject("page", &inner);
+    page.Transform().Place({0, 0}, {40, 30}, {120, 80}, {0, 0});
+    page.Transform().rotation = 15;
+
+    for (GameObject* target : {&plain, &turned, static_cast<GameObject*>(nullptr), &inner}) {
+        const auto before = page.Transform().WorldCorners();
+        page.SetParent(target, true);
+        EXPECT_EQ(page.Parent(), target);
+        const auto after = page.Transform().WorldCorners();
+        for (size_t i = 0; i < 4; ++i) ExpectNear(after[i], before[i]);
+    }
+    const float localRotation = page.Transform().rotation;
+    page.SetParent(&turned, false);  // the plain move keeps the local values instead
+    EXPECT_EQ(page.Transform().rotation, localRotation);
+}
+
+TEST(RectTransform, WorldRotationCanBeSetUnderATurnedParent) {
+    Engine engine(WallClock::Virtual({}));
+    GameObject& parent = engine.CreateObject("parent");
+    parent.Transform().rotation = 30;
+    GameObject& child = engine.CreateObject("child", &parent);
+    child.Transform().SetWorldRotation(-45);
+    EXPECT_NEAR(child.Transform().WorldRotation(), -45, 1e-4);
+    EXPECT_NEAR(child.Transform().rotation, -75, 1e-4);
+}
+
 }  // namespace
 }  // namespace pn

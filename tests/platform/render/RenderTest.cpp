@@ -186,8 +186,115 @@ TEST_F(RenderTest, MasksClipChildrenToTheirRectangleTurnedOrNot) {
     }
 }
 
+// A turned mask inside another turned mask (the page-curl book's flap inside its fold):
+// a child shows only where both rectangles overlap.
+TEST_F(RenderTest, TurnedMasksNestTwoDeep) {
+    Image& outer = Widget({540, 960}, {500, 500});
+    outer.color = Color::Clear();
+    outer.GetGameObject().AddComponent<RectMask2D>();
+    outer.GetTransform().rotation = 30;
+    GameObject& innerObject = engine.CreateObject("inner", &outer.GetGameObject());
+    innerObject.Transform().Place({0.5f, 0.5f}, {200, 0}, {400, 300});
+    innerObject.Transform().rotation = -50;
+    innerObject.AddComponent<Image>().color = Color::Clear();
+    innerObject.AddComponent<RectMask2D>();
+    GameObject& child = engine.CreateObject("child", &innerObject);
+    child.Transform().Place({0.5f, 0.5f}, {0, 0}, {2000, 2000});
+    child.AddComponent<Image>().color = Color::FromHex(0xFF00FFFF);
+    PictureRef frame = display->CaptureFrame();
+    // Inside by MARGIN canvas units (positive), or outside by as much (negative).
+    auto inside = [](const RectTransform& t, Vec2 world, float margin) {
+        const Vec2 p = t.InverseTransformPoint(world);
+        const Rect r = t.LocalRect();
+        return p.x > r.x + margin && p.x < r.x + r.width - margin && p.y > r.y + margin &&
+               p.y < r.y + r.height - margin;
+    };
+    int shown = 0, hidden = 0;
+    for (float x = 100; x < 1000; x += 37) {
+        for (float y = 500; y < 1400; y += 41) {
+            const Vec2 p{x, y};
+            const bool inBoth = inside(outer.GetTransform(), p, 4) && inside(innerObject.Transform(), p, 4);
+            const bool outOfOne =
+                !inside(outer.GetTransform(), p, -4) || !inside(innerObject.Transform(), p, -4);
+            if (inBoth) {
+                ++shown;
+                EXPECT_TRUE(Near(PixelAt(frame, p), 0xFF00FFFF)) << x << "," << y;
+            } else if (outOfOne) {
+                ++hidden;
+                EXPECT_TRUE(Near(PixelAt(frame, p), kBackground)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(shown, 20);
+    EXPECT_GT(hidden, 20);
+}
+
 const char* kOpaqueGreen =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920"><rect width="1080" height="1920" fill="#00C000"/></svg>)";
+
+// Pictures inside a turned mask, upright or turned themselves, show within it only.
+TEST_F(RenderTest, TurnedMaskClipsPicturesUprightOrTurned) {
+    for (float pictureRotation : {0.0f, 25.0f}) {
+        for (GameObject* object : engine.Objects()) object->Destroy();
+        engine.Step(1.0 / 60);
+        Image& mask = Widget({540, 960}, {400, 400});
+        mask.color = Color::Clear();
+        mask.GetGameObject().AddComponent<RectMask2D>();
+        mask.GetTransform().rotation = 40;
+        GameObject& child = engine.CreateObject("child", &mask.GetGameObject());
+        child.Transform().Place({0.5f, 0.5f}, {0, 0}, {700, 700});
+        child.Transform().SetWorldRotation(pictureRotation);
+        child.AddComponent<Image>().sprite = Picture::FromSvg(kOpaqueGreen);
+        GameObject& ramp = engine.CreateObject("ramp", &mask.GetGameObject());
+        ramp.Transform().Place({0.5f, 0.5f}, {0, 0}, {300, 100});
+        ramp.Transform().SetWorldRotation(pictureRotation);
+        std::vector<uint8_t> rgba(8 * 4, 0);
+        for (int x = 0; x < 8; ++x) rgba[x * 4 + 3] = static_cast<uint8_t>(x * 36);
+        ramp.AddComponent<Image>().sprite = Picture::FromPixels(8, 1, rgba);
+        PictureRef frame = display->CaptureFrame();
+        // The see-through ramp darkens the picture toward its right end.
+        EXPECT_LT(PixelAt(frame, ramp.Transform().TransformPoint({120, 0})) >> 16 & 0xff, 0xA0)
+            << pictureRotation;
+        EXPECT_TRUE(Near(PixelAt(frame, {540, 860}), 0x00C000FF)) << pictureRotation;
+        EXPECT_TRUE(Near(PixelAt(frame, {540, 1200}), 0x00C000FF)) << pictureRotation;   // the mask's top tip
+        EXPECT_TRUE(Near(PixelAt(frame, {370, 1130}), kBackground)) << pictureRotation;  // beside the tip
+    }
+}
+
+// An image's "_Flip" turns it away like a page: whole at 1, the left part up to the curl
+// in between, gone at -1.
+TEST_F(RenderTest, FlipParameterWipesTheImageFromTheRight) {
+    struct Case {
+        float flip;
+        bool leftShown, rightShown;
+    };
+    for (const Case& c : {Case{1, true, true}, Case{0, true, false}, Case{-1, false, false}}) {
+        for (GameObject* object : engine.Objects()) object->Destroy();
+        engine.Step(1.0 / 60);
+        Image& image = Widget({540, 960}, {800, 400});
+        image.color = Color::FromHex(0xFF00FFFF);
+        image.material.SetFloat(Image::kFlipParameter, c.flip);
+        PictureRef frame = display->CaptureFrame();
+        EXPECT_EQ(Near(PixelAt(frame, {200, 960}), 0xFF00FFFF), c.leftShown) << c.flip;
+        EXPECT_EQ(Near(PixelAt(frame, {880, 960}), 0xFF00FFFF), c.rightShown) << c.flip;
+    }
+}
+
+// A turned mask far larger than the screen (a fold plane reaching past every edge) still
+// lays its children on the frame.
+TEST_F(RenderTest, TurnedMaskReachingPastTheScreenStillShowsItsChildren) {
+    Image& mask = Widget({540, 960}, {5000, 5000});
+    mask.color = Color::Clear();
+    mask.GetGameObject().AddComponent<RectMask2D>();
+    mask.GetTransform().rotation = -41;
+    GameObject& child = engine.CreateObject("child", &mask.GetGameObject());
+    child.Transform().Place({0.5f, 0.5f}, {0, 0}, {300, 300});
+    child.Transform().SetWorldRotation(0);
+    child.AddComponent<Image>().color = Color::FromHex(0xFF00FFFF);
+    PictureRef frame = display->CaptureFrame();
+    EXPECT_TRUE(Near(PixelAt(frame, {540, 960}), 0xFF00FFFF));
+    EXPECT_TRUE(Near(PixelAt(frame, {100, 100}), kBackground));
+}
 
 // The canvas is filled only where no opaque picture hides it; whatever is drawn, the
 // frame shows the same pixels it would over a filled canvas.

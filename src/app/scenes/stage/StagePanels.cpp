@@ -5,6 +5,7 @@
 #include "app/scenes/stage/DrawingSurfacePanel.h"
 #include "app/scenes/stage/NextAndHintPanel.h"
 #include "app/scenes/stage/OfflineRewardPanel.h"
+#include "app/scenes/stage/PageTurnPanel.h"
 #include "app/scenes/stage/PresentProgressPanel.h"
 #include "app/scenes/stage/RatingDialogPanel.h"
 #include "app/scenes/stage/RoomPanel.h"
@@ -30,6 +31,7 @@ const std::vector<StagePanel>& StagePanels() {
         MakeStagePanel("SkinGet", BuildSkinGetPanel),
         MakeStagePanel("RatingDialog", BuildRatingDialogPanel),
         MakeStagePanel("OfflineReward", BuildOfflineRewardPanel),
+        MakeStagePanel("PageTurn", BuildPageTurnPanel),
     };
     return panels;
 }

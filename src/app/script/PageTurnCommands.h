@@ -1,0 +1,10 @@
+// State field of the page turn between stages.
+#pragma once
+
+namespace pn {
+
+class ScriptCommands;
+
+void RegisterPageTurnScriptCommands(ScriptCommands& table);
+
+}  // namespace pn
