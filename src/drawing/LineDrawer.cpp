@@ -2,6 +2,7 @@
 // pencil marker; the result is published by a routine one frame after the release.
 #include "drawing/LineDrawer.h"
 
+#include "foundation/GameSound.h"
 #include "foundation/LayerConstants.h"
 #include "foundation/SingletonComponent.h"
 #include "platform/log/Log.h"
@@ -36,6 +37,7 @@ void LineDrawer::OnPointerDown(PointerEventData& event) {
     }
     SetPencilPositionIfNeed(Vec3(event.position, 0));
     SetActivePencilIfNeed(true);
+    GameSound::Play(Sfx::StrokeStart);
 }
 
 void LineDrawer::OnDrag(PointerEventData& event) {

@@ -5,6 +5,7 @@
 #include "app/scenes/ServiceObjects.h"
 #include "app/scenes/stage/StagePanels.h"
 #include "economy/TotalCoinObserver.h"
+#include "foundation/GameSound.h"
 #include "foundation/TapticActiveManager.h"
 #include "platform/engine/Engine.h"
 
@@ -15,6 +16,7 @@ void BuildGameScene(Engine& engine, const GameContent& content) {
     engine.CreateObject("TapticActiveManager").AddComponent<TapticActiveManager>();
     engine.CreateObject("TotalCoinObserver").AddComponent<TotalCoinObserver>();
     BuildStageScreen(engine, content);
+    GameSound::StartMusic();
 }
 
 }  // namespace pn

@@ -7,6 +7,7 @@
 #include "app/script/RoomCommands.h"
 #include "app/script/ScriptCommands.h"
 #include "app/script/SkinCommands.h"
+#include "app/script/SoundCommands.h"
 #include "app/script/StageCommands.h"
 
 namespace pn {
@@ -21,6 +22,7 @@ ScriptCommands AllScriptCommands() {
     RegisterNavigationScriptCommands(table);
     RegisterRoomScriptCommands(table);
     RegisterSkinScriptCommands(table);
+    RegisterSoundScriptCommands(table);
     return table;
 }
 

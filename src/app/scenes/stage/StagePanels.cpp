@@ -7,6 +7,7 @@
 #include "app/scenes/stage/PresentProgressPanel.h"
 #include "app/scenes/stage/RatingDialogPanel.h"
 #include "app/scenes/stage/RoomPanel.h"
+#include "app/scenes/stage/SettingsPanelBuilder.h"
 #include "app/scenes/stage/SkinGetPanelBuilder.h"
 #include "app/scenes/stage/StageViewPanel.h"
 #include "app/scenes/stage/TopBarPanel.h"
@@ -26,6 +27,7 @@ const std::vector<StagePanel>& StagePanels() {
         MakeStagePanel("Room", BuildRoomPanel),
         MakeStagePanel("SkinGet", BuildSkinGetPanel),
         MakeStagePanel("RatingDialog", BuildRatingDialogPanel),
+        MakeStagePanel("Settings", BuildSettingsPanel),
     };
     return panels;
 }
