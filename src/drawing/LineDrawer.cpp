@@ -6,6 +6,7 @@
 #include "foundation/LayerConstants.h"
 #include "foundation/SingletonComponent.h"
 #include "platform/log/Log.h"
+#include "platform/ui/FadeOut.h"
 
 namespace pn {
 
@@ -74,6 +75,19 @@ void LineDrawer::SetActivePencilIfNeed(bool isActive) {
 
 void LineDrawer::SetPencilPositionIfNeed(Vec3 position) {
     if (GameObject* pencil = _drawPencil.Get()) pencil->Transform().SetWorldPosition(position.XY());
+}
+
+void LineDrawer::FadeOutLastStroke() {
+    const LineRenderer* line = _lineRenderer.Get();
+    const std::vector<Vec3>& points = _meter.Positions();
+    if (!line || points.empty()) return;
+    GameObject& copy = GetEngine().Instantiate(line->GetGameObject(), line->GetGameObject().Parent());
+    copy.SetName("MissedStroke");
+    if (auto* shown = copy.GetComponent<LineRenderer>()) {
+        shown->SetPositions(points);
+        shown->color = kMissTint;
+    }
+    copy.AddComponent<FadeOut>().seconds = kMissFadeSeconds;
 }
 
 void LineDrawer::OnEnd() {

@@ -141,6 +141,7 @@ void StageManager::OnDrawEnd(const DrawResult& result) {
     }
     _wrongCount = _wrongCount + 1;
     GameSound::Play(Sfx::Miss);
+    if (LineDrawer* drawer = LineDrawer::Singleton.Get()) drawer->FadeOutLastStroke();
     if (_wrongCount >= HINT_ANIM_WC)
         if (HintBtn* hint = _btnHint.Get()) hint->Shake();
 }

@@ -7,7 +7,7 @@
 #include "app/script/RoomCommands.h"
 #include "app/script/ScriptCommands.h"
 #include "app/script/SkinCommands.h"
-#include "app/script/SoundCommands.h"
+#include "app/script/FeelCommands.h"
 #include "app/script/StageCommands.h"
 
 namespace pn {
@@ -22,7 +22,7 @@ ScriptCommands AllScriptCommands() {
     RegisterNavigationScriptCommands(table);
     RegisterRoomScriptCommands(table);
     RegisterSkinScriptCommands(table);
-    RegisterSoundScriptCommands(table);
+    RegisterFeelScriptCommands(table);
     return table;
 }
 

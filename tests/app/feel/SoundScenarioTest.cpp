@@ -97,5 +97,14 @@ TEST_F(SoundScenario, WithoutAnAudioDevicePlaysOnSilentlyAfterOneWarning) {
     EXPECT_EQ(CountOf(SoundsOf(run.states[0]), "success"), 1u) << "what would have played is still counted";
 }
 
+TEST_F(SoundScenario, AMissedStrokeFadesInPlaceAndLeavesNothingBehind) {
+    const StageRun run = Play(std::string(kMissStroke) + "state\nwait 0.5\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_EQ(run.states[0].at("missedStrokes"), 1) << "the stroke is still seen just after the miss";
+    EXPECT_EQ(run.states[1].at("missedStrokes"), 0) << "and gone once the fade has run";
+    EXPECT_EQ(run.states[1].at("level"), 1) << "a miss changes nothing else";
+}
+
 }  // namespace
 }  // namespace pn::stage_test

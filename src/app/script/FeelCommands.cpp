@@ -1,6 +1,7 @@
 // "sounds" lists every effect played since start-up, oldest first; "music" is the track
-// heard now (null when silent); "soundOn", "musicOn" and "hapticsOn" are the switches.
-#include "app/script/SoundCommands.h"
+// heard now (null when silent); "soundOn", "musicOn" and "hapticsOn" are the switches;
+// "missedStrokes" counts the faded copies of missed strokes still in the scene.
+#include "app/script/FeelCommands.h"
 
 #include "navigation/SettingsPanel.h"
 #include "platform/audio/Audio.h"
@@ -8,7 +9,7 @@
 
 namespace pn {
 
-void RegisterSoundScriptCommands(ScriptCommands& table) {
+void RegisterFeelScriptCommands(ScriptCommands& table) {
     table.AddStateField("sounds", [](ScriptContext&) -> nlohmann::json { return Audio::PlayedEffects(); });
     table.AddStateField("music", [](ScriptContext&) -> nlohmann::json {
         const std::string music = Audio::AudibleMusic();
@@ -28,6 +29,12 @@ void RegisterSoundScriptCommands(ScriptCommands& table) {
         const GameObject* root = c.engine.Find("Settings");
         const SettingsPanel* panel = root ? root->GetComponent<SettingsPanel>() : nullptr;
         return panel && panel->IsOpen();
+    });
+    table.AddStateField("missedStrokes", [](ScriptContext& c) -> nlohmann::json {
+        int count = 0;
+        for (const GameObject* object : c.engine.Objects())
+            if (object->Name() == "MissedStroke" && !object->IsDestroyRequested()) ++count;
+        return count;
     });
 }
 
