@@ -106,5 +106,26 @@ TEST_F(SoundScenario, AMissedStrokeFadesInPlaceAndLeavesNothingBehind) {
     EXPECT_EQ(run.states[1].at("level"), 1) << "a miss changes nothing else";
 }
 
+// Under --lang ja every label of the stage screen (its hidden panels included) is Japanese,
+// but for the "Level" label, the game's name, numbers and signs.
+TEST_F(SoundScenario, JapaneseStageScreenHasNoEnglishLabelButLevel) {
+    const StageRun run = Play("frames 2\nstate\n", "--lang ja");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> english;
+    for (std::string label : run.states.at(0).at("labels").get<std::vector<std::string>>()) {
+        if (label.rfind("Level", 0) == 0) continue;
+        // The game's name is a name, not English.
+        if (const auto at = label.find("PaletteNest"); at != std::string::npos) label.erase(at, 11);
+        if (std::any_of(label.begin(), label.end(),
+                        [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
+            english.push_back(label);
+    }
+    EXPECT_EQ(english, std::vector<std::string>{});
+    // The same screen in English has them, so the check sees the labels at all.
+    const StageRun englishRun = Play("state\n", "--lang en");
+    const auto labels = englishRun.states.at(0).at("labels").get<std::vector<std::string>>();
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Next"), labels.end());
+}
+
 }  // namespace
 }  // namespace pn::stage_test

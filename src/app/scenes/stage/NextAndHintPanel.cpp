@@ -54,7 +54,7 @@ NextAndHintPanel BuildNextAndHintPanel(StageScreen& screen) {
              76, true, 0xFFFFFFFF);
     AddLabel(Place(engine, "NextReward", &nextObject, FromTop(640, 1788), {140, 100}), "+10", 66, true,
              0xFFE27AFF);
-    GameObject& nextDiamond = Place(engine, "NextDiamond", &nextObject, FromTop(745, 1786), {84, 84});
+    GameObject& nextDiamond = Place(engine, "NextDiamond", &nextObject, FromTop(770, 1786), {84, 84});
     AddPicture(nextDiamond, game_art::Diamond());
     nextObject.SetActive(false);
 
