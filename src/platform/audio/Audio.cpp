@@ -13,6 +13,8 @@
 namespace pn {
 namespace {
 
+constexpr size_t kPlayedEffectsKept = 4096;
+
 struct AudioState {
     std::filesystem::path soundDir;
     bool device = false;
@@ -124,6 +126,9 @@ bool Audio::HasDevice() {
 void Audio::PlayEffect(std::string_view name) {
     AudioState& state = State();
     if (!state.effectsOn) return;
+    // A long session keeps only its latest effects, so the record never grows without end.
+    if (state.played.size() >= kPlayedEffectsKept)
+        state.played.erase(state.played.begin(), state.played.begin() + kPlayedEffectsKept / 4);
     state.played.emplace_back(name);
     if (!state.device) return;
     if (Mix_Chunk* chunk = Chunk(name)) Mix_PlayChannel(-1, chunk, 0);

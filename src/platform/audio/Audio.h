@@ -33,7 +33,8 @@ public:
     static void SetMusicOn(bool on);
     static bool MusicOn();
 
-    // The effects played since Open (or ResetLog), oldest first.
+    // The effects played since Open (or ResetLog), oldest first; a long session keeps its
+    // latest few thousand.
     static const std::vector<std::string>& PlayedEffects();
     // The track heard now: empty when none was asked for, music is off or it was stopped.
     static std::string AudibleMusic();
