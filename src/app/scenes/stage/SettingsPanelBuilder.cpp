@@ -30,15 +30,19 @@ SwitchRow AddSwitchRow(Engine& engine, GameObject& card, const std::string& name
 
 }  // namespace
 
+SettingsButtonPart BuildSettingsButton(StageScreen& screen) {
+    // Beside the Next button's row, clear of the corner buttons and the hint.
+    Button& open = AddButton(screen.engine, "SettingsButton", &screen.canvas, FromTop(985, 1795), {130, 130},
+                             game_art::Pill(130, 130, "#FFFDF8", "#CFC3D6"));
+    AddPicture(Place(screen.engine, "SettingsIcon", &open.GetGameObject(), FromTop(985, 1792), {84, 84}),
+               game_art::Gear());
+    return {Ref<Button>(open)};
+}
+
 SettingsPanelParts BuildSettingsPanel(StageScreen& screen) {
     Engine& engine = screen.engine;
     GameObject& root = engine.CreateObject("Settings", &screen.canvas);
     root.Transform().Stretch();
-    // Beside the Next button's row, clear of the corner buttons and the hint.
-    Button& open = AddButton(engine, "SettingsButton", &root, FromTop(985, 1795), {130, 130},
-                             game_art::Pill(130, 130, "#FFFDF8", "#CFC3D6"));
-    AddPicture(Place(engine, "SettingsIcon", &open.GetGameObject(), FromTop(985, 1792), {84, 84}),
-               game_art::Gear());
 
     GameObject& shown = FullCanvas(engine, "SettingsCard", &root);
     // The backdrop takes every tap while the card is up, so nothing beneath reacts.
@@ -58,7 +62,7 @@ SettingsPanelParts BuildSettingsPanel(StageScreen& screen) {
              UiText("Close", "閉じる"), 60, true, 0xFFFFFFFF);
 
     SettingsPanel& panel = root.AddComponent<SettingsPanel>();
-    panel._openBtn = Ref<Button>(open);
+    if (const SettingsButtonPart* button = screen.Find<SettingsButtonPart>()) panel._openBtn = button->open;
     panel._closeBtn = Ref<Button>(close);
     panel._card = Ref<GameObject>(shown);
     panel._soundBtn = Ref<Button>(*sound.button);

@@ -22,6 +22,7 @@ const std::vector<StagePanel>& StagePanels() {
         MakeStagePanel("DrawingSurface", BuildDrawingSurfacePanel),
         MakeStagePanel("TopBar", BuildTopBarPanel),
         MakeStagePanel("NextAndHint", BuildNextAndHintPanel),
+        MakeStagePanel("SettingsButton", BuildSettingsButton),
         MakeStagePanel("PresentProgress", BuildPresentProgressPanel),
         MakeStagePanel("Collection", BuildCollectionPanel),
         MakeStagePanel("Room", BuildRoomPanel),
