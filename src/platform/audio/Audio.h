@@ -36,7 +36,8 @@ public:
     // The effects played since Open (or ResetLog), oldest first; a long session keeps its
     // latest few thousand.
     static const std::vector<std::string>& PlayedEffects();
-    // The track heard now: empty when none was asked for, music is off or it was stopped.
+    // The track playing now (or that would play, without a device): empty when none was asked
+    // for, music is off or it was stopped.
     static std::string AudibleMusic();
     static void ResetLog();
 };
