@@ -49,7 +49,8 @@ TEST_F(SoundScenario, ALevelPlaysItsStrokeMissSuccessAndTenRisingCoinsInOrder) {
 }
 
 TEST_F(SoundScenario, SwitchesPersistAcrossARestartAndSilenceWhatTheyShould) {
-    const StageRun first = Play(std::string(kToggleSoundAndMusic) + "state\n");
+    const StageRun first = Play(std::string(kToggleSoundAndMusic) + "state\ntap SettingsCloseButton\n" +
+                                kSolveAndNext + "state\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const nlohmann::json& off = first.states.at(0);
     EXPECT_FALSE(off.at("soundOn").get<bool>());
@@ -60,6 +61,9 @@ TEST_F(SoundScenario, SwitchesPersistAcrossARestartAndSilenceWhatTheyShould) {
     const nlohmann::json prefs = Stored();
     EXPECT_EQ(StoredInt(prefs, "PnSoundOn"), 0);
     EXPECT_EQ(StoredInt(prefs, "PnMusicOn"), 0);
+    // With vibration off, a success and its ten landings give no haptic tap.
+    EXPECT_EQ(first.states.at(1).at("haptics"), off.at("haptics"));
+    EXPECT_EQ(first.states.at(1).at("level"), 2);
 
     // The next run starts silent, but with haptics on: that switch is never stored.
     const StageRun second = Play(std::string(kMissStroke) + kSolveAndNext + "state\n");
@@ -69,6 +73,7 @@ TEST_F(SoundScenario, SwitchesPersistAcrossARestartAndSilenceWhatTheyShould) {
     EXPECT_TRUE(after.at("music").is_null());
     EXPECT_TRUE(after.at("hapticsOn").get<bool>());
     EXPECT_EQ(SoundsOf(after), Sounds{}) << "no effect plays while sound is off";
+    EXPECT_EQ(after.at("haptics"), 11) << "the success and ten landings tap again";
 
     // Switched back on, both are heard again and stored as on.
     const StageRun third =
