@@ -30,6 +30,10 @@ SKINS = [
     (11, "gold", "Golden", "url(#gold)", "#FFF3C4", "stars", "#FFFFFF", "#D4A017", 20, "pencil"),
 ]
 
+# The name a Japanese player sees, by id.
+NAMES_JA = {0: "クラシック", 1: "いちご", 2: "オーシャン", 3: "ミント", 4: "ラベンダー", 5: "ひまわり",
+            6: "キャンディ", 7: "ギャラクシー", 8: "すいか", 9: "にじいろ", 10: "森のふで", 11: "ゴールド"}
+
 GRADIENTS = {
     "rainbow": '<linearGradient id="rainbow" x1="0%" y1="0%" x2="100%" y2="0%">'
                '<stop offset="0" stop-color="#FF5E5E"/><stop offset="0.25" stop-color="#FFB347"/>'
@@ -175,7 +179,7 @@ def main():
         for kind, make in (("worn", worn), ("icon", icon), ("gift", gift)):
             with open(os.path.join(OUT, files[kind]), "w") as f:
                 f.write(make(skin))
-        entries.append({"id": sid, "name": name, "stroke": {"color": stroke, "width": width}, "pictures": files})
+        entries.append({"id": sid, "name": name, "nameJa": NAMES_JA[sid], "stroke": {"color": stroke, "width": width}, "pictures": files})
     with open(os.path.join(OUT, "skins.json"), "w") as f:
         json.dump({"skins": entries}, f, indent=2, ensure_ascii=False)
         f.write("\n")

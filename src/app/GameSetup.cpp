@@ -9,11 +9,14 @@
 #include "app/scenes/ServiceObjects.h"
 #include "drawing/content/ContentPack.h"
 #include "economy/content/RoomContent.h"
+#include "foundation/GameSound.h"
 #include "platform/DataDir.h"
+#include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/notifications/LocalNotificationService.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/ui/Button.h"
 #include "skins/content/SkinPack.h"
 
 namespace pn {
@@ -22,6 +25,7 @@ GameSetup::~GameSetup() {
     // Destroy steps may still write progress, so the scene goes before the store.
     if (_engine) _engine->Shutdown();
     if (_servicesInstalled) UninstallPlatformServices();
+    if (_audioOpen) Audio::Close();
     if (_ownsStore) SettingsStore::Uninstall();
 }
 
@@ -75,6 +79,11 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
     setup->_servicesInstalled = true;
     if (options.openedFrom)
         LocalNotificationService::Get()->SetLaunchIntent(NotificationIntent{0, *options.openedFrom});
+    // No audio device is no error: the run goes on silently after one warning line.
+    Audio::Open(DefaultAssetsDir() / "sounds");
+    setup->_audioOpen = true;
+    GameSound::ApplyStoredSwitches();
+    Button::clickSound = std::string(GameSound::NameOf(Sfx::ButtonTap));
 
     RegisterScenes(engine, setup->_content);
     const std::string scene = options.scene.value_or(DefaultStartScene(engine));

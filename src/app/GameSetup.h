@@ -31,6 +31,7 @@ private:
     std::filesystem::path _dataDir;
     bool _ownsStore = false;
     bool _servicesInstalled = false;
+    bool _audioOpen = false;
     Engine* _engine = nullptr;
     GameContent _content;  // the content pack, read once for every load of the game scene
 };

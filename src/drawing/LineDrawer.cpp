@@ -2,9 +2,11 @@
 // pencil marker; the result is published by a routine one frame after the release.
 #include "drawing/LineDrawer.h"
 
+#include "foundation/GameSound.h"
 #include "foundation/LayerConstants.h"
 #include "foundation/SingletonComponent.h"
 #include "platform/log/Log.h"
+#include "platform/ui/FadeOut.h"
 
 namespace pn {
 
@@ -36,6 +38,7 @@ void LineDrawer::OnPointerDown(PointerEventData& event) {
     }
     SetPencilPositionIfNeed(Vec3(event.position, 0));
     SetActivePencilIfNeed(true);
+    GameSound::Play(Sfx::StrokeStart);
 }
 
 void LineDrawer::OnDrag(PointerEventData& event) {
@@ -72,6 +75,19 @@ void LineDrawer::SetActivePencilIfNeed(bool isActive) {
 
 void LineDrawer::SetPencilPositionIfNeed(Vec3 position) {
     if (GameObject* pencil = _drawPencil.Get()) pencil->Transform().SetWorldPosition(position.XY());
+}
+
+void LineDrawer::FadeOutLastStroke() {
+    const LineRenderer* line = _lineRenderer.Get();
+    const std::vector<Vec3>& points = _meter.Positions();
+    if (!line || points.empty()) return;
+    GameObject& copy = GetEngine().Instantiate(line->GetGameObject(), line->GetGameObject().Parent());
+    copy.SetName("MissedStroke");
+    if (auto* shown = copy.GetComponent<LineRenderer>()) {
+        shown->SetPositions(points);
+        shown->color = kMissTint;
+    }
+    copy.AddComponent<FadeOut>().seconds = kMissFadeSeconds;
 }
 
 void LineDrawer::OnEnd() {

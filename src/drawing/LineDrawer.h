@@ -44,6 +44,12 @@ public:
     const StrokeMeter& Meter() const { return _meter; }
     bool IsIn() const { return _meter.IsIn(); }
 
+    // A missed stroke stays where it was drawn, in a soft tint, and fades away over
+    // kMissFadeSeconds; its copy removes itself when the fade ends.
+    static constexpr double kMissFadeSeconds = 0.45;
+    static constexpr Color kMissTint{0.55f, 0.47f, 0.66f, 0.85f};
+    void FadeOutLastStroke();
+
 protected:
     void Awake() override;
     void Start() override;

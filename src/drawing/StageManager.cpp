@@ -10,6 +10,7 @@
 #include "drawing/LineDrawer.h"
 #include "drawing/StageJudgement.h"
 #include "economy/TotalCoinObserver.h"
+#include "foundation/GameSound.h"
 #include "foundation/SingletonComponent.h"
 #include "foundation/StoredCounters.h"
 #include "foundation/TapticActiveManager.h"
@@ -170,6 +171,8 @@ void StageManager::OnDrawEnd(const DrawResult& result) {
         return;
     }
     _wrongCount = _wrongCount + 1;
+    GameSound::Play(Sfx::Miss);
+    if (LineDrawer* drawer = LineDrawer::Singleton.Get()) drawer->FadeOutLastStroke();
     if (_wrongCount >= HINT_ANIM_WC)
         if (HintBtn* hint = _btnHint.Get()) hint->Shake();
 }
@@ -180,6 +183,7 @@ void StageManager::Succeed(ImageSet& imageSet) {
     if (PresentProgress* progress = _progress.Get()) progress->SetCurrentPhaseComplete();
     for (const Ref<ParticleSystem>& cracker : _crackers)
         if (ParticleSystem* p = cracker.Get()) p->Play();
+    GameSound::Play(Sfx::Success);
     const std::string stageName = imageSet.GetGameObject().Name();
     if (auto* firebase = FirebaseEventSender::Instance())
         firebase->PostLevelEnd(_currentLevel, stageName, stageId);
@@ -215,7 +219,10 @@ void StageManager::ShowSkinGetPanelIfNeed(int level) {
 
 Routine StageManager::ShowSkinGetPanelAfter(int /*level*/, double delaySeconds) {
     co_await WaitForSeconds(delaySeconds);
-    if (SkinGetPanel* panel = _skinGetPanel.Get()) panel->GetGameObject().SetActive(true);
+    if (SkinGetPanel* panel = _skinGetPanel.Get()) {
+        panel->GetGameObject().SetActive(true);
+        GameSound::Play(Sfx::SkinWon);
+    }
 }
 
 void StageManager::OnClickNext() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "economy/TotalCoinObserver.h"
+#include "foundation/GameSound.h"
 #include "foundation/TapticActiveManager.h"
 #include "platform/log/Log.h"
 
@@ -78,6 +79,7 @@ void DiamondAnimator::Land(size_t index, int prevCount, int nextCount) {
     if (TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get())
         wallet->Coin.SetValue(DiamondStepValue(prevCount, nextCount, index + 1, Diamonds.size()));
     if (TapticActiveManager* taptic = TapticActiveManager::Instance()) taptic->Impact();
+    GameSound::PlayCoinLanding(index + 1);
     if (index + 1 == Diamonds.size()) _animEndSbj.OnNext(Unit{});
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "economy/TotalCoinObserver.h"
+#include "foundation/GameSound.h"
 #include "foundation/StoredCounters.h"
 #include "platform/log/Log.h"
 #include "services/RemoteConfigDataStore.h"
@@ -163,6 +164,7 @@ void RoomManager::Buy() {
     if (TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get())
         wallet->Coin.SetValue(static_cast<int32_t>(balance - price));
     ActivateNewRoomItem(bought + 1);
+    GameSound::Play(Sfx::Purchase);
 }
 
 void RoomManager::ActivateNewRoomItem(int level) {

@@ -1,6 +1,8 @@
 // Skin-get panel: the won skin's picture and the closing button.
 #include "skins/SkinGetPanel.h"
 
+#include "foundation/GlobalConfig.h"
+
 namespace pn {
 
 void SkinGetPanel::SetSkinImage(PictureRef picture) {
@@ -10,7 +12,8 @@ void SkinGetPanel::SetSkinImage(PictureRef picture) {
 void SkinGetPanel::OnEnable() {
     const SkinImageSetter* registry = _registry.Get();
     const SkinImageSet* skin = registry ? registry->SelectedSkin() : nullptr;
-    if (Text* name = _skinName.Get(); name && skin) name->SetText(skin->Name);
+    if (Text* name = _skinName.Get(); name && skin)
+        name->SetText(skin->DisplayName(GlobalConfig::IsLocaleJP()));
 }
 
 void SkinGetPanel::Start() {

@@ -12,6 +12,7 @@
 #include "economy/TotalCoinObserver.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/StoredCounters.h"
+#include "platform/audio/Audio.h"
 #include "platform/log/Log.h"
 #include "platform/ui/EventSystem.h"
 #include "services/RemoteConfigDataStore.h"
@@ -197,7 +198,9 @@ TEST_F(RoomManagerTest, BuyingTheThirdItemShowsItAndCountsTheLabelDown) {
     int levelSeenByBalanceChange = -1;
     Subscription seen =
         Wallet().Coin.Subscribe([&](const int32_t&) { levelSeenByBalanceChange = RoomLevel::Value(); });
+    Audio::ResetLog();
     Click(room->_buyBtn);
+    EXPECT_EQ(Audio::PlayedEffects(), std::vector<std::string>{"purchase"});
 
     EXPECT_EQ(RoomLevel::Value(), 3);
     EXPECT_EQ(levelSeenByBalanceChange, 3);  // stored before the balance moved
@@ -240,12 +243,15 @@ TEST_F(RoomManagerTest, PurchaseIsRefusedWhenUnaffordableOrEverythingIsBought) {
         SCOPED_TRACE(c.name);
         Load(c.roomLevel, c.balance);
         store->intWrites.clear();
+        Audio::ResetLog();
         Click(room->_buyBtn);  // a live click on a dead button: the purchase checks again
         room->_buyBtn->SetInteractable(true);
         Click(room->_buyBtn);
         EXPECT_EQ(RoomLevel::Value(), c.roomLevel);
         EXPECT_EQ(Wallet().Coin.Value(), c.balance);
         EXPECT_TRUE(store->intWrites.empty());
+        EXPECT_EQ(Audio::PlayedEffects(), std::vector<std::string>{})
+            << "no purchase sound for a refused buy";
     }
 }
 

@@ -33,6 +33,8 @@ TEST(SkinPack, TheShippedCatalogueHasTwelveOrMoreDistinctSkinsWithEveryPicture) 
     }
     EXPECT_EQ(ids.size(), pack.skins.size());
     EXPECT_EQ(pack.skins.front().Id, 0);
+    for (const SkinImageSet& skin : pack.skins)
+        EXPECT_FALSE(skin.NameJa.empty()) << skin.Name << " has a Japanese name";
     // Every pen draws a line of its own colour.
     EXPECT_EQ(strokes.size(), pack.skins.size());
 }
@@ -69,6 +71,8 @@ TEST_F(BadSkinFile, EachProblemIsOneLineNamingWhatIsWrong) {
              Case{R"({"skins": [)" + Skin("0", ", \"colour\": 1") + "]}",
                   "'skins[0].colour' is not a known key"},
              Case{R"({"skins": [)" + Skin("-1") + "]}", "'skins[0].id' must be a whole number from 0 up"},
+             Case{R"({"skins": [)" + Skin("0", ", \"nameJa\": \"\"") + "]}",
+                  "'skins[0].nameJa' must be a text"},
              Case{R"({"skins": [)" + Skin("0", "", "gone.svg") + "]}", "which does not exist"},
              Case{R"({"skins": [)" + Skin("0", "", "../pen.svg") + "]}",
                   "must name a file in the skins folder"},

@@ -7,6 +7,7 @@
 #include "app/scenes/ServiceObjects.h"
 #include "app/scenes/stage/StagePanels.h"
 #include "economy/TotalCoinObserver.h"
+#include "foundation/GameSound.h"
 #include "foundation/TapticActiveManager.h"
 #include "platform/engine/Engine.h"
 
@@ -19,6 +20,7 @@ void BuildGameScene(Engine& engine, const GameContent& content) {
     engine.CreateObject("InterstitialTimer").AddComponent<InterstitialTimer>();
     engine.CreateObject("RewardIntegrator").AddComponent<RewardIntegrator>();
     BuildStageScreen(engine, content);
+    GameSound::StartMusic();
 }
 
 }  // namespace pn

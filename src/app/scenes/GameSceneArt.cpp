@@ -52,6 +52,20 @@ PictureRef LightBulb() {
         "light bulb");
 }
 
+PictureRef Gear() {
+    return Picture::FromSvg(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
+<g fill="#7A6A85"><circle cx="50" cy="50" r="30"/>
+<rect x="42" y="6" width="16" height="22" rx="4"/><rect x="42" y="72" width="16" height="22" rx="4"/>
+<rect x="42" y="6" width="16" height="22" rx="4" transform="rotate(60 50 50)"/>
+<rect x="42" y="72" width="16" height="22" rx="4" transform="rotate(60 50 50)"/>
+<rect x="42" y="6" width="16" height="22" rx="4" transform="rotate(120 50 50)"/>
+<rect x="42" y="72" width="16" height="22" rx="4" transform="rotate(120 50 50)"/></g>
+<circle cx="50" cy="50" r="12" fill="#FFFDF8"/>
+</svg>)svg",
+        "settings gear");
+}
+
 PictureRef Star() {
     return Picture::FromSvg(
         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120" viewBox="0 0 120 120">

@@ -10,6 +10,7 @@ PictureRef Diamond();
 PictureRef Pencil();
 PictureRef Finger();
 PictureRef LightBulb();
+PictureRef Gear();
 // A white five-pointed star, tinted by the image that shows it.
 PictureRef Star();
 // A box of WIDTH x HEIGHT with corners of RADIUS and a soft shadow.

@@ -93,7 +93,7 @@ void BuildLoadingScene(Engine& engine) {
     AddLabel(title, "PaletteNest", 132, true, 0x4E3D58FF);
 
     GameObject& tagline = Place(engine, "Tagline", &canvas, {540, 900}, {900, 70});
-    AddLabel(tagline, "One stroke makes it whole", 44, false, 0x8A7890FF);
+    AddLabel(tagline, UiText("One stroke makes it whole", "ひと筆でかんせい！"), 44, false, 0x8A7890FF);
 
     GameObject& bar = Place(engine, "LoadingBar", &canvas, {540, kBarY}, kBarSize);
     ProgressBar& progress = bar.AddComponent<ProgressBar>();
@@ -107,7 +107,7 @@ void BuildLoadingScene(Engine& engine) {
     frameImage.raycastTarget = false;
 
     GameObject& caption = Place(engine, "LoadingCaption", &canvas, {540, kBarY - 80}, {600, 60});
-    AddLabel(caption, "Loading...", 38, false, 0x8A7890FF);
+    AddLabel(caption, UiText("Loading...", "読み込み中..."), 38, false, 0x8A7890FF);
 
     GameObject& script = engine.CreateObject("LoadSceneScript");
     LoadSceneScript& loader = script.AddComponent<LoadSceneScript>();

@@ -3,6 +3,7 @@
 #include "app/script/AwayCommands.h"
 #include "app/script/CoreCommands.h"
 #include "app/script/EconomyCommands.h"
+#include "app/script/FeelCommands.h"
 #include "app/script/NavigationCommands.h"
 #include "app/script/PageTurnCommands.h"
 #include "app/script/PointerCommands.h"
@@ -27,6 +28,7 @@ ScriptCommands AllScriptCommands() {
     RegisterAdsScriptCommands(table);
     RegisterAwayScriptCommands(table);
     RegisterPageTurnScriptCommands(table);
+    RegisterFeelScriptCommands(table);
     return table;
 }
 

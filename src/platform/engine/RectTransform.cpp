@@ -41,7 +41,8 @@ void RectTransform::SetLocalPosition(Vec2 local) {
 }
 
 Affine2 RectTransform::LocalToParent() const {
-    return Affine2::Translate(LocalPosition()) * Affine2::RotateDegrees(rotation) * Affine2::Scale(scale);
+    return Affine2::Translate(LocalPosition()) * Affine2::RotateDegrees(rotation) *
+           Affine2::Scale(scale * feedbackScale);
 }
 
 Affine2 RectTransform::LocalToWorld() const {

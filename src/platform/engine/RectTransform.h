@@ -25,6 +25,9 @@ public:
     Vec2 sizeDelta{100.0f, 100.0f};
     float rotation = 0;  // degrees about z, counter-clockwise
     Vec2 scale{1.0f, 1.0f};
+    // A uniform factor that touch feedback (a button's press) multiplies in, kept apart from
+    // scale so an animation that writes scale and a press never undo each other.
+    float feedbackScale = 1.0f;
 
     // Size after anchors: the parent's size between the anchors plus sizeDelta.
     Vec2 Size() const;

@@ -147,6 +147,8 @@ void Renderer::BeginFrame(Color background) {
         if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(_renderer, &bar);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _pendingBackground = background;
+    // From here on nothing reaches the letterbox bars, particles flying off the edge included.
+    ApplyClip();
 }
 
 void Renderer::FillPendingBackground() {
@@ -359,8 +361,11 @@ void Renderer::PushClip(const Quad& world) {
         maxY = std::max(maxY, v.y);
     }
     Rect clip{minX, minY, maxX - minX, maxY - minY};
-    if (!_clips.empty()) {
-        const Rect& outer = _clips.back();
+    {
+        const SDL_Rect canvas = CanvasPixels(_viewport);
+        const Rect outer = _clips.empty() ? Rect{static_cast<float>(canvas.x), static_cast<float>(canvas.y),
+                                                 static_cast<float>(canvas.w), static_cast<float>(canvas.h)}
+                                          : _clips.back();
         const float x0 = std::max(clip.x, outer.x), y0 = std::max(clip.y, outer.y);
         const float x1 = std::min(clip.x + clip.width, outer.x + outer.width);
         const float y1 = std::min(clip.y + clip.height, outer.y + outer.height);
@@ -377,7 +382,8 @@ void Renderer::PopClip() {
 
 void Renderer::ApplyClip() {
     if (_clips.empty()) {
-        SDL_RenderSetClipRect(_renderer, nullptr);
+        const SDL_Rect canvas = CanvasPixels(_viewport);
+        SDL_RenderSetClipRect(_renderer, &canvas);
         return;
     }
     const Rect& c = _clips.back();

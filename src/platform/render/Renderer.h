@@ -2,7 +2,8 @@
 // thick polylines, placed through the letterbox viewport; clipping rectangles; reading
 // the finished frame back into a picture and writing it as PNG. A frame fills only what
 // nothing covers: the letterbox bars, and the canvas background unless the frame's first
-// drawing is an opaque picture over the whole canvas.
+// drawing is an opaque picture over the whole canvas. Every drawing is clipped to the
+// canvas, so nothing reaches the letterbox bars.
 #pragma once
 
 #include <array>

@@ -81,6 +81,9 @@ TextFonts::FontPair& TextFonts::Fonts(int pixelSize, bool bold) {
     FontPair fonts;
     fonts.latin = TTF_OpenFont(bold ? kLatinBoldFont : kLatinFont, pixelSize);
     fonts.japanese = TTF_OpenFont(kJapaneseFont, pixelSize);
+    // IPA Gothic has one weight; bold Japanese is the font's outlines emboldened by FreeType,
+    // so it stands as heavy as DejaVu Sans Bold beside it.
+    if (bold && fonts.japanese) TTF_SetFontStyle(fonts.japanese, TTF_STYLE_BOLD);
     if (!fonts.latin || !fonts.japanese) Log::Error(std::string("font cannot be opened: ") + TTF_GetError());
     return _fonts[key] = fonts;
 }

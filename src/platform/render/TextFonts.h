@@ -1,7 +1,8 @@
 // The fonts text is set in and the one way a line is laid out with them: DejaVu Sans for
 // Latin text, IPA Gothic for every character DejaVu lacks (Japanese), both from Debian's
-// font packages. The renderer draws lines laid out here and the content check measures
-// them here, so a caption is checked at exactly the width the game draws it.
+// font packages; bold Japanese is IPA Gothic emboldened (a faux bold, as it has no bold weight). The renderer
+// draws lines laid out here and the content check measures them here, so a caption is checked at exactly the
+// width the game draws it.
 #pragma once
 
 #include <cstdint>

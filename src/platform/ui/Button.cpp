@@ -1,6 +1,10 @@
 // Button clicks and looks.
 #include "platform/ui/Button.h"
 
+#include <algorithm>
+
+#include "platform/audio/Audio.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace pn {
@@ -22,7 +26,17 @@ void Button::Awake() {
 void Button::OnDisable() {
     _pressed = false;
     _hovered = false;
+    GetGameObject().Transform().feedbackScale = 1.0f;
     ApplyLook();
+}
+
+void Button::Update() {
+    float& current = GetGameObject().Transform().feedbackScale;
+    const float target = _pressed ? kPressedScale : 1.0f;
+    if (current == target) return;
+    const float step =
+        kPressSpeed * (1.0f - kPressedScale) * static_cast<float>(GetEngine().Time().deltaTime);
+    current = current < target ? std::min(target, current + step) : std::max(target, current - step);
 }
 
 void Button::SetInteractable(bool interactable) {
@@ -69,6 +83,7 @@ void Button::OnPointerClick(PointerEventData&) {
     if (!_interactable || !IsActiveAndEnabled()) return;
     // Listeners may destroy this button; the checked reference notices.
     Ref<Button> self(this);
+    if (!clickSound.empty()) Audio::PlayEffect(clickSound);
     _clicks.OnNext(Unit{});
     if (self) onClick.Invoke();
 }

@@ -1,7 +1,10 @@
 // A button: clicks when a press and its release land on it while it is interactable. Its
 // target graphic (the graphic on the same object unless set) shows the normal, pressed
-// and disabled looks as a colour tint.
+// and disabled looks as a colour tint, and the button itself sinks a little while pressed
+// and springs back on release. Every click plays the shared click sound, when one is set.
 #pragma once
+
+#include <string>
 
 #include "platform/reactive/CallbackList.h"
 #include "platform/reactive/Observable.h"
@@ -30,6 +33,12 @@ public:
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     CallbackList<> onClick;
 
+    // The effect every button's click plays; empty for none. Set once by the app.
+    inline static std::string clickSound;
+    // The size a held button shrinks to, and how fast it gets there and back (per second).
+    static constexpr float kPressedScale = 0.92f;
+    static constexpr float kPressSpeed = 14.0f;
+
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable);
     // One unit per click.
@@ -45,6 +54,7 @@ public:
 protected:
     void Awake() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     void ApplyLook();

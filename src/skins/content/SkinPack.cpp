@@ -61,7 +61,10 @@ PictureRef ReadPicture(const fs::path& dir, const json& value, const std::string
 
 SkinImageSet ReadSkin(const fs::path& dir, const json& value, const std::string& where,
                       std::vector<fs::path>& files) {
-    ExpectKeys(value, where, {"id", "name", "stroke", "pictures"});
+    // The Japanese name is optional; without it Japanese players see the name.
+    json required = value;
+    if (required.is_object()) required.erase("nameJa");
+    ExpectKeys(required, where, {"id", "name", "stroke", "pictures"});
     SkinImageSet skin;
     const json& id = value["id"];
     if (!id.is_number_integer() || id.get<int64_t>() < 0 || id.get<int64_t>() > INT32_MAX)
@@ -70,6 +73,11 @@ SkinImageSet ReadSkin(const fs::path& dir, const json& value, const std::string&
     if (!value["name"].is_string() || value["name"].get<std::string>().empty())
         Fail(where + ".name", "must be a text");
     skin.Name = value["name"].get<std::string>();
+    if (value.contains("nameJa")) {
+        if (!value["nameJa"].is_string() || value["nameJa"].get<std::string>().empty())
+            Fail(where + ".nameJa", "must be a text");
+        skin.NameJa = value["nameJa"].get<std::string>();
+    }
     const json& stroke = value["stroke"];
     ExpectKeys(stroke, where + ".stroke", {"color", "width"});
     skin.StrokeColor = ParseColor(stroke["color"], where + ".stroke.color");

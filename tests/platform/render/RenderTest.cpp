@@ -354,6 +354,47 @@ TEST_F(RenderTest, LetterboxBarsStayBlackUnderACoveringPicture) {
     EXPECT_TRUE(Near(at(131, 10), 0x00C000FF, 2));
 }
 
+// Whatever spills past the canvas edge (a flying particle, a mask wider than the canvas, a
+// line) stays out of the letterbox bars.
+TEST_F(RenderTest, NothingDrawnPastTheCanvasEdgeReachesTheBars) {
+    display->Resize(800, 960);  // bars of 130 pixels left and right
+    enum class Spill { Widget, MaskedChild, Line };
+    for (Spill spill : {Spill::Widget, Spill::MaskedChild, Spill::Line}) {
+        for (GameObject* object : engine.Objects()) object->Destroy();
+        engine.Step(1.0 / 60);
+        if (spill == Spill::Widget) {
+            Widget({540, 960}, {1800, 400}).color = Color::FromHex(0xFF00FFFF);
+        } else if (spill == Spill::MaskedChild) {
+            Image& mask = Widget({540, 960}, {1800, 400});
+            mask.color = Color::Clear();
+            mask.GetGameObject().AddComponent<RectMask2D>();
+            GameObject& child = engine.CreateObject("child", &mask.GetGameObject());
+            child.Transform().Stretch();
+            child.AddComponent<Image>().color = Color::FromHex(0xFF00FFFF);
+        } else {
+            LineRenderer& line = engine.CreateObject("line").AddComponent<LineRenderer>();
+            line.width = 80;
+            line.color = Color::FromHex(0xFF00FFFF);
+            const std::vector<Vec3> across{{-400, 960, 0}, {1480, 960, 0}};
+            line.SetPositions(across);
+        }
+        display->RenderFrame();
+        std::vector<uint8_t> pixels(800 * 960 * 4);
+        ASSERT_EQ(SDL_RenderReadPixels(display->GetRenderer().Native(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                       pixels.data(), 800 * 4),
+                  0);
+        auto at = [&](int x, int y) {
+            const size_t i = (static_cast<size_t>(y) * 800 + static_cast<size_t>(x)) * 4;
+            return (uint32_t{pixels[i]} << 24) | (uint32_t{pixels[i + 1]} << 16) |
+                   (uint32_t{pixels[i + 2]} << 8) | pixels[i + 3];
+        };
+        const int kind = static_cast<int>(spill);
+        EXPECT_EQ(at(60, 480), 0x000000FFu) << kind;
+        EXPECT_EQ(at(740, 480), 0x000000FFu) << kind;
+        EXPECT_TRUE(Near(at(400, 480), 0xFF00FFFF, 2)) << kind << ": drawn on the canvas";
+    }
+}
+
 // A picture that is mostly transparent keeps only its visible part, drawn where it was.
 TEST_F(RenderTest, TransparentMarginsAreNotKeptButThePictureDrawsInPlace) {
     const char* dot =

@@ -10,6 +10,7 @@
 #include "app/scenes/stage/DrawingSurfacePanel.h"
 #include "app/scenes/stage/StageLayout.h"
 #include "drawing/StageManager.h"
+#include "foundation/GlobalConfig.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/ParticleSystem.h"
 #include "skins/CollectionGenre.h"
@@ -36,7 +37,8 @@ CollectionItem& AddItem(Engine& engine, GameObject& page, const SkinImageSet& sk
     outline.effectDistance = {9, -9};
     GameObject& icon = Place(engine, "Icon", &object, at + Vec2{0, 30}, {220, 220});
     Image& iconImage = AddPicture(icon, skin.CollectionIcon);
-    AddLabel(Place(engine, "Name", &object, at + Vec2{0, -120}, {380, 60}), skin.Name, 40, true, kInk);
+    AddLabel(Place(engine, "Name", &object, at + Vec2{0, -120}, {380, 60}),
+             skin.DisplayName(GlobalConfig::IsLocaleJP()), 40, true, kInk);
 
     GameObject& lock = Place(engine, "Lock", &object, at + Vec2{0, 3}, kItemSize - Vec2{8, 14});
     AddPicture(lock, skin_art::Card(392, 316, "#3B2F4A", 40)).color = Color{1, 1, 1, 0.72f};
@@ -67,7 +69,8 @@ std::vector<Ref<CollectionPage>> AddPages(Engine& engine, GameObject& pages,
         }
         if (p + 1 == pageCount) {
             GameObject& soon = Place(engine, "ComingSoon", &object, FromTop(540, 1500), {800, 70});
-            AddLabel(soon, "More pens coming soon!", 44, true, 0x8E6CC9FF);
+            AddLabel(soon, UiText("More pens coming soon!", "新しいペンをお楽しみに！"), 44, true,
+                     0x8E6CC9FF);
             soon.SetActive(false);
             page._comingSoonTxt = Ref<GameObject>(soon);
         }
@@ -107,8 +110,8 @@ CollectionPanel BuildCollectionPanel(StageScreen& screen) {
     AddPicture(panel, nullptr, true).color = Color{0.16f, 0.11f, 0.22f, 0.55f};
     AddPicture(Place(engine, "CollectionCard", &panel, FromTop(540, 990), {1000, 1560}),
                skin_art::Card(1000, 1560, "#FBF7FF", 60));
-    AddLabel(Place(engine, "CollectionTitle", &panel, FromTop(540, 320), {700, 110}), "My Pens", 80, true,
-             kInk);
+    AddLabel(Place(engine, "CollectionTitle", &panel, FromTop(540, 320), {700, 110}),
+             UiText("My Pens", "マイペン"), 80, true, kInk);
 
     GameObject& pagesObject = FullCanvas(engine, "CollectionPages", &panel);
     AddPicture(pagesObject, nullptr, true).color = Color::Clear();  // catches swipes between the items

@@ -46,15 +46,16 @@ NextAndHintPanel BuildNextAndHintPanel(StageScreen& screen) {
     ParticleSystem& confettiLeft = AddConfetti(engine, "ConfettiLeft", &screen.canvas, {90, 260}, -22);
     ParticleSystem& confettiRight = AddConfetti(engine, "ConfettiRight", &screen.canvas, {990, 260}, 22);
 
-    // Next sits just above the banner strip that the ad network keeps at the bottom.
-    Button& next = AddButton(engine, "NextButton", &screen.canvas, FromTop(540, 1680), {560, 170},
-                             game_art::Pill(560, 170, "#5BBF7A", "#3E9A5C"));
+    // Deep violet inside a white ring: it stands out on grass, sky and pink art alike. It sits
+    // just above the banner strip that the ad network keeps at the bottom.
+    Button& next = AddButton(engine, "NextButton", &screen.canvas, FromTop(540, 1680), {600, 180},
+                             game_art::Pill(600, 180, "#6A45C2", "#FFFFFF"));
     GameObject& nextObject = next.GetGameObject();
-    AddLabel(Place(engine, "NextLabel", &nextObject, FromTop(470, 1673), {300, 110}), "Next", 76, true,
-             0xFFFFFFFF);
-    AddLabel(Place(engine, "NextReward", &nextObject, FromTop(655, 1673), {110, 80}), "+10", 48, true,
-             0xFFFFFFFF);
-    GameObject& nextDiamond = Place(engine, "NextDiamond", &nextObject, FromTop(735, 1671), {70, 70});
+    AddLabel(Place(engine, "NextLabel", &nextObject, FromTop(440, 1673), {300, 110}), UiText("Next", "次へ"),
+             76, true, 0xFFFFFFFF);
+    AddLabel(Place(engine, "NextReward", &nextObject, FromTop(640, 1673), {140, 100}), "+10", 66, true,
+             0xFFE27AFF);
+    GameObject& nextDiamond = Place(engine, "NextDiamond", &nextObject, FromTop(770, 1671), {84, 84});
     AddPicture(nextDiamond, game_art::Diamond());
     nextObject.SetActive(false);
 

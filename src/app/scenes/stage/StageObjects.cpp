@@ -11,6 +11,7 @@
 #include "drawing/TelopLocalization.h"
 #include "foundation/LayerConstants.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LineDrawOn.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/Text.h"
 
@@ -63,12 +64,19 @@ Ref<LineRenderer> BuildAnswerLine(Engine& engine, const std::string& name, GameO
     if (points.size() < 2) return nullptr;
     GameObject& object = FullCanvas(engine, name, &parent);
     object.SetActive(false);
-    LineRenderer& line = object.AddComponent<LineRenderer>();
-    line.width = 22;
-    line.color = Color::FromHex(0xF2668BD0);
     std::vector<Vec3> positions;
     for (Vec2 p : points) positions.emplace_back(p, 0.0f);
+    // A white outline under the line keeps it readable on any art, pink stages included.
+    LineRenderer& outline = object.AddComponent<LineRenderer>();
+    outline.width = 38;
+    outline.color = Color::FromHex(0xFFFFFFE6);
+    outline.SetPositions(positions);
+    LineRenderer& line = object.AddComponent<LineRenderer>();
+    line.width = 22;
+    line.color = Color::FromHex(0xE8457AFF);
     line.SetPositions(positions);
+    // Shown, the hint is drawn on like a stroke rather than appearing at once.
+    object.AddComponent<LineDrawOn>().seconds = 0.7;
     return Ref<LineRenderer>(line);
 }
 

@@ -9,6 +9,7 @@
 #include "app/scenes/stage/PresentProgressPanel.h"
 #include "app/scenes/stage/RatingDialogPanel.h"
 #include "app/scenes/stage/RoomPanel.h"
+#include "app/scenes/stage/SettingsPanelBuilder.h"
 #include "app/scenes/stage/SkinGetPanelBuilder.h"
 #include "app/scenes/stage/StageListPanel.h"
 #include "app/scenes/stage/StageViewPanel.h"
@@ -24,6 +25,7 @@ const std::vector<StagePanel>& StagePanels() {
         MakeStagePanel("DrawingSurface", BuildDrawingSurfacePanel),
         MakeStagePanel("TopBar", BuildTopBarPanel),
         MakeStagePanel("NextAndHint", BuildNextAndHintPanel),
+        MakeStagePanel("SettingsButton", BuildSettingsButton),
         MakeStagePanel("PresentProgress", BuildPresentProgressPanel),
         MakeStagePanel("Collection", BuildCollectionPanel),
         MakeStagePanel("StageList", BuildStageListPanel),
@@ -32,6 +34,7 @@ const std::vector<StagePanel>& StagePanels() {
         MakeStagePanel("RatingDialog", BuildRatingDialogPanel),
         MakeStagePanel("OfflineReward", BuildOfflineRewardPanel),
         MakeStagePanel("PageTurn", BuildPageTurnPanel),
+        MakeStagePanel("Settings", BuildSettingsPanel),
     };
     return panels;
 }

@@ -1,0 +1,45 @@
+// The sound stand-in: short effects and one looping music track played through SDL_mixer,
+// each read once from "<name>.wav" in the sound folder given at Open. Every effect that
+// passes the sound switch is recorded in order, with or without an audio device, so tests
+// and the script runner see what a player would have heard. With no audio device the game
+// plays on in silence after one warning line. Main thread only.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pn {
+
+class Audio {
+public:
+    // Opens the audio device and remembers SOUND_DIR. Without a device: one warning, silence.
+    static void Open(const std::filesystem::path& soundDir);
+    // Stops everything, frees the loaded sounds and closes the device.
+    static void Close();
+    static bool HasDevice();
+
+    // One play of the effect NAME, unless effects are off.
+    static void PlayEffect(std::string_view name);
+    // Loops the track NAME from now on; heard while music is on.
+    static void PlayMusic(std::string_view name);
+    static void StopMusic();
+
+    // Off drops effects; switching effects on again plays only later requests.
+    static void SetEffectsOn(bool on);
+    static bool EffectsOn();
+    // Off silences the track; on again resumes the track asked for last.
+    static void SetMusicOn(bool on);
+    static bool MusicOn();
+
+    // The effects played since Open (or ResetLog), oldest first; a long session keeps its
+    // latest few thousand.
+    static const std::vector<std::string>& PlayedEffects();
+    // The track playing now (or that would play, without a device): empty when none was asked
+    // for, music is off or it was stopped.
+    static std::string AudibleMusic();
+    static void ResetLog();
+};
+
+}  // namespace pn

@@ -1,0 +1,41 @@
+// A held button sinks to its pressed size and springs back once let go, without touching
+// the scale an animation may be writing; a hidden button comes back at full size.
+#include <gtest/gtest.h>
+
+#include "UiTestScene.h"
+#include "platform/ui/Button.h"
+
+namespace pn {
+namespace {
+
+using test::UiTestScene;
+
+TEST(ButtonPress, SinksWhileHeldAndSpringsBackApartFromTheAnimatedScale) {
+    UiTestScene scene;
+    Image& face = scene.Widget("button", {500, 500}, {200, 100});
+    Button& button = face.GetGameObject().AddComponent<Button>();
+    RectTransform& transform = button.GetGameObject().Transform();
+    transform.scale = {1.5f, 1.5f};  // as an animator might have set it
+    scene.Frame();
+
+    scene.Down({500, 500});
+    for (int i = 0; i < 20; ++i) scene.Frame();
+    EXPECT_FLOAT_EQ(transform.feedbackScale, Button::kPressedScale);
+    EXPECT_FLOAT_EQ(transform.scale.x, 1.5f);
+    EXPECT_NEAR(transform.LocalToWorld().Apply({100, 0}).x - transform.WorldPosition().x,
+                100 * 1.5f * Button::kPressedScale, 0.01f);
+
+    scene.Up({500, 500});
+    scene.Frame();
+    EXPECT_GT(transform.feedbackScale, Button::kPressedScale) << "release starts the way back";
+    for (int i = 0; i < 20; ++i) scene.Frame();
+    EXPECT_FLOAT_EQ(transform.feedbackScale, 1.0f);
+
+    scene.Down({500, 500});
+    for (int i = 0; i < 3; ++i) scene.Frame();
+    button.GetGameObject().SetActive(false);
+    EXPECT_FLOAT_EQ(transform.feedbackScale, 1.0f) << "hidden mid-press, it shows again at full size";
+}
+
+}  // namespace
+}  // namespace pn
