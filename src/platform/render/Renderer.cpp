@@ -441,6 +441,19 @@ void Renderer::DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst,
         bottom = std::max(bottom, v.y);
     }
     const Rect* outer = _clips.empty() ? nullptr : &_clips.back();
+    // A texture drawn at its own size on whole pixels is copied span by span from the
+    // matching part of it, with no clip rectangle to set and take back for each.
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const int originX = static_cast<int>(dst.x), originY = static_cast<int>(dst.y);
+    const bool unscaled = dst.w == static_cast<float>(textureWidth) &&
+                          dst.h == static_cast<float>(textureHeight) &&
+                          dst.x == static_cast<float>(originX) && dst.y == static_cast<float>(originY);
+    if (unscaled) {
+        top = std::max(top, dst.y);
+        bottom = std::min(bottom, dst.y + dst.h);
+        if (bottom <= top) return;
+    }
     const int firstRow = static_cast<int>(std::floor(top)), lastRow = static_cast<int>(std::ceil(bottom));
     for (int y0 = firstRow; y0 < lastRow; y0 += kRows) {
         // The span at the middle of the rows.
@@ -468,10 +481,19 @@ void Renderer::DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst,
         }
         if (x1 <= x0 || r1 <= r0) continue;
         const SDL_Rect clip{x0, r0, x1 - x0, r1 - r0};
+        if (unscaled) {
+            x0 = std::max(x0, originX);
+            x1 = std::min(x1, originX + textureWidth);
+            if (x1 <= x0) continue;
+            const SDL_Rect span{x0, r0, x1 - x0, r1 - r0};
+            const SDL_Rect source{x0 - originX, r0 - originY, span.w, span.h};
+            SDL_RenderCopy(_renderer, texture, &source, &span);
+            continue;
+        }
         SDL_RenderSetClipRect(_renderer, &clip);
         SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
     }
-    ApplyClip();
+    if (!unscaled) ApplyClip();
 }
 
 bool Renderer::InsideTurnedClip(const Quad& pixels) const {
