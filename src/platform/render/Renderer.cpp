@@ -209,8 +209,7 @@ void Renderer::FillQuad(const Quad& world, Color color) {
     if (OffScreen(p)) return;
     const SDL_Color c = ToSdl(color);
     if (!_turnedClips.empty() && !InsideTurnedClip(p)) {
-        const Vec2 triangles[6] = {p[0], p[1], p[2], p[0], p[2], p[3]};
-        FillClippedTriangles(triangles, color);
+        FillClippedPolygons(p, 4, color);
         return;
     }
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
@@ -235,7 +234,7 @@ void Renderer::FillTriangles(std::span<const Vec2> world, Color color) {
         std::vector<Vec2> pixels;
         pixels.reserve(world.size());
         for (const Vec2& w : world) pixels.push_back(_viewport.CanvasToPixel(w));
-        FillClippedTriangles(pixels, color);
+        FillClippedPolygons(pixels, 3, color);
         return;
     }
     std::vector<SDL_Vertex> vertices;
@@ -341,7 +340,7 @@ void Renderer::DrawPolyline(std::span<const Vec2> world, float width, Color colo
     BuildPolylineTriangles(pixels, pixelWidth, DiscSegmentsForRadius(pixelWidth / 2), _scratch);
     const SDL_Color c = ToSdl(color);
     if (!_turnedClips.empty()) {
-        FillClippedTriangles(_scratch, color);
+        FillClippedPolygons(_scratch, 3, color);
         return;
     }
     std::vector<SDL_Vertex> vertices;
@@ -448,6 +447,19 @@ void Renderer::DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst,
         bottom = std::max(bottom, v.y);
     }
     const Rect* outer = _clips.empty() ? nullptr : &_clips.back();
+    // A texture drawn at its own size on whole pixels is copied span by span from the
+    // matching part of it, with no clip rectangle to set and take back for each.
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const int originX = static_cast<int>(dst.x), originY = static_cast<int>(dst.y);
+    const bool unscaled = dst.w == static_cast<float>(textureWidth) &&
+                          dst.h == static_cast<float>(textureHeight) &&
+                          dst.x == static_cast<float>(originX) && dst.y == static_cast<float>(originY);
+    if (unscaled) {
+        top = std::max(top, dst.y);
+        bottom = std::min(bottom, dst.y + dst.h);
+        if (bottom <= top) return;
+    }
     const int firstRow = static_cast<int>(std::floor(top)), lastRow = static_cast<int>(std::ceil(bottom));
     for (int y0 = firstRow; y0 < lastRow; y0 += kRows) {
         // The span at the middle of the rows.
@@ -475,10 +487,19 @@ void Renderer::DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst,
         }
         if (x1 <= x0 || r1 <= r0) continue;
         const SDL_Rect clip{x0, r0, x1 - x0, r1 - r0};
+        if (unscaled) {
+            x0 = std::max(x0, originX);
+            x1 = std::min(x1, originX + textureWidth);
+            if (x1 <= x0) continue;
+            const SDL_Rect span{x0, r0, x1 - x0, r1 - r0};
+            const SDL_Rect source{x0 - originX, r0 - originY, span.w, span.h};
+            SDL_RenderCopy(_renderer, texture, &source, &span);
+            continue;
+        }
         SDL_RenderSetClipRect(_renderer, &clip);
         SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
     }
-    ApplyClip();
+    if (!unscaled) ApplyClip();
 }
 
 bool Renderer::InsideTurnedClip(const Quad& pixels) const {
@@ -513,22 +534,56 @@ void Renderer::PopTurnedClip() {
     if (!_turnedClips.empty()) _turnedClips.pop_back();
 }
 
-void Renderer::FillClippedTriangles(std::span<const Vec2> pixels, Color tint) {
+void AppendRowSpans(const std::vector<Vec2>& polygon, std::vector<SDL_Rect>& spans) {
+    if (polygon.size() < 3) return;
+    float top = polygon[0].y, bottom = polygon[0].y;
+    for (const Vec2& v : polygon) {
+        top = std::min(top, v.y);
+        bottom = std::max(bottom, v.y);
+    }
+    // A row is drawn from the first pixel whose centre lies inside to the last, as a
+    // triangle rasteriser would; rows of the same span become one rectangle.
+    const int firstRow = static_cast<int>(std::ceil(top - 0.5f));
+    const int endRow = static_cast<int>(std::ceil(bottom - 0.5f));
+    const size_t open = spans.size();
+    for (int row = firstRow; row < endRow; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;
+        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            if ((y < a.y) == (y < b.y)) continue;
+            const float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        const int x0 = static_cast<int>(std::ceil(left - 0.5f)),
+                  x1 = static_cast<int>(std::ceil(right - 0.5f));
+        if (x1 <= x0) continue;
+        if (spans.size() > open) {
+            SDL_Rect& last = spans.back();
+            if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == row) {
+                ++last.h;
+                continue;
+            }
+        }
+        spans.push_back({x0, row, x1 - x0, 1});
+    }
+}
+
+void Renderer::FillClippedPolygons(std::span<const Vec2> pixels, size_t corners, Color tint) {
+    // Filled rectangles cost the software renderer little more than their pixels, where a
+    // triangle pays for every pixel of its bounding box with an edge test; so each piece
+    // is filled as spans of rows.
     const SDL_Color color = ToSdl(tint);
     const std::vector<Vec2>& clip = _turnedClips.back();
-    std::vector<SDL_Vertex> vertices;
-    for (size_t t = 0; t + 2 < pixels.size(); t += 3) {
-        ForEachBand(ClipConvex({pixels[t], pixels[t + 1], pixels[t + 2]}, clip),
-                    [&](const std::vector<Vec2>& shown) {
-                        for (size_t i = 1; i + 1 < shown.size(); ++i)
-                            for (const Vec2& v : {shown[0], shown[i], shown[i + 1]})
-                                vertices.push_back({{v.x, v.y}, color, {0, 0}});
-                    });
-    }
-    if (vertices.empty()) return;
+    _spans.clear();
+    for (size_t t = 0; t + corners <= pixels.size(); t += corners)
+        AppendRowSpans(ClipConvex({pixels.begin() + t, pixels.begin() + t + corners}, clip), _spans);
+    if (_spans.empty()) return;
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     // An opaque colour needs no blending, which the software renderer does far slower.
     if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    SDL_RenderFillRects(_renderer, _spans.data(), static_cast<int>(_spans.size()));
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 

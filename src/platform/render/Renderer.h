@@ -25,6 +25,7 @@ struct SDL_Texture;
 struct SDL_FRect;
 struct SDL_Color;
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace pn {
 
@@ -45,6 +46,10 @@ struct TextStyle {
 std::vector<Vec2> ClipConvex(const std::vector<Vec2>& subject, const std::vector<Vec2>& clip);
 
 // Cuts the convex POLYGON into bands of rows and visits each piece.
+// Adds the rows of pixels whose centres lie inside the convex POLYGON (pixel points) to
+// SPANS, as rectangles one row tall, or taller where rows repeat.
+void AppendRowSpans(const std::vector<Vec2>& polygon, std::vector<SDL_Rect>& spans);
+
 void ForEachBand(const std::vector<Vec2>& polygon,
                  const std::function<void(const std::vector<Vec2>&)>& visit);
 
@@ -129,12 +134,13 @@ private:
     void DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst, const std::vector<Vec2>& shown);
     // Whether the pixel quad lies wholly inside the innermost turned clip.
     bool InsideTurnedClip(const Quad& pixels) const;
-    // Colour-only triangles (pixel points, three a triangle) cut to the turned clip.
-    void FillClippedTriangles(std::span<const Vec2> pixels, Color color);
+    // Colour-only convex polygons (pixel points, CORNERS a polygon) cut to the turned clip.
+    void FillClippedPolygons(std::span<const Vec2> pixels, size_t corners, Color color);
 
     std::vector<Rect> _clips;                     // pixel rectangles, innermost last
     std::vector<std::vector<Vec2>> _turnedClips;  // pixel polygons, each within the one before
     std::vector<Vec2> _scratch;
+    std::vector<SDL_Rect> _spans;  // row spans of the fill being drawn
 };
 
 }  // namespace pn

@@ -1,8 +1,12 @@
-// Letterbox mapping and polyline triangulation, without a renderer.
+// Letterbox mapping, polyline triangulation and polygon row spans, without a renderer.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "platform/render/CanvasViewport.h"
 #include "platform/render/PolylineMesh.h"
+#include "platform/render/Renderer.h"
 
 namespace pn {
 namespace {
@@ -59,6 +63,31 @@ TEST(PolylineMeshTest, TrianglesCoverTheStrokeWithRoundJoinsAndCaps) {
     BuildPolylineTriangles(points, 0, 16, none);
     BuildPolylineTriangles({}, 10, 16, none);
     EXPECT_TRUE(none.empty());
+}
+
+// A polygon's spans hold exactly the pixels whose centres lie inside it, each once.
+TEST(RowSpansTest, SpansCoverThePixelsWhoseCentresLieInside) {
+    const std::vector<Vec2> polygon{{3.2f, 1.7f}, {40.6f, 1.7f}, {40.6f, 20}, {8, 30.4f}, {3.2f, 20}};
+    std::vector<SDL_Rect> spans;
+    AppendRowSpans(polygon, spans);
+    int covered[40][50] = {};
+    for (const SDL_Rect& r : spans)
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) ++covered[y][x];
+    int inside = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 50; ++x) {
+            const Vec2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+            bool in = true;
+            for (size_t i = 0; i < polygon.size(); ++i)
+                in = in &&
+                     Vec2::Cross(polygon[(i + 1) % polygon.size()] - polygon[i], centre - polygon[i]) > 0;
+            inside += in;
+            EXPECT_EQ(covered[y][x], in ? 1 : 0) << x << "," << y;
+        }
+    }
+    EXPECT_GT(inside, 400);
+    EXPECT_LT(spans.size(), 13u);  // the rows between the upright edges share one rectangle
 }
 
 }  // namespace
