@@ -16,14 +16,9 @@ using namespace stage_layout;
 OfflineRewardPanel BuildOfflineRewardPanel(StageScreen& screen) {
     Engine& engine = screen.engine;
     const bool japanese = GlobalConfig::IsLocaleJP();
-    // The dimmed backdrop takes every tap, so the stage waits until the coins are claimed.
-    GameObject& root = FullCanvas(engine, "OfflineRewardView", &screen.canvas);
-    Image& backdrop = root.AddComponent<Image>();
-    backdrop.color = Color::FromHex(0x2A203380);
-    backdrop.raycastTarget = true;
-
-    GameObject& card = Place(engine, "OfflineRewardCard", &root, FromTop(540, 930), {880, 820});
-    AddPicture(card, game_art::RoundedBox(880, 820, "#FFFDF8", "#E6DCCF", 48));
+    // The stage waits under the backdrop until the coins are claimed.
+    GameObject& root = AddDialogBackdrop(engine, "OfflineRewardView", &screen.canvas);
+    GameObject& card = AddDialogCard(engine, "OfflineRewardCard", root, {880, 820});
     AddLabel(Place(engine, "OfflineRewardTitle", &card, FromTop(540, 640), {780, 100}),
              japanese ? "おかえりなさい！" : "Welcome back!", 68, true, kInk);
     AddLabel(Place(engine, "OfflineRewardPrompt", &card, FromTop(540, 730), {780, 70}),

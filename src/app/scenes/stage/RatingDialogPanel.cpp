@@ -18,14 +18,8 @@ using namespace stage_layout;
 RatingDialogPanel BuildRatingDialogPanel(StageScreen& screen) {
     Engine& engine = screen.engine;
     const bool japanese = GlobalConfig::IsLocaleJP();
-    // The dimmed backdrop takes every tap, so nothing beneath the dialog reacts.
-    GameObject& dialog = FullCanvas(engine, "RatingPanel", &screen.canvas);
-    Image& backdrop = dialog.AddComponent<Image>();
-    backdrop.color = Color::FromHex(0x2A203380);
-    backdrop.raycastTarget = true;
-
-    GameObject& card = Place(engine, "RatingCard", &dialog, FromTop(540, 930), {900, 760});
-    AddPicture(card, game_art::RoundedBox(900, 760, "#FFFDF8", "#E6DCCF", 48));
+    GameObject& dialog = AddDialogBackdrop(engine, "RatingPanel", &screen.canvas);
+    GameObject& card = AddDialogCard(engine, "RatingCard", dialog, {900, 760});
     AddLabel(Place(engine, "RatingTitle", &card, FromTop(540, 680), {800, 100}),
              japanese ? "PaletteNestは楽しい？" : "Enjoying PaletteNest?", 64, true, kInk);
     AddLabel(Place(engine, "RatingPrompt", &card, FromTop(540, 770), {800, 80}),

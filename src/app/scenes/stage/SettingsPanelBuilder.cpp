@@ -44,13 +44,8 @@ SettingsPanelParts BuildSettingsPanel(StageScreen& screen) {
     GameObject& root = engine.CreateObject("Settings", &screen.canvas);
     root.Transform().Stretch();
 
-    GameObject& shown = FullCanvas(engine, "SettingsCard", &root);
-    // The backdrop takes every tap while the card is up, so nothing beneath reacts.
-    Image& backdrop = shown.AddComponent<Image>();
-    backdrop.color = Color::FromHex(0x2A203380);
-    backdrop.raycastTarget = true;
-    GameObject& card = Place(engine, "SettingsBox", &shown, FromTop(540, 930), {860, 820});
-    AddPicture(card, game_art::RoundedBox(860, 820, "#FFFDF8", "#E6DCCF", 48), true);
+    GameObject& shown = AddDialogBackdrop(engine, "SettingsCard", &root);
+    GameObject& card = AddDialogCard(engine, "SettingsBox", shown, {860, 820}, true);
     AddLabel(Place(engine, "SettingsTitle", &card, FromTop(540, 620), {700, 110}), UiText("Settings", "設定"),
              80, true, kInk);
     const SwitchRow sound = AddSwitchRow(engine, card, "Sound", UiText("Sound", "効果音"), 780);

@@ -1,6 +1,7 @@
 // Placement helpers of the stage screen.
 #include "app/scenes/stage/StageLayout.h"
 
+#include "app/scenes/GameSceneArt.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/Button.h"
@@ -38,6 +39,24 @@ Button& AddButton(Engine& engine, const std::string& name, GameObject* parent, V
     Button& button = object.AddComponent<Button>();
     button.targetGraphic = Ref<Graphic>(image);
     return button;
+}
+
+GameObject& AddDialogBackdrop(Engine& engine, const std::string& name, GameObject* parent) {
+    GameObject& backdrop = FullCanvas(engine, name, parent);
+    Image& dim = backdrop.AddComponent<Image>();
+    dim.color = Color::FromHex(0x2A203380);
+    dim.raycastTarget = true;
+    return backdrop;
+}
+
+GameObject& AddDialogCard(Engine& engine, const std::string& name, GameObject& parent, Vec2 size,
+                          bool raycast) {
+    GameObject& card = Place(engine, name, &parent, FromTop(540, 930), size);
+    AddPicture(
+        card,
+        game_art::RoundedBox(static_cast<int>(size.x), static_cast<int>(size.y), "#FFFDF8", "#E6DCCF", 48),
+        raycast);
+    return card;
 }
 
 }  // namespace pn::stage_layout

@@ -34,5 +34,12 @@ Image& AddPicture(GameObject& object, PictureRef picture, bool raycast = false);
 Button& AddButton(Engine& engine, const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
                   PictureRef face);
 
+// A full-canvas backdrop under PARENT that dims the screen and takes every tap, so nothing
+// beneath a dialog reacts while it is up.
+GameObject& AddDialogBackdrop(Engine& engine, const std::string& name, GameObject* parent);
+// A dialog's card of SIZE centred on the canvas, a little below the middle.
+GameObject& AddDialogCard(Engine& engine, const std::string& name, GameObject& parent, Vec2 size,
+                          bool raycast = false);
+
 }  // namespace stage_layout
 }  // namespace pn
