@@ -24,7 +24,9 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-std::string UtcStamp() {
+}  // namespace
+
+std::string DamagedFileStamp() {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
@@ -32,8 +34,6 @@ std::string UtcStamp() {
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%SZ", &utc);
     return text;
 }
-
-}  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& file, const std::string& text, std::string& error) {
     std::error_code ec;
@@ -62,7 +62,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, const std::string& t
 }
 
 std::filesystem::path MoveFileAside(const std::filesystem::path& file, std::string& error) {
-    const std::string base = file.string() + ".damaged-" + UtcStamp();
+    const std::string base = file.string() + ".damaged-" + DamagedFileStamp();
     std::filesystem::path target = base;
     std::error_code ec;
     for (int n = 1; std::filesystem::exists(target, ec); ++n) target = base + "-" + std::to_string(n);

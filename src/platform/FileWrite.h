@@ -14,5 +14,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, const std::string& t
 // Renames FILE to FILE.damaged-YYYYMMDD-HHMMSSZ (with a number when that exists). The new
 // name, or empty with the reason in ERROR.
 std::filesystem::path MoveFileAside(const std::filesystem::path& file, std::string& error);
+// The present UTC time as YYYYMMDD-HHMMSSZ, the stamp a moved-aside file carries.
+std::string DamagedFileStamp();
 
 }  // namespace pn

@@ -1,6 +1,8 @@
 // The installed store, and opening settings.db with its recovery from a damaged file.
 #include "platform/settings/SettingsStore.h"
 
+#include "platform/FileWrite.h"
+
 #include <ctime>
 #include <system_error>
 
@@ -16,19 +18,10 @@ std::unique_ptr<ISettingsStore>& Slot() {
     return store;
 }
 
-std::string TimeStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%SZ", &utc);
-    return text;
-}
-
 // Renames FILE (and its write-ahead log, which belongs to it) to FILE.damaged-STAMP; the shared
 // memory index is rebuilt by SQLite, so it is removed. Returns the new name, or empty on failure.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error) {
-    std::string base = file.string() + ".damaged-" + TimeStamp();
+    std::string base = file.string() + ".damaged-" + DamagedFileStamp();
     std::filesystem::path target = base;
     std::error_code ec;
     for (int n = 1;
