@@ -33,7 +33,7 @@ void ComponentRegistry::MatchAgainstQueries(Bucket& bucket) {
     }
 }
 
-Component* ComponentRegistry::First(std::type_index queried, Matcher matches) {
+const ComponentRegistry::Query& ComponentRegistry::QueryFor(std::type_index queried, Matcher matches) {
     auto [slot, added] = _queryIndex.try_emplace(queried, _queries.size());
     if (added) {
         _queries.push_back({matches, {}});
@@ -41,7 +41,20 @@ Component* ComponentRegistry::First(std::type_index queried, Matcher matches) {
         for (auto& [type, bucket] : _buckets)
             if (!bucket.members.empty()) MatchAgainstQueries(bucket);
     }
-    const Query& query = _queries[slot->second];
+    return _queries[slot->second];
+}
+
+std::vector<Component*> ComponentRegistry::All(std::type_index queried, Matcher matches) {
+    std::map<ComponentOrder, Component*> found;
+    for (const Bucket* bucket : QueryFor(queried, matches).buckets) found.insert(bucket->members.begin(), bucket->members.end());
+    std::vector<Component*> all;
+    all.reserve(found.size());
+    for (const auto& [order, component] : found) all.push_back(component);
+    return all;
+}
+
+Component* ComponentRegistry::First(std::type_index queried, Matcher matches) {
+    const Query& query = QueryFor(queried, matches);
     const std::pair<const ComponentOrder, Component*>* first = nullptr;
     for (const Bucket* bucket : query.buckets) {
         if (bucket->members.empty()) continue;

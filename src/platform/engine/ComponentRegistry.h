@@ -42,6 +42,8 @@ public:
     // must stand for "is a QUERIED" (a dynamic_cast test), so it is the same for every
     // component of one exact type.
     Component* First(std::type_index queried, Matcher matches);
+    // Every findable component for which MATCHES holds, in creation order.
+    std::vector<Component*> All(std::type_index queried, Matcher matches);
 
 private:
     // The findable components of one exact type. TESTED counts the queries (from the
@@ -58,6 +60,7 @@ private:
         std::vector<const Bucket*> buckets;
     };
     void MatchAgainstQueries(Bucket& bucket);
+    const Query& QueryFor(std::type_index queried, Matcher matches);
 
     OrderedIndex<ComponentOrder, Component> _updating;
     std::unordered_map<std::type_index, Bucket> _buckets;  // node-based: Query keeps pointers

@@ -61,6 +61,15 @@ public:
             typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
         return dynamic_cast<T*>(found);
     }
+    // Every such component of type T, in creation order.
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> all;
+        for (Component* found : _registry.All(
+                 typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }))
+            all.push_back(dynamic_cast<T*>(found));
+        return all;
+    }
 
     // --- scenes ---
     void RegisterScene(std::string name, SceneBuilder builder);

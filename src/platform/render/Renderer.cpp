@@ -18,6 +18,15 @@ namespace pn {
 namespace {
 
 constexpr float kDegreesPerRadian = 57.29578f;
+// A picture smaller than this (in output pixels) is drawn whole even when a cover hides
+// part of it: cutting it into spans would cost more than the pixels it saves.
+constexpr float kLeastAreaToCut = 128 * 128;
+// Rows per span when a picture or fill is cut around the covers.
+constexpr int kCutRows = 8;
+// Rows per span of an upright picture in a turned clip: its slanted edges become a
+// staircase of two-pixel steps, which at the edge of a turning page (under its shadow)
+// cannot be told from a line.
+constexpr int kTurnedClipRows = 2;
 
 SDL_Color ToSdl(Color c) {
     return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
@@ -132,6 +141,7 @@ void Renderer::UpdateOutputSize() {
 }
 
 void Renderer::BeginFrame(Color background) {
+    _covers.Clear();
     _turnedClips.clear();
     _clips.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -163,8 +173,30 @@ void Renderer::FillPendingBackground() {
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
     // An opaque fill needs no blending, which the software renderer does far faster.
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(_renderer, &canvas);
+    FillUncovered(canvas);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::FillUncovered(const SDL_Rect& rect) {
+    if (_covers.Empty()) {
+        SDL_RenderFillRect(_renderer, &rect);
+        return;
+    }
+    _spans.clear();
+    for (int top = rect.y; top < rect.y + rect.h; top += kCutRows) {
+        const int bottom = std::min(top + kCutRows, rect.y + rect.h);
+        _pieces.clear();
+        _covers.Uncovered(rect.x, rect.x + rect.w, top, bottom, _pieces);
+        for (const PixelSpan& piece : _pieces) _spans.push_back({piece.x0, top, piece.x1 - piece.x0, bottom - top});
+    }
+    if (!_spans.empty()) SDL_RenderFillRects(_renderer, _spans.data(), static_cast<int>(_spans.size()));
+}
+
+int Renderer::AddCover(const std::vector<Vec2>& world) {
+    std::vector<Vec2> pixels;
+    pixels.reserve(world.size());
+    for (const Vec2& w : world) pixels.push_back(_viewport.CanvasToPixel(w));
+    return _covers.Add(std::move(pixels));
 }
 
 bool Renderer::CoversCanvas(const Quad& p) const {
@@ -212,11 +244,18 @@ void Renderer::FillQuad(const Quad& world, Color color) {
         FillClippedPolygons(p, 4, color);
         return;
     }
+    if (_covers.Hides(p)) return;
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     // The corners of an unrotated quad share x on the left and right edges.
     if (p[0].x == p[1].x && p[2].x == p[3].x && p[1].y == p[2].y && p[0].y == p[3].y) {
         const SDL_FRect rect{std::min(p[0].x, p[3].x), std::min(p[1].y, p[0].y), std::abs(p[3].x - p[0].x),
                              std::abs(p[0].y - p[1].y)};
+        if (!_covers.Empty() && rect.w * rect.h >= kLeastAreaToCut) {
+            // The pixels the software renderer keeps of a float rectangle.
+            FillUncovered({static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
+                           static_cast<int>(rect.h)});
+            return;
+        }
         SDL_RenderFillRectF(_renderer, &rect);
         return;
     }
@@ -236,6 +275,12 @@ void Renderer::FillTriangles(std::span<const Vec2> world, Color color) {
         for (const Vec2& w : world) pixels.push_back(_viewport.CanvasToPixel(w));
         FillClippedPolygons(pixels, 3, color);
         return;
+    }
+    if (!_covers.Empty()) {
+        std::vector<Vec2> pixels;
+        pixels.reserve(world.size());
+        for (const Vec2& w : world) pixels.push_back(_viewport.CanvasToPixel(w));
+        if (_covers.Hides(pixels)) return;
     }
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(world.size());
@@ -265,9 +310,18 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool
         const std::vector<Vec2> shown = ClipConvex({p.begin(), p.end()}, _turnedClips.back());
         if (shown.empty()) return;
         if (upright)
-            DrawUprightInPolygon(texture, dst, shown);
+            DrawUprightInPolygon(texture, dst, shown, kTurnedClipRows);
         else
             DrawTexturedPolygon(texture, p, shown, c);
+        return;
+    }
+    if (_covers.Hides(p)) return;
+    // Only a picture drawn at its own size is cut around the covers: a scaled copy cut
+    // into spans samples its texture a little differently from a whole one.
+    if (upright && !_covers.Empty() && dst.w * dst.h >= kLeastAreaToCut && DrawnAtOwnSize(texture, dst)) {
+        // The edges are upright, so only the covers decide the spans; each is a call to the
+        // software renderer, so they are few and tall.
+        DrawUprightInPolygon(texture, dst, {p.begin(), p.end()}, kCutRows);
         return;
     }
     if (upright) {
@@ -343,6 +397,7 @@ void Renderer::DrawPolyline(std::span<const Vec2> world, float width, Color colo
         FillClippedPolygons(_scratch, 3, color);
         return;
     }
+    if (_covers.Hides(_scratch)) return;
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(_scratch.size());
     for (const Vec2& p : _scratch) vertices.push_back({{p.x, p.y}, c, {0, 0}});
@@ -434,13 +489,22 @@ void Renderer::DrawTexturedTriangles(SDL_Texture* texture, const TexturedTriangl
     SDL_SetTextureAlphaMod(texture, color.a);
 }
 
+bool Renderer::DrawnAtOwnSize(SDL_Texture* texture, const SDL_FRect& dst) {
+    // Within rounding of the transforms that placed it: a page laid out under a turned
+    // parent lands a ten-thousandth of a pixel off its own size.
+    constexpr float kTolerance = 0.01f;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const auto near = [](float a, float b) { return std::abs(a - b) < kTolerance; };
+    return near(dst.w, static_cast<float>(width)) && near(dst.h, static_cast<float>(height)) &&
+           near(dst.x, std::round(dst.x)) && near(dst.y, std::round(dst.y));
+}
+
 void Renderer::DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst,
-                                    const std::vector<Vec2>& shown) {
+                                    const std::vector<Vec2>& shown, int rows) {
     // The software renderer maps textured triangles pixel by pixel, many times slower than
     // it copies. So the polygon is drawn as a stack of thin row spans, each a plain copy
-    // through a clip rectangle; a slanted edge becomes a staircase of two-pixel steps,
-    // which at the edge of a turning page (under its shadow) cannot be told from a line.
-    constexpr int kRows = 2;
+    // through a clip rectangle.
     float top = shown[0].y, bottom = shown[0].y;
     for (const Vec2& v : shown) {
         top = std::min(top, v.y);
@@ -451,19 +515,17 @@ void Renderer::DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst,
     // matching part of it, with no clip rectangle to set and take back for each.
     int textureWidth = 0, textureHeight = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    const int originX = static_cast<int>(dst.x), originY = static_cast<int>(dst.y);
-    const bool unscaled = dst.w == static_cast<float>(textureWidth) &&
-                          dst.h == static_cast<float>(textureHeight) &&
-                          dst.x == static_cast<float>(originX) && dst.y == static_cast<float>(originY);
+    const int originX = static_cast<int>(std::lround(dst.x)), originY = static_cast<int>(std::lround(dst.y));
+    const bool unscaled = DrawnAtOwnSize(texture, dst);
     if (unscaled) {
-        top = std::max(top, dst.y);
-        bottom = std::min(bottom, dst.y + dst.h);
+        top = std::max(top, static_cast<float>(originY));
+        bottom = std::min(bottom, static_cast<float>(originY + textureHeight));
         if (bottom <= top) return;
     }
     const int firstRow = static_cast<int>(std::floor(top)), lastRow = static_cast<int>(std::ceil(bottom));
-    for (int y0 = firstRow; y0 < lastRow; y0 += kRows) {
+    for (int y0 = firstRow; y0 < lastRow; y0 += rows) {
         // The span at the middle of the rows.
-        const float y = std::clamp(static_cast<float>(y0) + kRows / 2.0f, top, bottom);
+        const float y = std::clamp(static_cast<float>(y0) + static_cast<float>(rows) / 2, top, bottom);
         float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
         for (size_t i = 0; i < shown.size(); ++i) {
             const Vec2 a = shown[i], b = shown[(i + 1) % shown.size()];
@@ -478,26 +540,35 @@ void Renderer::DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst,
             right = std::max(right, x);
         }
         int x0 = static_cast<int>(std::lround(left)), x1 = static_cast<int>(std::lround(right));
-        int r0 = y0, r1 = std::min(y0 + kRows, lastRow);
+        int r0 = y0, r1 = std::min(y0 + rows, lastRow);
         if (outer) {
             x0 = std::max(x0, static_cast<int>(std::floor(outer->x)));
             r0 = std::max(r0, static_cast<int>(std::floor(outer->y)));
             x1 = std::min(x1, static_cast<int>(std::ceil(outer->x + outer->width)));
             r1 = std::min(r1, static_cast<int>(std::ceil(outer->y + outer->height)));
         }
-        if (x1 <= x0 || r1 <= r0) continue;
-        const SDL_Rect clip{x0, r0, x1 - x0, r1 - r0};
         if (unscaled) {
             x0 = std::max(x0, originX);
             x1 = std::min(x1, originX + textureWidth);
-            if (x1 <= x0) continue;
-            const SDL_Rect span{x0, r0, x1 - x0, r1 - r0};
-            const SDL_Rect source{x0 - originX, r0 - originY, span.w, span.h};
-            SDL_RenderCopy(_renderer, texture, &source, &span);
-            continue;
         }
-        SDL_RenderSetClipRect(_renderer, &clip);
-        SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+        if (x1 <= x0 || r1 <= r0) continue;
+        _pieces.clear();
+        // A scaled copy cut short samples its texture a little differently, so only
+        // copies at the texture's own size leave out what the covers hide.
+        if (unscaled)
+            _covers.Uncovered(x0, x1, r0, r1, _pieces);
+        else
+            _pieces.push_back({x0, x1});
+        for (const PixelSpan& piece : _pieces) {
+            const SDL_Rect span{piece.x0, r0, piece.x1 - piece.x0, r1 - r0};
+            if (unscaled) {
+                const SDL_Rect source{piece.x0 - originX, r0 - originY, span.w, span.h};
+                SDL_RenderCopy(_renderer, texture, &source, &span);
+            } else {
+                SDL_RenderSetClipRect(_renderer, &span);
+                SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+            }
+        }
     }
     if (!unscaled) ApplyClip();
 }
@@ -534,19 +605,16 @@ void Renderer::PopTurnedClip() {
     if (!_turnedClips.empty()) _turnedClips.pop_back();
 }
 
-void AppendRowSpans(const std::vector<Vec2>& polygon, std::vector<SDL_Rect>& spans) {
-    if (polygon.size() < 3) return;
+void AppendRowSpans(const std::vector<Vec2>& polygon, std::vector<SDL_Rect>& spans, int rows) {
+    if (polygon.size() < 3 || rows < 1) return;
     float top = polygon[0].y, bottom = polygon[0].y;
     for (const Vec2& v : polygon) {
         top = std::min(top, v.y);
         bottom = std::max(bottom, v.y);
     }
     // A row is drawn from the first pixel whose centre lies inside to the last, as a
-    // triangle rasteriser would; rows of the same span become one rectangle.
-    const int firstRow = static_cast<int>(std::ceil(top - 0.5f));
-    const int endRow = static_cast<int>(std::ceil(bottom - 0.5f));
-    const size_t open = spans.size();
-    for (int row = firstRow; row < endRow; ++row) {
+    // triangle rasteriser would.
+    const auto rowSpan = [&](int row, int& x0, int& x1) {
         const float y = static_cast<float>(row) + 0.5f;
         float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
         for (size_t i = 0; i < polygon.size(); ++i) {
@@ -556,29 +624,71 @@ void AppendRowSpans(const std::vector<Vec2>& polygon, std::vector<SDL_Rect>& spa
             left = std::min(left, x);
             right = std::max(right, x);
         }
-        const int x0 = static_cast<int>(std::ceil(left - 0.5f)),
-                  x1 = static_cast<int>(std::ceil(right - 0.5f));
-        if (x1 <= x0) continue;
+        x0 = static_cast<int>(std::ceil(left - 0.5f));
+        x1 = static_cast<int>(std::ceil(right - 0.5f));
+    };
+    const size_t open = spans.size();
+    // Rows of the same span become one rectangle.
+    const auto add = [&](int x0, int x1, int row0, int row1) {
+        if (x1 <= x0) return;
         if (spans.size() > open) {
             SDL_Rect& last = spans.back();
-            if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == row) {
-                ++last.h;
-                continue;
+            if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == row0) {
+                last.h += row1 - row0;
+                return;
             }
         }
-        spans.push_back({x0, row, x1 - x0, 1});
+        spans.push_back({x0, row0, x1 - x0, row1 - row0});
+    };
+    const int firstRow = static_cast<int>(std::ceil(top - 0.5f));
+    const int endRow = static_cast<int>(std::ceil(bottom - 0.5f));
+    // Bands are counted from row 0, so polygons that share an edge band it alike.
+    const int firstBand = static_cast<int>(std::floor(static_cast<float>(firstRow) / static_cast<float>(rows))) * rows;
+    std::vector<std::pair<int, int>> band(static_cast<size_t>(rows));
+    for (int start = firstBand; start < endRow; start += rows) {
+        const int row0 = std::max(start, firstRow), row1 = std::min(start + rows, endRow);
+        int low0 = std::numeric_limits<int>::max(), high0 = std::numeric_limits<int>::lowest();
+        int low1 = low0, high1 = high0;
+        for (int row = row0; row < row1; ++row) {
+            auto& [x0, x1] = band[static_cast<size_t>(row - row0)];
+            rowSpan(row, x0, x1);
+            low0 = std::min(low0, x0), high0 = std::max(high0, x0);
+            low1 = std::min(low1, x1), high1 = std::max(high1, x1);
+        }
+        // Where the rows' ends lie within two pixels of each other the band is one span
+        // (their union); across a shallow edge each row keeps its own.
+        if (high0 - low0 <= 2 && high1 - low1 <= 2) {
+            add(low0, high1, row0, row1);
+            continue;
+        }
+        for (int row = row0; row < row1; ++row) {
+            const auto& [x0, x1] = band[static_cast<size_t>(row - row0)];
+            add(x0, x1, row, row + 1);
+        }
     }
 }
 
 void Renderer::FillClippedPolygons(std::span<const Vec2> pixels, size_t corners, Color tint) {
     // Filled rectangles cost the software renderer little more than their pixels, where a
     // triangle pays for every pixel of its bounding box with an edge test; so each piece
-    // is filled as spans of rows.
+    // is filled as spans of rows. Most of the cost is per span, so steep edges step
+    // every second row.
+    constexpr int kRowsPerSpan = 2;
     const SDL_Color color = ToSdl(tint);
     const std::vector<Vec2>& clip = _turnedClips.back();
     _spans.clear();
     for (size_t t = 0; t + corners <= pixels.size(); t += corners)
-        AppendRowSpans(ClipConvex({pixels.begin() + t, pixels.begin() + t + corners}, clip), _spans);
+        AppendRowSpans(ClipConvex({pixels.begin() + t, pixels.begin() + t + corners}, clip), _spans,
+                       kRowsPerSpan);
+    if (!_covers.Empty()) {
+        std::vector<SDL_Rect> spans;
+        spans.swap(_spans);
+        for (const SDL_Rect& span : spans) {
+            _pieces.clear();
+            _covers.Uncovered(span.x, span.x + span.w, span.y, span.y + span.h, _pieces);
+            for (const PixelSpan& piece : _pieces) _spans.push_back({piece.x0, span.y, piece.x1 - piece.x0, span.h});
+        }
+    }
     if (_spans.empty()) return;
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     // An opaque colour needs no blending, which the software renderer does far slower.

@@ -18,6 +18,7 @@
 #include "platform/engine/Math.h"
 #include "platform/render/CanvasViewport.h"
 #include "platform/render/Color.h"
+#include "platform/render/Covers.h"
 #include "platform/render/Picture.h"
 
 struct SDL_Renderer;
@@ -45,11 +46,14 @@ struct TextStyle {
 // winding); empty when they do not overlap.
 std::vector<Vec2> ClipConvex(const std::vector<Vec2>& subject, const std::vector<Vec2>& clip);
 
-// Cuts the convex POLYGON into bands of rows and visits each piece.
 // Adds the rows of pixels whose centres lie inside the convex POLYGON (pixel points) to
-// SPANS, as rectangles one row tall, or taller where rows repeat.
-void AppendRowSpans(const std::vector<Vec2>& polygon, std::vector<SDL_Rect>& spans);
+// SPANS, as rectangles one row tall, or taller where rows repeat. With ROWS above one,
+// the rows of each band of that many rows (counted from row 0) whose ends lie within two
+// pixels of each other share one span, the union of theirs: a steep edge then steps every
+// ROWS rows and may reach two pixels past the polygon, while a shallow one stays exact.
+void AppendRowSpans(const std::vector<Vec2>& polygon, std::vector<SDL_Rect>& spans, int rows = 1);
 
+// Cuts the convex POLYGON into bands of rows and visits each piece.
 void ForEachBand(const std::vector<Vec2>& polygon,
                  const std::function<void(const std::vector<Vec2>&)>& visit);
 
@@ -89,6 +93,13 @@ public:
     void PushTurnedClip(const Quad& world);
     void PopTurnedClip();
 
+    // A convex region (world points) that something drawn later this frame paints over
+    // opaquely. Until the cover is removed, drawings leave out what it hides where that
+    // saves work (pictures, filled rectangles and the background in spans of rows; any
+    // drawing wholly inside is skipped); the frame looks the same. Frames start with none.
+    int AddCover(const std::vector<Vec2>& world);
+    void RemoveCover(int id) { _covers.Remove(id); }
+
     // The canvas area of the frame drawn so far, as a picture.
     PictureRef ReadFrame();
     // Writes the canvas area of the frame drawn so far as PNG; logs and returns false on failure.
@@ -112,6 +123,8 @@ private:
     Quad ToPixels(const Quad& world) const;
     bool OffScreen(const Quad& pixels) const;
     void ApplyClip();
+    // Fills RECT with the draw colour set, leaving out what the covers hide.
+    void FillUncovered(const SDL_Rect& rect);
 
     SDL_Renderer* _renderer;
     CanvasViewport _viewport;
@@ -131,7 +144,11 @@ private:
                                       const std::vector<Vec2>& shown, SDL_Color color);
     void DrawTexturedTriangles(SDL_Texture* texture, const TexturedTriangles& triangles, SDL_Color color);
     // The same for an upright, unmirrored texture drawn at DST, by plain copies.
-    void DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst, const std::vector<Vec2>& shown);
+    // Whether a texture drawn at DST lands on whole pixels at its own size.
+    static bool DrawnAtOwnSize(SDL_Texture* texture, const SDL_FRect& dst);
+    // ROWS is the height of each span; a slanted edge of SHOWN steps every ROWS rows.
+    void DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst, const std::vector<Vec2>& shown,
+                              int rows);
     // Whether the pixel quad lies wholly inside the innermost turned clip.
     bool InsideTurnedClip(const Quad& pixels) const;
     // Colour-only convex polygons (pixel points, CORNERS a polygon) cut to the turned clip.
@@ -141,6 +158,8 @@ private:
     std::vector<std::vector<Vec2>> _turnedClips;  // pixel polygons, each within the one before
     std::vector<Vec2> _scratch;
     std::vector<SDL_Rect> _spans;  // row spans of the fill being drawn
+    Covers _covers;
+    std::vector<PixelSpan> _pieces;  // the uncovered parts of one span
 };
 
 }  // namespace pn

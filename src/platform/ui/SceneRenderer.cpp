@@ -2,6 +2,7 @@
 #include "platform/ui/SceneRenderer.h"
 
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -11,9 +12,32 @@
 #include "platform/ui/SceneWalk.h"
 
 namespace pn {
+namespace {
+
+std::vector<Vec2> CornersOf(const GameObject& object) {
+    const Quad corners = object.Transform().WorldCorners();
+    return {corners.begin(), corners.end()};
+}
+
+// What an occluder paints: its rectangle cut to the masks of the objects above it (its
+// own mask clips only its children).
+std::vector<Vec2> OccludedArea(const GameObject& object) {
+    std::vector<Vec2> area = CornersOf(object);
+    for (const GameObject* above = object.Parent(); above && !area.empty(); above = above->Parent())
+        if (const RectMask2D* mask = above->GetComponent<RectMask2D>(); mask && mask->Enabled())
+            area = ClipConvex(area, CornersOf(*above));
+    return area;
+}
+
+}  // namespace
 
 void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
     renderer.BeginFrame(background);
+    // Everything drawn before an occluder may leave out what it will paint over.
+    std::unordered_map<const GameObject*, int> covers;
+    for (const Occluder* occluder : engine.FindObjectsOfType<Occluder>())
+        if (occluder->Enabled())
+            covers.emplace(&occluder->GetGameObject(), renderer.AddCover(OccludedArea(occluder->GetGameObject())));
     struct Mask {
         const GameObject* object;
         bool turned;  // clipped to its turned outline rather than a clip rectangle
@@ -22,6 +46,8 @@ void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
     WalkDrawOrder(
         engine,
         [&](GameObject& object) {
+            if (!covers.empty())
+                if (auto cover = covers.find(&object); cover != covers.end()) renderer.RemoveCover(cover->second);
             for (const auto& component : object.Components())
                 if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
                     graphic->Render(renderer);

@@ -128,8 +128,9 @@ TEST_F(LifecycleTest, SceneLoadKeepsSurvivorsAndShutdownDestroysEverything) {
     EXPECT_FALSE(engine.LoadScene("Nowhere"));
 }
 
-TEST_F(LifecycleTest, FindFirstObjectOfTypeSkipsInactiveAndDoomed) {
+TEST_F(LifecycleTest, FindByTypeSkipsInactiveAndDoomed) {
     struct Marker : Component {};
+    struct LateMarker : Marker {};
     GameObject& hidden = engine.CreateObject("hidden");
     hidden.AddComponent<Marker>();
     hidden.SetActive(false);
@@ -138,7 +139,14 @@ TEST_F(LifecycleTest, FindFirstObjectOfTypeSkipsInactiveAndDoomed) {
     doomed.Destroy();
     GameObject& live = engine.CreateObject("live");
     auto& marker = live.AddComponent<Marker>();
+    auto& derived = engine.CreateObject("derived").AddComponent<LateMarker>();
+    auto& second = engine.CreateObject("second").AddComponent<Marker>();
     EXPECT_EQ(engine.FindFirstObjectOfType<Marker>(), &marker);
+    // Every one of the type or derived from it, in creation order.
+    EXPECT_EQ(engine.FindObjectsOfType<Marker>(), (std::vector<Marker*>{&marker, &derived, &second}));
+    hidden.SetActive(true);
+    EXPECT_EQ(engine.FindObjectsOfType<Marker>().front(), hidden.GetComponent<Marker>());
+    EXPECT_EQ(engine.FindObjectsOfType<LateMarker>(), (std::vector<LateMarker*>{&derived}));
 }
 
 // A component that copies itself and points at its own child, to check remapping.

@@ -1,10 +1,11 @@
-// Letterbox mapping, polyline triangulation and polygon row spans, without a renderer.
+// Letterbox mapping, polyline triangulation, polygon row spans and covers, without a renderer.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/render/CanvasViewport.h"
+#include "platform/render/Covers.h"
 #include "platform/render/PolylineMesh.h"
 #include "platform/render/Renderer.h"
 
@@ -88,6 +89,90 @@ TEST(RowSpansTest, SpansCoverThePixelsWhoseCentresLieInside) {
     }
     EXPECT_GT(inside, 400);
     EXPECT_LT(spans.size(), 13u);  // the rows between the upright edges share one rectangle
+}
+
+// With two-row bands each pixel is still filled at most once, steep edges reach at most
+// two pixels past the exact ones (never short of them), and shallow ones stay exact.
+TEST(RowSpansTest, TwoRowBandsStayWithinTwoPixelsOfTheExactSpans) {
+    struct Case {
+        std::vector<Vec2> polygon;
+        bool steep;  // each row's ends within two pixels of the next row's
+    };
+    const Case cases[] = {
+        {{{5.3f, 2.1f}, {25.6f, 2.1f}, {66.1f, 41.7f}, {45.8f, 41.7f}}, true},  // a pixel a row
+        {{{2.0f, 30.2f}, {70.5f, 21.9f}, {71.3f, 27.8f}, {3.4f, 36.6f}}, false},  // a shallow sliver
+    };
+    for (const auto& [polygon, steep] : cases) {
+        std::vector<SDL_Rect> exact, banded;
+        AppendRowSpans(polygon, exact);
+        AppendRowSpans(polygon, banded, 2);
+        int exactCount[80][80] = {}, bandedCount[80][80] = {};
+        for (const auto& [spans, count] : {std::pair{&exact, &exactCount}, std::pair{&banded, &bandedCount}})
+            for (const SDL_Rect& r : *spans)
+                for (int y = r.y; y < r.y + r.h; ++y)
+                    for (int x = r.x; x < r.x + r.w; ++x) ++(*count)[y][x];
+        for (int y = 0; y < 80; ++y) {
+            int exactLeft = 80, exactRight = -1, bandLeft = 80, bandRight = -1;
+            for (int x = 0; x < 80; ++x) {
+                EXPECT_LE(bandedCount[y][x], 1) << x << "," << y;
+                if (exactCount[y][x]) {
+                    exactLeft = std::min(exactLeft, x), exactRight = std::max(exactRight, x);
+                    EXPECT_EQ(bandedCount[y][x], 1) << x << "," << y;
+                }
+                if (bandedCount[y][x]) bandLeft = std::min(bandLeft, x), bandRight = std::max(bandRight, x);
+            }
+            if (exactRight < 0) continue;
+            EXPECT_GE(bandLeft, exactLeft - 2) << y;
+            EXPECT_LE(bandRight, exactRight + 2) << y;
+        }
+        // Steep rows pair up into half as many spans; shallow ones keep their own.
+        if (steep) {
+            EXPECT_LE(banded.size() * 2, exact.size() + 2);
+        }
+    }
+}
+
+// What covers hide is cautious: only points well inside count, a band of rows is hidden
+// only where the cover spans all of it, and a removed cover hides nothing.
+TEST(CoversTest, HideOnlyWhatLiesWellInside) {
+    Covers covers;
+    // A diamond around (50, 50), 40 from its centre to each corner.
+    const int diamond = covers.Add({{50, 10}, {90, 50}, {50, 90}, {10, 50}});
+    const Vec2 inside[] = {{45, 45}, {55, 55}};
+    const Vec2 straddling[] = {{45, 45}, {85, 85}};
+    const Vec2 justInside[] = {{50, 11}};
+    EXPECT_TRUE(covers.Hides(inside));
+    EXPECT_FALSE(covers.Hides(straddling));
+    EXPECT_FALSE(covers.Hides(justInside));
+
+    struct Case {
+        int x0, x1, top, bottom;
+        std::vector<std::pair<int, int>> uncovered;
+    };
+    // A band is judged by the rows two beyond it either way (rows 46 and 54 for 48-52,
+    // where the diamond spans x 14..86), less two pixels at each end.
+    const Case cases[] = {
+        {0, 100, 48, 52, {{0, 16}, {84, 100}}},
+        {30, 60, 48, 52, {}},        // all of it hidden
+        {0, 100, 0, 5, {{0, 100}}},  // above the diamond
+        {0, 100, 8, 14, {{0, 100}}}, // the band reaches past the tip
+        {60, 40, 48, 52, {}},        // an empty span stays empty
+    };
+    for (const Case& c : cases) {
+        std::vector<PixelSpan> out;
+        covers.Uncovered(c.x0, c.x1, c.top, c.bottom, out);
+        std::vector<std::pair<int, int>> got;
+        for (const PixelSpan& s : out) got.emplace_back(s.x0, s.x1);
+        EXPECT_EQ(got, c.uncovered) << c.x0 << ".." << c.x1 << " rows " << c.top << ".." << c.bottom;
+    }
+    covers.Remove(diamond);
+    EXPECT_TRUE(covers.Empty());
+    EXPECT_FALSE(covers.Hides(inside));
+    std::vector<PixelSpan> out;
+    covers.Uncovered(0, 100, 48, 52, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].x0, 0);
+    EXPECT_EQ(out[0].x1, 100);
 }
 
 }  // namespace

@@ -296,6 +296,111 @@ TEST_F(RenderTest, TurnedMaskReachingPastTheScreenStillShowsItsChildren) {
     EXPECT_TRUE(Near(PixelAt(frame, {100, 100}), kBackground));
 }
 
+// A pattern that shows any pixel drawn from the wrong place: every pixel its own colour.
+PictureRef Pattern(int width, int height, uint8_t blue) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+            p[0] = static_cast<uint8_t>(x * 7);
+            p[1] = static_cast<uint8_t>(y * 5);
+            p[2] = blue;
+            p[3] = 255;
+        }
+    return Picture::FromPixels(width, height, std::move(rgba));
+}
+
+// A page lifted along a fold: the stage beneath (a scaled picture, sprites, text, a
+// see-through fill), then inside a turned mask the sheet's front (an upright picture at
+// the output's own size) and its back (a turned opaque fill with shading in a mask of
+// its own). Front and back carry occluders.
+struct FoldScene {
+    Occluder* front = nullptr;
+    Occluder* back = nullptr;
+};
+
+FoldScene BuildFold(Engine& engine, float foldAngle) {
+    GameObject& stage = engine.CreateObject("stage");
+    stage.Transform().Place({0, 0}, {540, 960}, {1080, 1920});
+    stage.AddComponent<Image>().sprite = Pattern(270, 480, 40);
+    for (int i = 0; i < 6; ++i) {
+        GameObject& sprite = engine.CreateObject("sprite", &stage);
+        sprite.Transform().Place({0, 0}, {150.0f + 160 * static_cast<float>(i), 300.0f + 230 * static_cast<float>(i)},
+                                 {90.0f + 40 * static_cast<float>(i), 120});
+        sprite.AddComponent<Image>().color = Color::FromHex(0xE0A020C0);
+    }
+    GameObject& label = engine.CreateObject("label", &stage);
+    label.Transform().Place({0, 0}, {540, 1700}, {900, 160});
+    label.AddComponent<Text>().SetText("Level 12");
+    GameObject& tint = engine.CreateObject("tint", &stage);
+    tint.Transform().Place({0, 0}, {540, 700}, {1080, 500});
+    tint.AddComponent<Image>().color = Color::FromHex(0x10204060);
+
+    GameObject& clip = engine.CreateObject("clip");
+    clip.Transform().Place({0, 0}, {760, 400}, {1600, 3000}, {1, 0.35f});
+    clip.Transform().rotation = foldAngle;
+    clip.AddComponent<RectMask2D>();
+    GameObject& front = engine.CreateObject("front", &clip);
+    front.Transform().Place({0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    front.Transform().SetWorldPosition({540, 960});
+    front.Transform().SetWorldRotation(0);
+    front.AddComponent<Image>().sprite = Pattern(540, 960, 200);
+    GameObject& back = engine.CreateObject("back", &clip);
+    back.Transform().Place({0.5f, 0.5f}, {0, 0}, {1080, 1920}, {0, 0});
+    back.Transform().SetWorldPosition(clip.Transform().TransformPoint({0, 0}));
+    back.Transform().SetWorldRotation(2 * foldAngle + 20);
+    back.AddComponent<Image>().color = Color::FromHex(0xF7F1E6FF);
+    back.AddComponent<RectMask2D>();
+    GameObject& shading = engine.CreateObject("shading", &back);
+    shading.Transform().Place({0.5f, 0.5f}, {0, 0}, {120, 4000});
+    shading.Transform().SetWorldPosition(clip.Transform().TransformPoint({-60, 0}));
+    shading.Transform().SetWorldRotation(foldAngle);
+    shading.AddComponent<Image>().color = Color::FromHex(0x8A7A6EFF);
+    return {&front.AddComponent<Occluder>(), &back.AddComponent<Occluder>()};
+}
+
+// Occluders change what a frame costs, never what it shows: folds steep and shallow,
+// each frame drawn with the sheet's occluders and without them, pixel for pixel alike.
+TEST_F(RenderTest, OccludersLeaveEveryPixelOfTheFrameAsItWas) {
+    for (float foldAngle : {-80.0f, -55.0f, -30.0f, -12.0f, 0.0f, 15.0f, 40.0f}) {
+        for (GameObject* object : engine.Objects()) object->Destroy();
+        engine.Step(1.0 / 60);
+        const FoldScene fold = BuildFold(engine, foldAngle);
+        engine.Step(1.0 / 60);  // the layout settles
+        PictureRef occluded = display->CaptureFrame();
+        fold.front->SetEnabled(false);
+        fold.back->SetEnabled(false);
+        engine.Step(1.0 / 60);
+        PictureRef plain = display->CaptureFrame();
+        ASSERT_TRUE(occluded && plain);
+        const std::vector<uint8_t>& a = occluded->Pixels();
+        const std::vector<uint8_t>& b = plain->Pixels();
+        ASSERT_EQ(a.size(), b.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < a.size(); i += 4)
+            differing += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+        EXPECT_EQ(differing, 0u) << "fold at " << foldAngle;
+    }
+}
+
+// What is drawn before an occluder leaves out what it hides: under an object that wrongly
+// claims to paint its rectangle, and paints nothing, the picture beneath is missing.
+TEST_F(RenderTest, DrawingBeneathAnOccluderIsLeftOut) {
+    Image& beneath = Widget({540, 960}, {1080, 1920});
+    beneath.color = Color::FromHex(0xFF00FFFF);
+    Image& claim = Widget({540, 960}, {400, 400});
+    claim.color = Color::Clear();
+    claim.GetGameObject().AddComponent<Occluder>();
+    PictureRef frame = display->CaptureFrame();
+    EXPECT_FALSE(Near(PixelAt(frame, {540, 960}), 0xFF00FFFF));
+    EXPECT_TRUE(Near(PixelAt(frame, {540, 1300}), 0xFF00FFFF));
+    // Disabled, it hides nothing.
+    claim.GetGameObject().GetComponent<Occluder>()->SetEnabled(false);
+    engine.Step(1.0 / 60);
+    frame = display->CaptureFrame();
+    EXPECT_TRUE(Near(PixelAt(frame, {540, 960}), 0xFF00FFFF));
+}
+
 // The canvas is filled only where no opaque picture hides it; whatever is drawn, the
 // frame shows the same pixels it would over a filled canvas.
 TEST_F(RenderTest, BackgroundIsFilledUnlessAnOpaquePictureCoversTheCanvas) {

@@ -57,13 +57,19 @@ Image& EdgeStrip(Engine& engine, const std::string& name, GameObject& parent, bo
     return Quiet(strip.AddComponent<Image>());
 }
 
-// The fold's shading on the back of the sheet, darkest at PARENT's right edge: strips side
-// by side in opaque tones of the paper, since the software renderer copies an opaque colour
-// many times faster than it blends a see-through one.
+// The fold's shading on the back of the sheet, WIDTH wide at PARENT's right edge and
+// darkest there: strips side by side in opaque tones of the paper, since the software
+// renderer fills an opaque colour many times faster than it blends a see-through one.
+// The shading paints all of its strip, so the paper is not filled beneath it.
 void AddFoldShading(Engine& engine, GameObject& parent, float width, float darkest) {
     constexpr int kStrips = 8;
     GameObject& shading = engine.CreateObject("ShadowRamp", &parent);
-    shading.Transform().Stretch();
+    RectTransform& area = shading.Transform();
+    area.anchorMin = {1, 0};
+    area.anchorMax = {1, 1};
+    area.pivot = {1, 0.5f};
+    area.sizeDelta = {width, 0};
+    shading.AddComponent<Occluder>();
     const Color paper = Color::FromHex(kPaper), ink = Color::FromHex(kShadowInk);
     const float step = width / kStrips;
     for (int i = 0; i < kStrips; ++i) {
@@ -71,20 +77,25 @@ void AddFoldShading(Engine& engine, GameObject& parent, float width, float darke
         const float shade = darkest * t * t;
         const Color tone{paper.r + (ink.r - paper.r) * shade, paper.g + (ink.g - paper.g) * shade,
                          paper.b + (ink.b - paper.b) * shade, 1};
-        EdgeStrip(engine, "ShadowRampStrip", shading, true, step * static_cast<float>(i), step + 2).color =
+        // Each overlaps the next a little, so no seam of paper shows between them.
+        const float overlap = i + 1 < kStrips ? 2.0f : 0.0f;
+        EdgeStrip(engine, "ShadowRampStrip", shading, true, step * static_cast<float>(i), step + overlap).color =
             tone;
     }
 }
 
 // The lifted sheet's shadow on the uncovered stage along the fold (PARENT's left edge):
-// two see-through strips over each other, darker by the fold. Kept narrow, as every pixel
-// of it is blended.
+// strips side by side, darkest by the fold. Kept narrow, as every pixel of it is blended.
 void AddCastShadow(Engine& engine, GameObject& parent, float width, float darkest) {
+    constexpr int kStrips = 1;
     GameObject& shadow = engine.CreateObject("NextPageShadow", &parent);
     shadow.Transform().Stretch();
-    for (int i = 0; i < 2; ++i)
-        EdgeStrip(engine, "NextPageShadowStrip", shadow, false, 0, width / static_cast<float>(i + 1)).color =
-            Color::FromHex(kShadowInk).WithAlpha(darkest / 2);
+    const float step = width / kStrips;
+    for (int i = 0; i < kStrips; ++i) {
+        const float strength = darkest * static_cast<float>(kStrips - i) / kStrips;
+        EdgeStrip(engine, "NextPageShadowStrip", shadow, false, step * static_cast<float>(i), step).color =
+            Color::FromHex(kShadowInk).WithAlpha(strength);
+    }
 }
 
 }  // namespace
@@ -94,6 +105,7 @@ PageTurnPanel BuildPageTurnPanel(StageScreen& screen) {
     // Shows the capture for the one frame between the set-up beneath and the page's layout.
     GameObject& coverObject = FullCanvas(engine, "PageTurnCover", &screen.canvas);
     Image& cover = Quiet(coverObject.AddComponent<Image>());
+    coverObject.AddComponent<Occluder>();  // an opaque read-back of the whole canvas
     coverObject.SetActive(false);
 
     // Two pages wide with the spine on the screen's left edge: the right page is the screen.
@@ -110,19 +122,24 @@ PageTurnPanel BuildPageTurnPanel(StageScreen& screen) {
     book.NextPageClip = Ref<GameObject>(nextClip);
     book.RightNext = Ref<BookPage>(MakePage(engine, "RightNext", panel, {0, 0}, Color::Clear()));
     // The lifted sheet's shadow on the uncovered stage, along the fold.
-    AddCastShadow(engine, nextClip, 44, 0.30f);
+    AddCastShadow(engine, nextClip, 22, 0.32f);
 
     GameObject& clip = MakeMask(engine, "ClippingPlane", panel);
     book.ClippingPlane = Ref<GameObject>(clip);
-    book.Left = Ref<BookPage>(MakePage(engine, "Left", panel, {0, 0}, Color::White()));
+    // The sheet's front (the captured stage) and back (paper) are opaque, so the stage
+    // beneath is not drawn where they lie, nor the front where the back lies over it.
+    BookPage& left = MakePage(engine, "Left", panel, {0, 0}, Color::White());
+    left.GetGameObject().AddComponent<Occluder>();
+    book.Left = Ref<BookPage>(left);
     // The back of the sheet: paper, with the fold's shading laid on it through its mask.
     BookPage& right = MakePage(engine, "Right", panel, {0, 0}, Color::FromHex(kPaper));
     right.GetGameObject().AddComponent<RectMask2D>();
+    right.GetGameObject().AddComponent<Occluder>();
     book.Right = Ref<BookPage>(right);
 
     GameObject& shadow = engine.CreateObject("Shadow", &panel);
     shadow.Transform().Place({0.5f, 0.5f}, {0, 0}, {kPageWidth, kPageHeight}, {1, 0.35f});
-    AddFoldShading(engine, shadow, 170, 0.45f);
+    AddFoldShading(engine, shadow, 100, 0.45f);
     shadow.SetActive(false);
     book.Shadow = Ref<GameObject>(shadow);
     GameObject& shadowLtr = engine.CreateObject("ShadowLTR", &panel);
