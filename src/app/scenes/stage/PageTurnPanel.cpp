@@ -68,7 +68,9 @@ void AddFoldShading(Engine& engine, GameObject& parent, float width, float darke
     area.anchorMin = {1, 0};
     area.anchorMax = {1, 1};
     area.pivot = {1, 0.5f};
-    area.sizeDelta = {width, 0};
+    // Longer than its parent either way, so the shading runs the whole fold however long
+    // it is; the masks cut it to the sheet.
+    area.sizeDelta = {width, 2 * kPageHeight};
     shading.AddComponent<Occluder>();
     const Color paper = Color::FromHex(kPaper), ink = Color::FromHex(kShadowInk);
     const float step = width / kStrips;
