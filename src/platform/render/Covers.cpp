@@ -13,6 +13,8 @@ namespace {
 // bands of rows may place its slanted edge off the exact line.
 constexpr float kMargin = 2.0f;
 constexpr int kMarginRows = 2;
+// No output is this many pixels across; a cover reaching farther is not trusted.
+constexpr float kFarthest = 1e5f;
 
 // The polygon's extent along the row at height Y, or false when the row misses it.
 bool RowExtent(const std::vector<Vec2>& polygon, float y, float& left, float& right) {
@@ -38,10 +40,15 @@ bool RowExtent(const std::vector<Vec2>& polygon, float y, float& left, float& ri
 int Covers::Add(std::vector<Vec2> polygon) {
     Cover cover;
     float area = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) area += Vec2::Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
-    // A cover without area (a mask that cuts its occluder down to a line or a point)
-    // hides nothing.
-    if (polygon.size() >= 3 && std::abs(area) >= 1) {
+    bool bounded = true;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        area += Vec2::Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+        bounded = bounded && std::abs(polygon[i].x) <= kFarthest && std::abs(polygon[i].y) <= kFarthest;
+    }
+    // A cover without area (a mask that cuts its occluder down to a line or a point), or
+    // one placed by a transform gone wild (not finite, or farther than any output), hides
+    // nothing.
+    if (polygon.size() >= 3 && bounded && std::abs(area) >= 1) {
         // One winding (positive signed area), so "inside" is the same side of every edge.
         if (area < 0) std::reverse(polygon.begin(), polygon.end());
         cover.top = cover.bottom = polygon[0].y;

@@ -20,7 +20,8 @@ struct PixelSpan {
 
 class Covers {
 public:
-    // Adds the convex POLYGON (pixel points, either winding) and returns its id.
+    // Adds the convex POLYGON (pixel points, either winding, within the output) and returns
+    // its id.
     int Add(std::vector<Vec2> polygon);
     // The cover ID hides nothing from now on (what paints it is being drawn).
     void Remove(int id);

@@ -196,7 +196,9 @@ int Renderer::AddCover(const std::vector<Vec2>& world) {
     std::vector<Vec2> pixels;
     pixels.reserve(world.size());
     for (const Vec2& w : world) pixels.push_back(_viewport.CanvasToPixel(w));
-    return _covers.Add(std::move(pixels));
+    // Only what lies on the output can hide anything.
+    const float w = static_cast<float>(_viewport.OutputWidth()), h = static_cast<float>(_viewport.OutputHeight());
+    return _covers.Add(ClipConvex(pixels, {{0, 0}, {w, 0}, {w, h}, {0, h}}));
 }
 
 bool Renderer::CoversCanvas(const Quad& p) const {

@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/render/CanvasViewport.h"
@@ -165,6 +167,20 @@ TEST(CoversTest, HideOnlyWhatLiesWellInside) {
         for (const PixelSpan& s : out) got.emplace_back(s.x0, s.x1);
         EXPECT_EQ(got, c.uncovered) << c.x0 << ".." << c.x1 << " rows " << c.top << ".." << c.bottom;
     }
+    // Covers placed by a transform gone wild hide nothing.
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    for (const std::vector<Vec2>& wild : std::vector<std::vector<Vec2>>{
+             {{0, -inf}, {100, -inf}, {100, inf}, {0, inf}},
+             {{0, 0}, {std::nanf(""), 0}, {100, 100}},
+             {{0, -1e9f}, {100, -1e9f}, {100, 1e9f}, {0, 1e9f}},
+             {{5, 5}, {5, 5}, {5, 5}}}) {
+        Covers other;
+        other.Add(wild);
+        EXPECT_TRUE(other.Empty());
+        const Vec2 point[] = {{50, 50}};
+        EXPECT_FALSE(other.Hides(point));
+    }
+
     covers.Remove(diamond);
     EXPECT_TRUE(covers.Empty());
     EXPECT_FALSE(covers.Hides(inside));
