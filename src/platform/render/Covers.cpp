@@ -1,4 +1,4 @@
-// Cover geometry: inside tests and the hidden part of a band of rows.
+// Cover geometry: row extents, inside tests and the hidden part of a band of rows.
 #include "platform/render/Covers.h"
 
 #include <algorithm>
@@ -16,7 +16,8 @@ constexpr int kMarginRows = 2;
 // No output is this many pixels across; a cover reaching farther is not trusted.
 constexpr float kFarthest = 1e5f;
 
-// The polygon's extent along the row at height Y, or false when the row misses it.
+}  // namespace
+
 bool RowExtent(const std::vector<Vec2>& polygon, float y, float& left, float& right) {
     left = std::numeric_limits<float>::max();
     right = std::numeric_limits<float>::lowest();
@@ -34,8 +35,6 @@ bool RowExtent(const std::vector<Vec2>& polygon, float y, float& left, float& ri
     }
     return left <= right;
 }
-
-}  // namespace
 
 int Covers::Add(std::vector<Vec2> polygon) {
     Cover cover;

@@ -18,6 +18,10 @@ struct PixelSpan {
     int x1 = 0;
 };
 
+// The convex POLYGON's extent along the row at height Y (both ends included), or false
+// when the row misses it.
+bool RowExtent(const std::vector<Vec2>& polygon, float y, float& left, float& right);
+
 class Covers {
 public:
     // Adds the convex POLYGON (pixel points, either winding, within the output) and returns

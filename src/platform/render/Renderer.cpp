@@ -528,19 +528,8 @@ void Renderer::DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst,
     for (int y0 = firstRow; y0 < lastRow; y0 += rows) {
         // The span at the middle of the rows.
         const float y = std::clamp(static_cast<float>(y0) + static_cast<float>(rows) / 2, top, bottom);
-        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
-        for (size_t i = 0; i < shown.size(); ++i) {
-            const Vec2 a = shown[i], b = shown[(i + 1) % shown.size()];
-            if ((y < a.y && y < b.y) || (y > a.y && y > b.y)) continue;
-            if (a.y == b.y) {
-                left = std::min({left, a.x, b.x});
-                right = std::max({right, a.x, b.x});
-                continue;
-            }
-            const float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
+        float left = 0, right = 0;
+        if (!RowExtent(shown, y, left, right)) continue;
         int x0 = static_cast<int>(std::lround(left)), x1 = static_cast<int>(std::lround(right));
         int r0 = y0, r1 = std::min(y0 + rows, lastRow);
         if (outer) {
