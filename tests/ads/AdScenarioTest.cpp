@@ -15,23 +15,7 @@ const std::string kCloseAd = "tap AdCloseButton\nwait 0.3\n";
 
 class AdScenario : public StageScenario {
 protected:
-    void StartAfterCleared(int cleared) const { Store("ClearedLevel", cleared); }
-    void Store(const std::string& key, int value) const {
-        Shell(
-            "prefs set " + key + " --int " + std::to_string(value) + " --data-dir " + (dir / "data").string(),
-            dir / "o.txt", dir / "e.txt");
-    }
-    // Command-line arguments for the local ad network's ADS settings and, when given, a
-    // remote configuration REMOTE_JSON.
-    std::string Config(const std::string& ads, const std::string& remoteJson = "") const {
-        std::string config = R"({"ads": )" + ads;
-        if (!remoteJson.empty()) {
-            std::ofstream(dir / "remote.json") << remoteJson;
-            config += R"(, "remoteConfig": {"url": "file://)" + (dir / "remote.json").string() + R"("})";
-        }
-        std::ofstream(dir / "config.json") << config << "}";
-        return "--config " + (dir / "config.json").string();
-    }
+    void StartAfterCleared(int cleared) const { StoreInt("ClearedLevel", cleared); }
     std::string AnalyticsFile(const std::string& name) const {
         return Read(dir / "data" / "analytics" / name);
     }
@@ -39,7 +23,7 @@ protected:
 
 TEST_F(AdScenario, AnInterstitialFollowsLevelFiveAndTheNextOneWaitsThirtySeconds) {
     StartAfterCleared(4);
-    Store("InterstitialShowTimes", 4);  // this dismissal is the fifth, a conversion count
+    StoreInt("InterstitialShowTimes", 4);  // this dismissal is the fifth, a conversion count
     const StageRun run =
         Play("state\nwait 31\n" + kSolveThenNext + "state\ntap NextButton\nwait 0.5\nstate\n" + kCloseAd +
              "state\n" + kSolveThenNext + "state\n");
@@ -95,7 +79,7 @@ TEST_F(AdScenario, InterstitialsStartOnceFourLevelsAreCleared) {
 
 TEST_F(AdScenario, WithNoInterstitialReadyTheNextLevelComesAtOnce) {
     StartAfterCleared(4);
-    const StageRun run = Play("wait 31\n" + kSolveThenNext + "state\n", Config(R"({"fill": 0})"));
+    const StageRun run = Play("wait 31\n" + kSolveThenNext + "state\n", ServeRemote("", R"({"fill": 0})"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.states.size(), 1u) << run.log;
     EXPECT_EQ(run.states[0]["adShowing"], "none");
@@ -110,7 +94,7 @@ TEST_F(AdScenario, AFailedDisplayMovesOnAndEachStagePaysOnce) {
     // Next is pressed again whenever it is still there: it must never pay twice.
     for (int i = 0; i < 3; ++i)
         script += kSolveThenNext + "tapif NextButton\nwait 2.2\ntapif NextButton\nwait 2.2\nstate\n";
-    const StageRun run = Play(script, Config(R"({"failDisplay": true})"));
+    const StageRun run = Play(script, ServeRemote("", R"({"failDisplay": true})"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.states.size(), 3u) << run.log;
     for (int i = 0; i < 3; ++i) {
@@ -129,7 +113,7 @@ TEST_F(AdScenario, FromLevelFiveTheHintWaitsForTheRewardedVideo) {
     const StageRun run = Play("wait 2\n" + std::string(kSolveAndNext) +
                                   "state\ntap HintButton\nwait 0.5\nstate\nwait 9\nstate\nwait 1\nstate\n" +
                                   kCloseAd + "state\n",
-                              Config("{}", R"({"IsHintShow": true})"));
+                              ServeRemote(R"({"IsHintShow": true})", "{}"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.states.size(), 5u) << run.log;
     EXPECT_EQ(run.states[0]["level"], 6);

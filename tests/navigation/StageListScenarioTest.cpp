@@ -13,17 +13,7 @@ const char* kFlingDown = "stroke 540 500 540 1700 over 0.15\nwait 1.5\n";
 
 class StageList : public StageScenario {
 protected:
-    void SetCleared(int cleared) const {
-        Shell("prefs set ClearedLevel --int " + std::to_string(cleared) + " --data-dir " +
-                  (dir / "data").string(),
-              dir / "o.txt", dir / "e.txt");
-    }
-    std::string ServeRemote(const std::string& remoteJson) const {
-        std::ofstream(dir / "remote.json") << remoteJson;
-        std::ofstream(dir / "config.json")
-            << R"({"remoteConfig": {"url": "file://)" + (dir / "remote.json").string() + R"("}})";
-        return "--config " + (dir / "config.json").string();
-    }
+    void SetCleared(int cleared) const { StoreInt("ClearedLevel", cleared); }
     static std::vector<std::string> Labels(const nlohmann::json& list, const char* field) {
         return list[field].get<std::vector<std::string>>();
     }

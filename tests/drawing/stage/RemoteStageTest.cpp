@@ -8,15 +8,6 @@ namespace {
 
 class RemoteStage : public StageScenario {
 protected:
-    // Command-line arguments that serve REMOTE_JSON as the fetched remote configuration,
-    // with ADS as the local ad network's settings.
-    std::string ServeRemote(const std::string& remoteJson, const std::string& ads = "{}") const {
-        std::ofstream(dir / "remote.json") << remoteJson;
-        std::ofstream(dir / "config.json") << R"({"remoteConfig": {"url": "file://)" +
-                                                  (dir / "remote.json").string() + R"("}, "ads": )" + ads +
-                                                  "}";
-        return "--config " + (dir / "config.json").string();
-    }
 };
 
 // Level 1 is set up before the fetch lands, so the remote values first show on level 2.

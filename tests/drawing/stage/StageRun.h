@@ -47,6 +47,26 @@ protected:
         return run.exitCode;
     }
 
+    // Stores VALUE under KEY with `prefs set`, as a player's earlier runs would have.
+    void StoreInt(const std::string& key, int value) const {
+        Shell("prefs set " + key + " --int " + std::to_string(value) + " --data-dir " + (dir / "data").string(),
+              dir / "o.txt", dir / "e.txt");
+    }
+
+    // Command-line arguments for a --config that serves REMOTE_JSON as the fetched remote
+    // configuration (no remote source when empty) and ADS as the local ad network's
+    // settings (its defaults when empty).
+    std::string ServeRemote(const std::string& remoteJson, const std::string& ads = "") const {
+        std::string config;
+        if (!remoteJson.empty()) {
+            std::ofstream(dir / "remote.json") << remoteJson;
+            config = R"("remoteConfig": {"url": "file://)" + (dir / "remote.json").string() + R"("})";
+        }
+        if (!ads.empty()) config += (config.empty() ? "" : ", ") + std::string(R"("ads": )") + ads;
+        std::ofstream(dir / "config.json") << "{" << config << "}";
+        return "--config " + (dir / "config.json").string();
+    }
+
     // SCRIPT on the game scene; EXTRA goes on the command line (for example "--lang ja").
     StageRun Play(const std::string& script, const std::string& extra = "") const {
         // The first frame sets up the level.

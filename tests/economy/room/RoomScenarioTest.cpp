@@ -14,21 +14,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class RoomScenario : public StageScenario {
-protected:
-    // A --config whose remote values hold VALUES (a JSON object's text).
-    std::string RemoteValues(const std::string& values) const {
-        std::ofstream(dir / "remote.json") << values;
-        std::ofstream(dir / "config.json")
-            << R"({"remoteConfig": {"url": "file://)" + (dir / "remote.json").string() << R"("}})";
-        return "--config " + (dir / "config.json").string();
-    }
-    void Set(const std::string& key, int value) const {
-        Shell(
-            "prefs set " + key + " --int " + std::to_string(value) + " --data-dir " + (dir / "data").string(),
-            dir / "o.txt", dir / "e.txt");
-    }
-};
+class RoomScenario : public StageScenario {};
 
 TEST_F(RoomScenario, TenClearedLevelsOpenTheRoomAndTwoPurchasesStayAfterARestart) {
     std::string script;
@@ -45,7 +31,7 @@ TEST_F(RoomScenario, TenClearedLevelsOpenTheRoomAndTwoPurchasesStayAfterARestart
         play.log.find("I ShowOpenBtnIfneed\nI cleared: 10\nI roomfirst: 11\nI ShowOpenBtnIfneed: True\n"),
         std::string::npos);
 
-    Set("TotalCoin", 350);
+    StoreInt("TotalCoin", 350);
     const StageRun shop = Play(
         "state\ntap RoomOpenButton\nstate\n"
         "tap BuyButton\nwait 0.5\nstate\nwait 0.6\nstate\n"
@@ -101,9 +87,9 @@ TEST_F(RoomScenario, StoredRoomLevelOutsideTheItemsPlaysOnAndOnlyAPurchaseRewrit
         SCOPED_TRACE(row.stored);
         fs::remove_all(dir / "data");
         fs::create_directories(dir / "data");
-        Set("ClearedLevel", 10);
-        Set("TotalCoin", 1000);
-        Set("RoomLevel", row.stored);
+        StoreInt("ClearedLevel", 10);
+        StoreInt("TotalCoin", 1000);
+        StoreInt("RoomLevel", row.stored);
         const StageRun run = Play("tap RoomOpenButton\nstate\ntap BuyButton\nquit\n");
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.states.at(0)["roomLevel"], row.stored);
@@ -116,8 +102,8 @@ TEST_F(RoomScenario, StoredRoomLevelOutsideTheItemsPlaysOnAndOnlyAPurchaseRewrit
 }
 
 TEST_F(RoomScenario, FetchedThresholdReachesTheButtonMidLevel) {
-    Set("ClearedLevel", 1);
-    const std::string config = RemoteValues(R"({"RoomBtnFirstShow": 2})");
+    StoreInt("ClearedLevel", 1);
+    const std::string config = ServeRemote(R"({"RoomBtnFirstShow": 2})");
     const StageRun first = Play("state\nwait 1\nstate\nquit\n", config);
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(first.states.at(0)["roomButtonShown"], false);  // set up before the fetch

@@ -52,6 +52,15 @@ protected:
                         Vec2{display->Viewport().PixelArea().x, display->Viewport().PixelArea().y};
         return frame->PixelAt(static_cast<int>(px.x), static_cast<int>(px.y)).value_or(0);
     }
+    // The whole output, letterbox bars included (frame captures hold the canvas only).
+    PictureRef ReadOutput() const {
+        const int width = display->Viewport().OutputWidth(), height = display->Viewport().OutputHeight();
+        std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+        if (SDL_RenderReadPixels(display->GetRenderer().Native(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                 width * 4) != 0)
+            return nullptr;
+        return Picture::FromPixels(width, height, std::move(pixels));
+    }
     static bool Near(uint32_t a, uint32_t b, int tolerance = 12) {
         for (int shift = 8; shift < 32; shift += 8)
             if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) >
@@ -442,16 +451,9 @@ TEST_F(RenderTest, LetterboxBarsStayBlackUnderACoveringPicture) {
     Widget({540, 960}, {1080, 1920}).sprite = Picture::FromSvg(kOpaqueGreen);
     // Two frames, so the second shows whether the bars keep anything of the first.
     for (int frame = 0; frame < 2; ++frame) display->RenderFrame();
-    // Frame captures hold the canvas only; the bars are read from the whole output.
-    std::vector<uint8_t> pixels(800 * 960 * 4);
-    ASSERT_EQ(SDL_RenderReadPixels(display->GetRenderer().Native(), nullptr, SDL_PIXELFORMAT_RGBA32,
-                                   pixels.data(), 800 * 4),
-              0);
-    auto at = [&](int x, int y) {
-        const size_t i = (static_cast<size_t>(y) * 800 + static_cast<size_t>(x)) * 4;
-        return (uint32_t{pixels[i]} << 24) | (uint32_t{pixels[i + 1]} << 16) |
-               (uint32_t{pixels[i + 2]} << 8) | pixels[i + 3];
-    };
+    const PictureRef output = ReadOutput();
+    ASSERT_TRUE(output);
+    auto at = [&](int x, int y) { return output->PixelAt(x, y).value_or(0); };
     EXPECT_EQ(at(5, 480), 0x000000FFu);
     EXPECT_EQ(at(129, 480), 0x000000FFu);
     EXPECT_EQ(at(795, 480), 0x000000FFu);
@@ -484,15 +486,9 @@ TEST_F(RenderTest, NothingDrawnPastTheCanvasEdgeReachesTheBars) {
             line.SetPositions(across);
         }
         display->RenderFrame();
-        std::vector<uint8_t> pixels(800 * 960 * 4);
-        ASSERT_EQ(SDL_RenderReadPixels(display->GetRenderer().Native(), nullptr, SDL_PIXELFORMAT_RGBA32,
-                                       pixels.data(), 800 * 4),
-                  0);
-        auto at = [&](int x, int y) {
-            const size_t i = (static_cast<size_t>(y) * 800 + static_cast<size_t>(x)) * 4;
-            return (uint32_t{pixels[i]} << 24) | (uint32_t{pixels[i + 1]} << 16) |
-                   (uint32_t{pixels[i + 2]} << 8) | pixels[i + 3];
-        };
+        const PictureRef output = ReadOutput();
+        ASSERT_TRUE(output);
+        auto at = [&](int x, int y) { return output->PixelAt(x, y).value_or(0); };
         const int kind = static_cast<int>(spill);
         EXPECT_EQ(at(60, 480), 0x000000FFu) << kind;
         EXPECT_EQ(at(740, 480), 0x000000FFu) << kind;

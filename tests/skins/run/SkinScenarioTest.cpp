@@ -22,12 +22,6 @@ constexpr const char* kSelectedKey = "PenSkinSelectedId";
 
 class SkinScenario : public StageScenario {
 protected:
-    std::string ServeRemote(const std::string& remoteJson) const {
-        std::ofstream(dir / "remote.json") << remoteJson;
-        std::ofstream(dir / "config.json")
-            << R"({"remoteConfig": {"url": "file://)" + (dir / "remote.json").string() + R"("}})";
-        return "--config " + (dir / "config.json").string();
-    }
     static std::string SolveLevels(int count) {
         std::string script;
         for (int i = 0; i < count; ++i) script += kSolveAndNext;
