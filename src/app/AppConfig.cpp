@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/TerminalText.h"
+
 namespace pn {
 namespace {
 
@@ -112,7 +114,9 @@ void AppConfig::Install(AppConfig config) {
     CurrentConfig() = std::move(config);
 }
 
-AppConfigResult ParseAppConfig(std::string_view jsonText) {
+namespace {
+
+AppConfigResult ParseConfigText(std::string_view jsonText) {
     // The JSON library keeps the last of two equal keys; a repeated key in a hand-edited file is
     // a mistake either way, so it is named instead of one of its values being dropped.
     std::vector<std::set<std::string>> openObjects;
@@ -143,8 +147,17 @@ AppConfigResult ParseAppConfig(std::string_view jsonText) {
     return config;
 }
 
+}  // namespace
+
+AppConfigResult ParseAppConfig(std::string_view jsonText) {
+    AppConfigResult result = ParseConfigText(jsonText);
+    // Keys and values quoted in an error come from the file; the error stays one line.
+    if (auto* error = std::get_if<std::string>(&result)) *error = EscapeForTerminal(*error);
+    return result;
+}
+
 AppConfigResult LoadAppConfig(const std::filesystem::path& file) {
-    const std::string where = "config " + file.string() + ": ";
+    const std::string where = "config " + EscapeForTerminal(file.string()) + ": ";
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return where + "no such file";
     if (std::filesystem::file_size(file, ec) > kMaxConfigBytes) return where + "larger than 1 MiB";

@@ -11,6 +11,7 @@
 #include "app/HeadlessRun.h"
 #include "app/NotificationsCommand.h"
 #include "app/PrefsCommand.h"
+#include "app/TerminalText.h"
 #include "drawing/content/ContentPack.h"
 #include "platform/engine/Engine.h"
 #include "platform/notifications/DesktopNotifier.h"
@@ -44,7 +45,7 @@ int RunCli(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = ParseCommandLine(args);
     if (auto* error = std::get_if<CommandLineError>(&parsed)) {
-        std::cerr << "palettenest: " << error->message << "\n" << UsageText();
+        std::cerr << "palettenest: " << EscapeForTerminal(error->message) << "\n" << UsageText();
         return 2;
     }
     const Command& command = std::get<Command>(parsed);
@@ -63,7 +64,8 @@ int RunCli(int argc, char** argv) {
             return RunNotificationsCommand(command.toolArgs);
         case CommandKind::Play:
             if (command.play.timeZone && !SetLocalTimeZone(*command.play.timeZone)) {
-                std::cerr << "palettenest: unknown time zone " << *command.play.timeZone << '\n';
+                std::cerr << "palettenest: unknown time zone " << EscapeForTerminal(*command.play.timeZone)
+                          << '\n';
                 return 2;
             }
             return command.play.headless ? RunHeadless(command.play) : RunWindowed(command.play);

@@ -28,10 +28,6 @@ struct ScriptError {
     std::string Format() const;
 };
 
-// TEXT with control characters and bytes that are not UTF-8 written as \xNN, so a line
-// echoed to a terminal cannot move its cursor, ring it or garble what follows.
-std::string EscapeForTerminal(std::string_view text);
-
 std::variant<std::vector<ScriptStep>, ScriptError> ParseScript(const std::string& text,
                                                                const ScriptCommands& commands);
 

@@ -1,6 +1,7 @@
 // Script lines are echoed to standard error escaped, and a script has a size limit.
 #include <gtest/gtest.h>
 
+#include "app/TerminalText.h"
 #include "app/reliability/BinaryRun.h"
 #include "app/script/Script.h"
 
@@ -22,6 +23,21 @@ TEST_F(ScriptLimits, ControlAndNonUtf8BytesOfABadLineAreEscaped) {
         {"\xe2\x82", "\\xe2\\x82"},  // a cut-off sequence
     };
     for (const auto& c : cases) EXPECT_EQ(EscapeForTerminal(c.text), c.escaped) << c.escaped;
+}
+
+TEST_F(ScriptLimits, WordsFromTheCommandLineStayOnTheirErrorLine) {
+    const struct {
+        std::vector<std::string> args;
+        std::string firstLine;
+    } cases[] = {
+        {{"--headless", "--script", "x", "--tz", "Mars\nX"}, "palettenest: unknown time zone Mars\\x0aX"},
+        {{"--fly\n\x1b[2J"}, "palettenest: unknown option --fly\\x0a\\x1b[2J"},
+    };
+    for (const auto& c : cases) {
+        const auto run = testing::RunProgram(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.firstLine;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstLine);
+    }
 }
 
 TEST_F(ScriptLimits, AScriptOverSixteenMebibytesIsRefused) {
