@@ -50,6 +50,10 @@ TEST(AppConfig, RejectsWhatItDoesNotKnowNamingIt) {
         {R"({"remoteConfig": {}, "remoteConfig": {"url": "file:///a"}})",
          R"(key "remoteConfig" is repeated)"},
         {R"({"remoteConfig": {"url": "file:///a", "url": "file:///a"}})", R"(key "url" is repeated)"},
+        // Words from the file stay on the one error line.
+        {R"({"remote\nConfig": {}})", R"(unknown key "remote\x0aConfig" in the configuration)"},
+        {R"({"ads": {"\u001b[2J": 1}})", R"(unknown key "\x1b[2J" in "ads")"},
+        {R"({"a\r": 1, "a\r": 2})", R"(key "a\x0d" is repeated)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
