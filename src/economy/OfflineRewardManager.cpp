@@ -33,9 +33,7 @@ std::optional<int64_t> ParseTicks(const std::string& text) {
 }  // namespace
 
 int OfflineRewardManager::CalcAmountForSeconds(int64_t leaving) {
-    if (leaving < kSecondsPerStep) return 0;
-    const int64_t steps = leaving / kSecondsPerStep;
-    return static_cast<int>(std::min<int64_t>(steps, kMaxAmount / kCoinsPerStep) * kCoinsPerStep);
+    return OfflineRewardRate::AmountForSeconds(leaving);
 }
 
 int OfflineRewardManager::CalcAmount(int leaving) {

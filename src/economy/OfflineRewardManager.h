@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "economy/HasRewardView.h"
+#include "foundation/OfflineRewardRate.h"
 #include "foundation/SettingsKeys.h"
 #include "platform/engine/Engine.h"
 
@@ -20,9 +21,9 @@ namespace pn {
 class OfflineRewardManager final : public Component {
 public:
     static constexpr std::string_view END_TIME_KEY = SettingsKeys::END_TIME;
-    static constexpr int kSecondsPerStep = 1800;
-    static constexpr int kCoinsPerStep = 5;
-    static constexpr int kMaxAmount = 250;
+    static constexpr int kSecondsPerStep = OfflineRewardRate::kSecondsPerStep;
+    static constexpr int kCoinsPerStep = OfflineRewardRate::kCoinsPerStep;
+    static constexpr int kMaxAmount = OfflineRewardRate::kMaxAmount;
 
     Ref<HasRewardView> _hasRewardView;
     // While true, pause and resume are ignored; a claim clears it.

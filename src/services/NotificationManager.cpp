@@ -1,7 +1,7 @@
 // The call-back series, its texts and its channel.
 #include "services/NotificationManager.h"
 
-#include "economy/OfflineRewardManager.h"
+#include "foundation/OfflineRewardRate.h"
 #include "platform/notifications/LocalNotificationService.h"
 #include "services/RemoteConfigDataStore.h"
 
@@ -37,7 +37,7 @@ NotificationManager::NotificationManager()
       _push84(CoinContent(84)) {}
 
 NotificationManager::NotificationContent NotificationManager::CoinContent(int hours) {
-    const int amount = OfflineRewardManager::CalcAmount(hours, 0, 0);
+    const int amount = OfflineRewardRate::AmountForSeconds(int64_t{hours} * 3600);
     return {"\U0001F48EWOW" PN_EXCLAIM PN_EXCLAIM "\U0001F48E\u3010You earned " + std::to_string(amount) +
                 " \U0001F48Es" PN_EXCLAIM "\u3011\U0001F4B5\U0001F4B5",
             "It's time to draw" PN_EXCLAIM "\U0001F3A8"};

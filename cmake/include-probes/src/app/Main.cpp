@@ -1,0 +1,2 @@
+// Probe: the app may use everything; allowed.
+#include "drawing/StageManager.h"

@@ -1,0 +1,3 @@
+// Probe: the foundation reaching into a feature.
+#pragma once
+#include "economy/RoomManager.h"
