@@ -36,10 +36,28 @@ for stage in assets/stages/*/stage.json; do cp "$stage" "$corpus/stage_file/$(ba
 cp tests/data/content/files/*.json "$corpus/stage_file/"
 cp tests/data/config/*.json "$corpus/app_config/"
 
-mkdir -p "$build/artifacts"
-for target in "${targets[@]}"; do
-  name="${target%_fuzz}"
-  echo "fuzzing $target for ${seconds}s"
+mkdir -p "$build/artifacts" "$build/logs"
+# Two targets at a time (one a core on a two-core machine); each still runs its full time.
+fuzz_one() {
+  local target="$1" name="${1%_fuzz}"
   "$build/fuzz/$target" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$build/artifacts/$name-" -print_final_stats=1 "$corpus/$name" 2>&1 | tail -n 30
+    -artifact_prefix="$build/artifacts/$name-" -print_final_stats=1 "$corpus/$name" >"$build/logs/$name.log" 2>&1
+}
+failed=0
+for ((i = 0; i < ${#targets[@]}; i += 2)); do
+  pair=("${targets[@]:i:2}")
+  echo "fuzzing ${pair[*]} for ${seconds}s"
+  pids=()
+  for target in "${pair[@]}"; do
+    fuzz_one "$target" &
+    pids+=($!)
+  done
+  for j in "${!pair[@]}"; do
+    if ! wait "${pids[$j]}"; then
+      echo "${pair[$j]} found a failure:"
+      failed=1
+    fi
+    tail -n 30 "$build/logs/${pair[$j]%_fuzz}.log"
+  done
 done
+exit "$failed"

@@ -46,7 +46,8 @@ const ComponentRegistry::Query& ComponentRegistry::QueryFor(std::type_index quer
 
 std::vector<Component*> ComponentRegistry::All(std::type_index queried, Matcher matches) {
     std::map<ComponentOrder, Component*> found;
-    for (const Bucket* bucket : QueryFor(queried, matches).buckets) found.insert(bucket->members.begin(), bucket->members.end());
+    for (const Bucket* bucket : QueryFor(queried, matches).buckets)
+        found.insert(bucket->members.begin(), bucket->members.end());
     std::vector<Component*> all;
     all.reserve(found.size());
     for (const auto& [order, component] : found) all.push_back(component);

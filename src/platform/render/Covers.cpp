@@ -57,7 +57,8 @@ int Covers::Add(std::vector<Vec2> polygon) {
         }
         cover.polygon = std::move(polygon);
         cover.firstLine = static_cast<int>(std::ceil(cover.top));
-        const size_t lines = static_cast<size_t>(std::max(0, static_cast<int>(std::floor(cover.bottom)) - cover.firstLine + 1));
+        const size_t lines = static_cast<size_t>(
+            std::max(0, static_cast<int>(std::floor(cover.bottom)) - cover.firstLine + 1));
         cover.extents.resize(lines);
         cover.known.assign(lines, false);
     } else {
@@ -124,7 +125,8 @@ void Covers::Uncovered(int x0, int x1, int top, int bottom, std::vector<PixelSpa
         const int hiddenTo = static_cast<int>(std::floor(std::min(r0, r1) - kMargin));
         if (hiddenTo > hiddenFrom) _hidden.push_back({hiddenFrom, hiddenTo});
     }
-    std::sort(_hidden.begin(), _hidden.end(), [](const PixelSpan& a, const PixelSpan& b) { return a.x0 < b.x0; });
+    std::sort(_hidden.begin(), _hidden.end(),
+              [](const PixelSpan& a, const PixelSpan& b) { return a.x0 < b.x0; });
     int from = x0;
     for (const PixelSpan& hidden : _hidden) {
         if (hidden.x1 <= from) continue;

@@ -187,7 +187,8 @@ void Renderer::FillUncovered(const SDL_Rect& rect) {
         const int bottom = std::min(top + kCutRows, rect.y + rect.h);
         _pieces.clear();
         _covers.Uncovered(rect.x, rect.x + rect.w, top, bottom, _pieces);
-        for (const PixelSpan& piece : _pieces) _spans.push_back({piece.x0, top, piece.x1 - piece.x0, bottom - top});
+        for (const PixelSpan& piece : _pieces)
+            _spans.push_back({piece.x0, top, piece.x1 - piece.x0, bottom - top});
     }
     if (!_spans.empty()) SDL_RenderFillRects(_renderer, _spans.data(), static_cast<int>(_spans.size()));
 }
@@ -197,7 +198,8 @@ int Renderer::AddCover(const std::vector<Vec2>& world) {
     pixels.reserve(world.size());
     for (const Vec2& w : world) pixels.push_back(_viewport.CanvasToPixel(w));
     // Only what lies on the output can hide anything.
-    const float w = static_cast<float>(_viewport.OutputWidth()), h = static_cast<float>(_viewport.OutputHeight());
+    const float w = static_cast<float>(_viewport.OutputWidth()),
+                h = static_cast<float>(_viewport.OutputHeight());
     return _covers.Add(ClipConvex(pixels, {{0, 0}, {w, 0}, {w, h}, {0, h}}));
 }
 
@@ -634,7 +636,8 @@ void AppendRowSpans(const std::vector<Vec2>& polygon, std::vector<SDL_Rect>& spa
     const int firstRow = static_cast<int>(std::ceil(top - 0.5f));
     const int endRow = static_cast<int>(std::ceil(bottom - 0.5f));
     // Bands are counted from row 0, so polygons that share an edge band it alike.
-    const int firstBand = static_cast<int>(std::floor(static_cast<float>(firstRow) / static_cast<float>(rows))) * rows;
+    const int firstBand =
+        static_cast<int>(std::floor(static_cast<float>(firstRow) / static_cast<float>(rows))) * rows;
     std::vector<std::pair<int, int>> band(static_cast<size_t>(rows));
     for (int start = firstBand; start < endRow; start += rows) {
         const int row0 = std::max(start, firstRow), row1 = std::min(start + rows, endRow);
@@ -677,7 +680,8 @@ void Renderer::FillClippedPolygons(std::span<const Vec2> pixels, size_t corners,
         for (const SDL_Rect& span : spans) {
             _pieces.clear();
             _covers.Uncovered(span.x, span.x + span.w, span.y, span.y + span.h, _pieces);
-            for (const PixelSpan& piece : _pieces) _spans.push_back({piece.x0, span.y, piece.x1 - piece.x0, span.h});
+            for (const PixelSpan& piece : _pieces)
+                _spans.push_back({piece.x0, span.y, piece.x1 - piece.x0, span.h});
         }
     }
     if (_spans.empty()) return;

@@ -37,7 +37,8 @@ void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
     std::unordered_map<const GameObject*, int> covers;
     for (const Occluder* occluder : engine.FindObjectsOfType<Occluder>())
         if (occluder->Enabled())
-            covers.emplace(&occluder->GetGameObject(), renderer.AddCover(OccludedArea(occluder->GetGameObject())));
+            covers.emplace(&occluder->GetGameObject(),
+                           renderer.AddCover(OccludedArea(occluder->GetGameObject())));
     struct Mask {
         const GameObject* object;
         bool turned;  // clipped to its turned outline rather than a clip rectangle
@@ -47,7 +48,8 @@ void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
         engine,
         [&](GameObject& object) {
             if (!covers.empty())
-                if (auto cover = covers.find(&object); cover != covers.end()) renderer.RemoveCover(cover->second);
+                if (auto cover = covers.find(&object); cover != covers.end())
+                    renderer.RemoveCover(cover->second);
             for (const auto& component : object.Components())
                 if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
                     graphic->Render(renderer);

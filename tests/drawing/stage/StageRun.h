@@ -49,8 +49,9 @@ protected:
 
     // Stores VALUE under KEY with `prefs set`, as a player's earlier runs would have.
     void StoreInt(const std::string& key, int value) const {
-        Shell("prefs set " + key + " --int " + std::to_string(value) + " --data-dir " + (dir / "data").string(),
-              dir / "o.txt", dir / "e.txt");
+        Shell(
+            "prefs set " + key + " --int " + std::to_string(value) + " --data-dir " + (dir / "data").string(),
+            dir / "o.txt", dir / "e.txt");
     }
 
     // Command-line arguments for a --config that serves REMOTE_JSON as the fetched remote

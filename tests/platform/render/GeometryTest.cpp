@@ -101,7 +101,7 @@ TEST(RowSpansTest, TwoRowBandsStayWithinTwoPixelsOfTheExactSpans) {
         bool steep;  // each row's ends within two pixels of the next row's
     };
     const Case cases[] = {
-        {{{5.3f, 2.1f}, {25.6f, 2.1f}, {66.1f, 41.7f}, {45.8f, 41.7f}}, true},  // a pixel a row
+        {{{5.3f, 2.1f}, {25.6f, 2.1f}, {66.1f, 41.7f}, {45.8f, 41.7f}}, true},    // a pixel a row
         {{{2.0f, 30.2f}, {70.5f, 21.9f}, {71.3f, 27.8f}, {3.4f, 36.6f}}, false},  // a shallow sliver
     };
     for (const auto& [polygon, steep] : cases) {
@@ -155,10 +155,10 @@ TEST(CoversTest, HideOnlyWhatLiesWellInside) {
     // where the diamond spans x 14..86), less two pixels at each end.
     const Case cases[] = {
         {0, 100, 48, 52, {{0, 16}, {84, 100}}},
-        {30, 60, 48, 52, {}},        // all of it hidden
-        {0, 100, 0, 5, {{0, 100}}},  // above the diamond
-        {0, 100, 8, 14, {{0, 100}}}, // the band reaches past the tip
-        {60, 40, 48, 52, {}},        // an empty span stays empty
+        {30, 60, 48, 52, {}},         // all of it hidden
+        {0, 100, 0, 5, {{0, 100}}},   // above the diamond
+        {0, 100, 8, 14, {{0, 100}}},  // the band reaches past the tip
+        {60, 40, 48, 52, {}},         // an empty span stays empty
     };
     for (const Case& c : cases) {
         std::vector<PixelSpan> out;
@@ -169,11 +169,11 @@ TEST(CoversTest, HideOnlyWhatLiesWellInside) {
     }
     // Covers placed by a transform gone wild hide nothing.
     constexpr float inf = std::numeric_limits<float>::infinity();
-    for (const std::vector<Vec2>& wild : std::vector<std::vector<Vec2>>{
-             {{0, -inf}, {100, -inf}, {100, inf}, {0, inf}},
-             {{0, 0}, {std::nanf(""), 0}, {100, 100}},
-             {{0, -1e9f}, {100, -1e9f}, {100, 1e9f}, {0, 1e9f}},
-             {{5, 5}, {5, 5}, {5, 5}}}) {
+    for (const std::vector<Vec2>& wild :
+         std::vector<std::vector<Vec2>>{{{0, -inf}, {100, -inf}, {100, inf}, {0, inf}},
+                                        {{0, 0}, {std::nanf(""), 0}, {100, 100}},
+                                        {{0, -1e9f}, {100, -1e9f}, {100, 1e9f}, {0, 1e9f}},
+                                        {{5, 5}, {5, 5}, {5, 5}}}) {
         Covers other;
         other.Add(wild);
         EXPECT_TRUE(other.Empty());

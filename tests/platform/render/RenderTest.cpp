@@ -56,8 +56,8 @@ protected:
     PictureRef ReadOutput() const {
         const int width = display->Viewport().OutputWidth(), height = display->Viewport().OutputHeight();
         std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-        if (SDL_RenderReadPixels(display->GetRenderer().Native(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                                 width * 4) != 0)
+        if (SDL_RenderReadPixels(display->GetRenderer().Native(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                 pixels.data(), width * 4) != 0)
             return nullptr;
         return Picture::FromPixels(width, height, std::move(pixels));
     }
@@ -310,7 +310,8 @@ PictureRef Pattern(int width, int height, uint8_t blue) {
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+            uint8_t* p =
+                &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
             p[0] = static_cast<uint8_t>(x * 7);
             p[1] = static_cast<uint8_t>(y * 5);
             p[2] = blue;
@@ -334,7 +335,8 @@ FoldScene BuildFold(Engine& engine, float foldAngle) {
     stage.AddComponent<Image>().sprite = Pattern(270, 480, 40);
     for (int i = 0; i < 6; ++i) {
         GameObject& sprite = engine.CreateObject("sprite", &stage);
-        sprite.Transform().Place({0, 0}, {150.0f + 160 * static_cast<float>(i), 300.0f + 230 * static_cast<float>(i)},
+        sprite.Transform().Place({0, 0},
+                                 {150.0f + 160 * static_cast<float>(i), 300.0f + 230 * static_cast<float>(i)},
                                  {90.0f + 40 * static_cast<float>(i), 120});
         sprite.AddComponent<Image>().color = Color::FromHex(0xE0A020C0);
     }

@@ -81,8 +81,8 @@ void AddFoldShading(Engine& engine, GameObject& parent, float width, float darke
                          paper.b + (ink.b - paper.b) * shade, 1};
         // Each overlaps the next a little, so no seam of paper shows between them.
         const float overlap = i + 1 < kStrips ? 2.0f : 0.0f;
-        EdgeStrip(engine, "ShadowRampStrip", shading, true, step * static_cast<float>(i), step + overlap).color =
-            tone;
+        EdgeStrip(engine, "ShadowRampStrip", shading, true, step * static_cast<float>(i), step + overlap)
+            .color = tone;
     }
 }
 
