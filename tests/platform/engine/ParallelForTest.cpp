@@ -47,7 +47,9 @@ TEST(ParallelFor, AFailingPieceReachesTheCaller) {
                          threads),
                      std::runtime_error);
         // On one thread the pieces run in order, and none starts after the failure.
-        if (threads == 1) EXPECT_EQ(finished, 3);
+        if (threads == 1) {
+            EXPECT_EQ(finished, 3);
+        }
     }
 }
 
