@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "app/ContentCommand.h"
 #include "drawing/content/ContentPack.h"
@@ -42,20 +43,33 @@ TEST(ContentCheck, ShippedPackCoversTheFirstLevels) {
 
 TEST(ContentCheck, ExitCodes) {
     EXPECT_EQ(RunContentCommand({"check", (DATA / "good").string()}), 0);
-    EXPECT_EQ(RunContentCommand({"check", (DATA / "too_wide").string()}), 1);
-    EXPECT_EQ(RunContentCommand({"check", (DATA / "duplicate_id").string()}), 1);
-    // Latin letters in a Japanese caption are drawn, and so measured, in the wider Latin font.
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(RunContentCommand({"check", (DATA / "latin_in_ja").string()}), 1);
-    const std::string latinInJapanese = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(latinInJapanese.find("after caption (ja) is "), std::string::npos) << latinInJapanese;
-    EXPECT_NE(latinInJapanese.find("the caption label holds 900"), std::string::npos) << latinInJapanese;
-    // The finished picture draws its line 300 units beside the answer line.
-    EXPECT_EQ(RunContentCommand({"check", (DATA / "gap_elsewhere").string()}), 1);
-    // Two stages asking for the same line ten units apart.
-    EXPECT_EQ(RunContentCommand({"check", (DATA / "coinciding").string()}), 1);
     EXPECT_EQ(RunContentCommand({}), 2);
     EXPECT_EQ(RunContentCommand({"verify"}), 2);
+}
+
+// Each failing pack fails for the fault it was made to show, not on some other problem.
+TEST(ContentCheck, FailingPacksNameTheirFault) {
+    struct Case {
+        const char* pack;
+        std::vector<std::string> expected;  // each must be in the report
+    };
+    const Case cases[] = {
+        {"too_wide", {"the answer line drawn beside the target, moved by (200, 0) succeeds, but must fail"}},
+        {"duplicate_id", {"id 1 is already used by"}},
+        // Latin letters in a Japanese caption are drawn, and so measured, in the wider Latin font.
+        {"latin_in_ja", {"after caption (ja) is ", "the caption label holds 900"}},
+        // The finished picture draws its line 300 units beside the answer line.
+        {"gap_elsewhere", {"the finished picture changes along only 0 % of the answer line"}},
+        // Two stages asking for the same line ten units apart.
+        {"coinciding", {"stages 1 and 2 ask for nearly the same stroke in the same place"}},
+    };
+    for (const Case& c : cases) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(RunContentCommand({"check", (DATA / c.pack).string()}), 1) << c.pack;
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        for (const std::string& expected : c.expected)
+            EXPECT_NE(err.find(expected), std::string::npos) << c.pack << ": " << err;
+    }
 }
 
 TEST(ContentCheck, RoomPicturesMustFillTheirRectanglesAndDrawSomething) {
@@ -78,6 +92,54 @@ TEST(ContentCheck, RoomPicturesMustFillTheirRectanglesAndDrawSomething) {
         fs::copy(DATA / "good", pack.Path(), fs::copy_options::recursive);
         fs::copy(ASSETS / "room", pack.Path() / "room", fs::copy_options::recursive);
         if (*c.svg) std::ofstream(pack.Path() / "room" / "items" / "01_rug.svg", std::ios::trunc) << c.svg;
+        ::testing::internal::CaptureStderr();
+        const int code = RunContentCommand({"check", pack.Path().string()});
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, *c.expected ? 1 : 0) << err;
+        EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+    }
+}
+
+// Stage pictures are drawn below the canvas size for speed; what they must show is still
+// seen, down to a small overlay frame, and each fault is still named.
+TEST(ContentCheck, StagePicturesMustCoverTheCanvasAndChangeAlongTheAnswer) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920">)";
+    const std::string background = R"(<rect width="1080" height="1920" fill="#cdeeff"/>)";
+    struct Case {
+        const char* name;
+        std::string before;  // empty keeps the good stage's picture
+        std::string after;
+        std::string frame;  // an overlay frame shown when solved; empty for none
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"good stage with a small overlay frame", "", "", svg + R"(<circle cx="900" cy="300" r="6"/></svg>)",
+         ""},
+        {"finished picture unchanged", "",
+         svg + background + R"(<circle cx="540" cy="500" r="80" fill="#ff6f61"/></svg>)", "",
+         "the finished picture is the same as the unsolved one"},
+        {"background short of the canvas", svg + R"(<rect width="1080" height="1800" fill="#cdeeff"/></svg>)",
+         "", "", "before.svg does not cover the canvas"},
+        {"picture of another size",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="540" height="960"><rect width="540" height="960"/></svg>)",
+         "", "", "before.svg is 540 x 960, not the 1080 x 1920 canvas"},
+        {"empty overlay frame", "", "", svg + "</svg>", "frame.svg draws nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir pack;
+        fs::copy(DATA / "good", pack.Path(), fs::copy_options::recursive);
+        const fs::path stageDir = pack.Path() / "stages" / "001";
+        if (!c.before.empty()) std::ofstream(stageDir / "before.svg", std::ios::trunc) << c.before;
+        if (!c.after.empty()) std::ofstream(stageDir / "after.svg", std::ios::trunc) << c.after;
+        if (!c.frame.empty()) {
+            std::ofstream(stageDir / "frame.svg") << c.frame;
+            std::ifstream in(stageDir / "stage.json");
+            std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            json.insert(json.rfind('}'),
+                        R"(, "animationAfter": {"frames": ["frame.svg"], "frameSeconds": 0.2})");
+            std::ofstream(stageDir / "stage.json", std::ios::trunc) << json;
+        }
         ::testing::internal::CaptureStderr();
         const int code = RunContentCommand({"check", pack.Path().string()});
         const std::string err = ::testing::internal::GetCapturedStderr();
