@@ -62,6 +62,15 @@ TEST(ContentCheck, FailingPacksNameTheirFault) {
         {"gap_elsewhere", {"the finished picture changes along only 0 % of the answer line"}},
         // Two stages asking for the same line ten units apart.
         {"coinciding", {"stages 1 and 2 ask for nearly the same stroke in the same place"}},
+        // A line bowed 60 units over 800 whose width minimum refuses it drawn straight.
+        {"chord_refused",
+         {"the answer's chord (the answer is within a tenth of straight) fails (RectWidth 0.0 outside"}},
+        // A wide smile whose width range holds only its own size.
+        {"scaled_refused",
+         {"the answer line scaled by 0.75 about its centre fails (RectWidth",
+          "the answer line scaled by 1.25 about its centre fails (RectWidth"}},
+        // A ring 320 across inside a band a fingertip to each side, which covers nearly all of it.
+        {"loop_scribbled", {"a scribble of 5 rows over the answer's bounding box succeeds, but must fail"}},
     };
     for (const Case& c : cases) {
         ::testing::internal::CaptureStderr();
@@ -294,6 +303,39 @@ TEST(ContentCheck, StraightenedBulgeOnlyForClearCurves) {
     EXPECT_NEAR(straight[1].x, 790.7f, 1);
     EXPECT_TRUE(StraightenedBulge({{0, 0}, {100, 10}, {200, 0}}).empty());  // hardly bent
     EXPECT_TRUE(StraightenedBulge(Arc({540, 960}, 100, 0, 350)).empty());   // a loop
+}
+
+TEST(ContentCheck, NearlyStraightAndLoopingAnswersAreTold) {
+    struct Case {
+        const char* name;
+        std::vector<Vec2> line;
+        bool nearlyStraight;
+        bool looping;
+    };
+    const Case cases[] = {
+        {"straight", {{0, 0}, {0, 800}}, true, false},
+        {"bowed a tenth of its chord", {{0, 0}, {80, 400}, {0, 800}}, true, false},
+        {"bowed more than a tenth", {{0, 0}, {90, 400}, {0, 800}}, false, false},
+        {"a hook past its end", {{0, 0}, {0, 800}, {100, 800}}, false, false},
+        {"a ring", Arc({540, 960}, 200, 0, 360), false, true},
+        {"a ring a little open", Arc({540, 960}, 200, 0, 320), false, true},
+        {"a half ring", Arc({540, 960}, 200, 0, 180), false, false},
+        {"a figure crossing itself", {{0, 0}, {400, 400}, {400, 0}, {0, 400}}, false, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsNearlyStraight(c.line), c.nearlyStraight) << c.name;
+        EXPECT_EQ(IsClosedOrLooping(c.line), c.looping) << c.name;
+    }
+    const std::vector<Vec2> scaled = ScaledAboutCentre({{100, 100}, {300, 500}}, 1.25f);
+    EXPECT_EQ(scaled.front(), (Vec2{75, 50}));
+    EXPECT_EQ(scaled.back(), (Vec2{325, 550}));
+    // Rows along the longer side, at the middles of equal strips across the shorter.
+    const std::vector<Vec2> scribble = BoxScribble({{0, 0}, {400, 200}}, 4);
+    ASSERT_EQ(scribble.size(), 8u);
+    EXPECT_EQ(scribble[0], (Vec2{0, 25}));
+    EXPECT_EQ(scribble[1], (Vec2{400, 25}));
+    EXPECT_EQ(scribble[2], (Vec2{400, 75}));
+    EXPECT_EQ(scribble[7], (Vec2{0, 175}));
 }
 
 TEST(ContentCheck, CoincidingAnswerLinesAreNamed) {
