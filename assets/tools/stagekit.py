@@ -281,21 +281,116 @@ def extent(points):
     return max(xs) - min(xs), max(ys) - min(ys)
 
 
+# Within a tenth of straight: no point of the answer lies farther from its chord (the
+# segment between its ends) than this share of the chord's length. A player draws such an
+# answer as one straight stroke, so the chord must pass.
+STRAIGHT_SHARE = 0.1
+# A shape drawn a quarter smaller or larger (scaled about the centre of its box) must pass.
+SMALLER, LARGER = 0.75, 1.25
+# A closed or looping answer: its ends lie within this share of its length of each other, or
+# it crosses itself. Its band is this share of the loop's narrower side to each side (so the
+# middle of the loop stays outside), never below the least margin, which still holds the line
+# drawn 20 units off or with a wobble.
+CLOSED_ENDS_SHARE = 0.2
+LOOP_MARGIN_SHARE = 0.15
+LOOP_LEAST_MARGIN = 40
+# A loop narrower than this is held in the reach of its own band (a fingertip each side of
+# the line, and of the line a quarter smaller) nearly to its middle: no band can then tell a
+# scribble over it from the loop, so only wider loops are narrowed and proved against one.
+LEAST_SCRIBBLED_LOOP = 300
+# The smaller and larger copies of a shape are drawn as exactly as the answer; a band this
+# wide round them holds a careful hand's wobble.
+VARIANT_MARGIN = 40
+
+
+def distance_to_segment(p, a, b):
+    ax, ay = a
+    dx, dy = b[0] - ax, b[1] - ay
+    ll = dx * dx + dy * dy
+    t = 0 if ll == 0 else max(0.0, min(1.0, ((p[0] - ax) * dx + (p[1] - ay) * dy) / ll))
+    return math.dist(p, (ax + dx * t, ay + dy * t))
+
+
+def nearly_straight(line):
+    chord = math.dist(line[0], line[-1])
+    return chord > 0 and max(distance_to_segment(p, line[0], line[-1]) for p in line) <= STRAIGHT_SHARE * chord
+
+
+def scaled(line, factor):
+    """LINE scaled by FACTOR about the centre of its bounding box."""
+    xs = [p[0] for p in line]
+    ys = [p[1] for p in line]
+    cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+    return [(cx + (x - cx) * factor, cy + (y - cy) * factor) for x, y in line]
+
+
 def ranges_for(line):
     """Distance: 0.6 L up to 1.8 L joined in quadrature with the tremor's extra, so a
     meandering stroke half as long again and a slow trembling one pass while a scribble
     (three times L) fails on any line longer than about 250. Width and height: from the
-    span of the line without its first and last 15 % (minus a little, and never above the
-    whole span less LOOP_SLACK) up to the answer's plus 160."""
+    least of the span of the line without its first and last 15 % (minus a little, and
+    never above the whole span less LOOP_SLACK), the span of the shape drawn a quarter
+    smaller, and for a nearly straight line the span of its chord (each minus a little),
+    up to the span of the shape drawn a quarter larger, and at least the answer's plus 160."""
     l = length(line)
     w, h = extent(line)
     tw, th = extent(portion(line, SPAN_TRIM, 1 - SPAN_TRIM))
+    cw, ch = extent([line[0], line[-1]]) if nearly_straight(line) else (w, h)
 
-    def side(v, trimmed):
-        return {"min": round(max(0.0, min(trimmed - SPAN_SLACK, v - LOOP_SLACK)), 1), "max": round(v + 160, 1)}
+    def side(v, trimmed, chord):
+        low = min(trimmed - SPAN_SLACK, v - LOOP_SLACK, SMALLER * v - SPAN_SLACK, chord - SPAN_SLACK)
+        return {"min": round(max(0.0, low), 1), "max": round(max(v + 160, LARGER * v + SPAN_SLACK), 1)}
 
     return {"distance": {"min": round(0.6 * l, 1), "max": round(math.hypot(1.8 * l, TREMOR_LENGTH), 1)},
-            "width": side(w, tw), "height": side(h, th)}
+            "width": side(w, tw, cw), "height": side(h, th, ch)}
+
+
+def inside(point, polygon):
+    x, y = point
+    hit = False
+    for (ax, ay), (bx, by) in zip(polygon, polygon[1:] + polygon[:1]):
+        if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+            hit = not hit
+    return hit
+
+
+def closed_or_looping(line):
+    """The ends lie within a fifth of the length of each other, or the line crosses itself."""
+    if len(line) < 3:
+        return False
+    if math.dist(line[0], line[-1]) <= CLOSED_ENDS_SHARE * length(line):
+        return True
+
+    def cross(o, a, b):
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+    for i in range(1, len(line)):
+        for j in range(i + 2, len(line)):
+            a, b, c, d = line[i - 1], line[i], line[j - 1], line[j]
+            d1, d2, d3, d4 = cross(a, b, c), cross(a, b, d), cross(c, d, a), cross(c, d, b)
+            if d1 * d2 < 0 and d3 * d4 < 0:
+                return True
+    return False
+
+
+def correct_area(line, margin):
+    """The band round the answer line, and round the strokes that must pass with it (the
+    shape a quarter smaller or larger, the chord of a nearly straight line) wherever a tenth
+    or more of such a stroke would leave the band. Round a loop the band is narrower, so
+    the middle of the loop stays outside it and a scribble over the loop's box does not pass."""
+    w, h = extent(line)
+    loop = closed_or_looping(line) and min(w, h) >= LEAST_SCRIBBLED_LOOP
+    if loop:
+        margin = min(margin, max(LOOP_LEAST_MARGIN, LOOP_MARGIN_SHARE * min(w, h)))
+    polys = band(line, margin)
+    variants = [scaled(line, SMALLER), scaled(line, LARGER)]
+    if nearly_straight(line):
+        variants.append([line[0], line[-1]])
+    for variant in variants:
+        samples = resample(variant, 60)
+        if sum(any(inside(p, poly) for poly in polys) for p in samples) < 0.9 * len(samples):
+            polys += band(resample(variant, len(line)), VARIANT_MARGIN)
+    return polys
 
 
 # ---- stage writer -------------------------------------------------------------------
@@ -330,7 +425,7 @@ class Stage:
                 "before": {"en": self.captions[0], "ja": self.captions[1]},
                 "after": {"en": self.captions[2], "ja": self.captions[3]},
             },
-            "correctArea": band(self.answer, self.margin),
+            "correctArea": correct_area(self.answer, self.margin),
             "answerLine": [[round(x, 1), round(y, 1)] for x, y in self.answer],
             "ranges": ranges_for(self.answer),
         }

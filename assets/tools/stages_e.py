@@ -692,7 +692,10 @@ def stage69():
     loop = [(hand[0] + 240 * math.cos(math.radians(a)) - 60, 650 + 90 * math.sin(math.radians(a)))
             for a in range(80, 80 + 361, 15)]
     lasso = [hand, (hand[0] - 5, 800)] + loop
-    dense = catmull(lasso)
+    # The player twirls the loop, from its far end round; the rope up from the hand comes with
+    # it in the finished picture.
+    dense = catmull([(hand[0] + 240 * math.cos(math.radians(a)) - 60, 650 + 90 * math.sin(math.radians(a)))
+                     for a in range(0, 361, 15)])
     over = ink_line(smooth_d(lasso), 20) + ink_line(smooth_d(lasso), 10, "#e8c27a")
     over += circle(cx + 190, 882, 24, "#ffd9bd")
     frames = []

@@ -5,6 +5,7 @@
 // Each problem is one line naming the stage or the piece.
 #include "app/ContentCommand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "drawing/content/StageProof.h"
 #include "economy/content/RoomContent.h"
 #include "platform/DataDir.h"
+#include "platform/engine/ParallelFor.h"
 #include "platform/render/Picture.h"
 #include "platform/render/PictureRaster.h"
 #include "platform/render/TextFonts.h"
@@ -37,26 +39,49 @@ constexpr int CANVAS_HEIGHT = 1920;
 constexpr int CAPTION_PIXEL_SIZE = 58;
 constexpr int CAPTION_MAX_WIDTH = 900;
 
-// Share of a coarse grid of pixels that differ between two same-sized pictures.
-double DifferingShare(const RgbaImage& a, const RgbaImage& b) {
+// The scales pictures are drawn at for what is asked of them. How much of a picture is
+// covered or empty shows at a quarter of the canvas; where the finished picture differs
+// from the unsolved one is read along the answer line to a stroke's half width, so the
+// stage pictures are drawn at half the canvas, two units to a pixel.
+constexpr float kCoverScale = 0.25f;
+constexpr float kStagePictureScale = 0.5f;
+
+// A picture drawn at SCALE pixels to the canvas unit.
+struct ScaledImage {
+    RgbaImage pixels;
+    float scale = 1;
+};
+
+// Pixels apart on SCALE's picture that lie CANVAS_STEP units apart on the canvas.
+int GridStep(float canvasStep, float scale) {
+    return std::max(1, static_cast<int>(std::lround(canvasStep * scale)));
+}
+
+// Share of a grid of points 4 canvas units apart that differ between two same-sized pictures.
+double DifferingShare(const ScaledImage& a, const ScaledImage& b) {
+    const int step = GridStep(4, a.scale);
     int differing = 0, total = 0;
-    for (int y = 0; y < a.height; y += 4)
-        for (int x = 0; x < a.width; x += 4, ++total)
-            if (a.PixelAt(x, y) != b.PixelAt(x, y)) ++differing;
+    for (int y = 0; y < a.pixels.height; y += step)
+        for (int x = 0; x < a.pixels.width; x += step, ++total)
+            if (a.pixels.PixelAt(x, y) != b.pixels.PixelAt(x, y)) ++differing;
     return total ? static_cast<double>(differing) / total : 0;
 }
 
 // Whether two same-sized pictures differ at a world point (y up); off the picture they do not.
-bool DifferAt(const RgbaImage& a, const RgbaImage& b, Vec2 world) {
-    const int x = static_cast<int>(world.x), y = static_cast<int>(static_cast<float>(a.height) - world.y);
-    return x >= 0 && x < a.width && y >= 0 && y < a.height && a.PixelAt(x, y) != b.PixelAt(x, y);
+bool DifferAt(const ScaledImage& a, const ScaledImage& b, Vec2 world) {
+    const int x = static_cast<int>(std::floor(world.x * a.scale));
+    const int y = static_cast<int>(std::floor(static_cast<float>(a.pixels.height) - world.y * a.scale));
+    return x >= 0 && x < a.pixels.width && y >= 0 && y < a.pixels.height &&
+           a.pixels.PixelAt(x, y) != b.pixels.PixelAt(x, y);
 }
 
-double OpaqueShare(const RgbaImage& image) {
+// Share of a grid of points 8 canvas units apart where the picture is not transparent.
+double OpaqueShare(const ScaledImage& image) {
+    const int step = GridStep(8, image.scale);
     int opaque = 0, total = 0;
-    for (int y = 0; y < image.height; y += 8)
-        for (int x = 0; x < image.width; x += 8, ++total)
-            if ((image.PixelAt(x, y) & 0xff) != 0) ++opaque;
+    for (int y = 0; y < image.pixels.height; y += step)
+        for (int x = 0; x < image.pixels.width; x += step, ++total)
+            if ((image.pixels.PixelAt(x, y) & 0xff) != 0) ++opaque;
     return total ? static_cast<double>(opaque) / total : 0;
 }
 
@@ -73,6 +98,110 @@ PictureRef ReadPicture(const fs::path& file) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return Picture::FromBytes(bytes.str(), file.string());
+}
+
+// FILE drawn SCALE pixels to the unit of its own size, as the game's rasteriser draws it (a
+// PNG keeps its own size, so its scale is 1); NATURAL is that size.
+std::optional<ScaledImage> RasteriseFile(const fs::path& file, float scale, Vec2& natural, std::string& why) {
+    const PictureRef picture = ReadPicture(file);
+    if (!picture) {
+        why = "cannot be read";
+        return std::nullopt;
+    }
+    natural = picture->NaturalSize();
+    if (natural.x <= 0 || natural.y <= 0) {
+        why = "cannot be decoded";
+        return std::nullopt;
+    }
+    auto image = RasterisePicture(*picture, static_cast<int>(std::ceil(natural.x * scale)),
+                                  static_cast<int>(std::ceil(natural.y * scale)), why);
+    if (!image) return std::nullopt;
+    const float drawnScale = static_cast<float>(image->width) / natural.x;
+    return ScaledImage{std::move(*image), drawnScale};
+}
+
+// A stage picture or overlay frame at SCALE: stage pictures cover the canvas; overlay frames
+// may be mostly transparent. Each problem is added to PROBLEMS.
+std::optional<ScaledImage> CheckPicture(const fs::path& file, bool coversCanvas, float scale,
+                                        std::vector<std::string>& problems) {
+    const std::string name = file.filename().string();
+    Vec2 size;
+    std::string why;
+    auto image = RasteriseFile(file, scale, size, why);
+    // A picture of the wrong size is named for its size, whether or not it could be drawn.
+    if (size.x > 0 && size.y > 0 && (size.x != CANVAS_WIDTH || size.y != CANVAS_HEIGHT)) {
+        problems.push_back(name + " is " + std::to_string(static_cast<int>(size.x)) + " x " +
+                           std::to_string(static_cast<int>(size.y)) + ", not the 1080 x 1920 canvas");
+        return std::nullopt;
+    }
+    if (!image) {
+        problems.push_back(name + " " + why);
+        return std::nullopt;
+    }
+    const double opaque = OpaqueShare(*image);
+    if (coversCanvas ? opaque < 0.99 : opaque == 0)
+        problems.push_back(name + (coversCanvas ? " does not cover the canvas" : " draws nothing"));
+    return image;
+}
+
+// Every problem with STAGE's strokes and pictures, in the order they are reported. It reads
+// only the stage, so several stages are checked at once.
+std::vector<std::string> StageProblems(const ImageSetModel& stage) {
+    std::vector<std::string> problems = ProveStage(stage);
+    const auto before = CheckPicture(stage.SpriteBefore, true, kStagePictureScale, problems);
+    const auto after = CheckPicture(stage.SpriteAfter, true, kStagePictureScale, problems);
+    if (before && after && DifferingShare(*before, *after) == 0)
+        problems.push_back("the finished picture is the same as the unsolved one");
+    if (before && after)
+        if (const std::string why = PictureGapFailure(
+                stage.AnswerLine, [&](Vec2 world) { return DifferAt(*before, *after, world); });
+            !why.empty())
+            problems.push_back(why);
+    for (const auto* animation : {&stage.GifAnimationBefore, &stage.GifAnimationAfter})
+        if (*animation)
+            for (const fs::path& frame : (*animation)->Frames)
+                CheckPicture(frame, false, kCoverScale, problems);
+    return problems;
+}
+
+// The empty room covers the canvas; each piece is drawn in a box of its rectangle's shape.
+std::vector<std::string> RoomProblems(const RoomCatalog& room) {
+    std::vector<std::string> problems;
+    if (room.Empty()) return problems;
+    const std::string backgroundName = room.Background.filename().string();
+    std::string why;
+    Vec2 size;
+    if (const auto background = RasteriseFile(room.Background, kCoverScale, size, why); !background) {
+        problems.push_back(backgroundName + " " + why);
+    } else if (size.x != CANVAS_WIDTH || size.y != CANVAS_HEIGHT || OpaqueShare(*background) < 0.99) {
+        problems.push_back(backgroundName + " does not cover the 1080 x 1920 canvas");
+    }
+    std::vector<const RoomPiece*> pieces;
+    for (const RoomItemModel& item : room.Items) pieces.push_back(&item);
+    for (const RoomDecorationModel& decoration : room.Decorations) pieces.push_back(&decoration);
+    for (const RoomPiece* piece : pieces) {
+        const std::string name = piece->Name + " (" + piece->Picture.filename().string() + ")";
+        const auto image = RasteriseFile(piece->Picture, kCoverScale, size, why);
+        if (!image) {
+            problems.push_back(name + " " + why);
+            continue;
+        }
+        const float aspect = size.x / size.y;
+        if (std::abs(aspect - piece->Size.x / piece->Size.y) > 0.02f * aspect)
+            problems.push_back(name + " is " + std::to_string(static_cast<int>(size.x)) + " x " +
+                               std::to_string(static_cast<int>(size.y)) + ", not the shape of its rectangle");
+        if (OpaqueShare(*image) == 0) problems.push_back(name + " draws nothing");
+    }
+    return problems;
+}
+
+// Why a skin picture does not load the way the game rasterises it or draws nothing; empty when it is sound.
+std::string SkinPictureProblem(const fs::path& file) {
+    std::string why;
+    Vec2 size;
+    const auto image = RasteriseFile(file, kCoverScale, size, why);
+    if (image && OpaqueShare(*image) == 0) why = "draws nothing";
+    return why;
 }
 
 class Checker {
@@ -99,13 +228,40 @@ public:
             std::fprintf(stderr, "content check: caption fonts missing: run scripts/install-deps.sh\n");
             return 1;
         }
-        for (const ImageSetModel& stage : pack.stages.Models()) CheckStage(stage);
-        for (const std::string& problem : CoincidingAnswerLines(pack.stages.Models())) {
+        // Stages, the room and each skin picture are checked at once, each into its own list;
+        // the lists are reported in pack order, so the output never depends on the threads.
+        const std::vector<ImageSetModel>& stages = pack.stages.Models();
+        std::vector<std::vector<std::string>> stageProblems(stages.size());
+        std::vector<std::string> roomProblems;
+        std::vector<std::string> skinProblems(skins.pictureFiles.size());
+        const size_t roomPiece = stages.size(), firstSkinPiece = roomPiece + 1;
+        ParallelFor(firstSkinPiece + skins.pictureFiles.size(), [&](size_t piece) {
+            if (piece < roomPiece)
+                stageProblems[piece] = StageProblems(stages[piece]);
+            else if (piece == roomPiece)
+                roomProblems = RoomProblems(room.room);
+            else
+                skinProblems[piece - firstSkinPiece] =
+                    SkinPictureProblem(skins.pictureFiles[piece - firstSkinPiece]);
+        });
+        for (size_t i = 0; i < stages.size(); ++i) {
+            for (const std::string& problem : stageProblems[i]) Report(stages[i], problem);
+            CheckCaptions(stages[i]);
+        }
+        for (const std::string& problem : CoincidingAnswerLines(stages)) {
             ++_problems;
             std::fprintf(stderr, "content check: %s\n", problem.c_str());
         }
-        CheckRoom(room.room);
-        for (const fs::path& file : skins.pictureFiles) CheckSkinPicture(file);
+        for (const std::string& problem : roomProblems) {
+            ++_problems;
+            std::fprintf(stderr, "content check: room: %s\n", problem.c_str());
+        }
+        for (size_t i = 0; i < skinProblems.size(); ++i)
+            if (!skinProblems[i].empty()) {
+                ++_problems;
+                std::fprintf(stderr, "content check: pen skin picture %s %s\n",
+                             skins.pictureFiles[i].string().c_str(), skinProblems[i].c_str());
+            }
         if (_problems > 0) {
             std::fprintf(stderr, "content check: %d problem(s) in %zu stages, the room and %zu pen skins\n",
                          _problems, pack.stages.Size(), skins.skins.size());
@@ -123,118 +279,11 @@ private:
                      stage.SourceFile.string().c_str(), what.c_str());
     }
 
-    void CheckStage(const ImageSetModel& stage) {
-        for (const std::string& problem : ProveStage(stage)) Report(stage, problem);
-
-        const auto before = CheckPicture(stage, stage.SpriteBefore, true);
-        const auto after = CheckPicture(stage, stage.SpriteAfter, true);
-        if (before && after && DifferingShare(*before, *after) == 0)
-            Report(stage, "the finished picture is the same as the unsolved one");
-        if (before && after)
-            if (const std::string why = PictureGapFailure(
-                    stage.AnswerLine, [&](Vec2 world) { return DifferAt(*before, *after, world); });
-                !why.empty())
-                Report(stage, why);
-        for (const auto* animation : {&stage.GifAnimationBefore, &stage.GifAnimationAfter})
-            if (*animation)
-                for (const fs::path& frame : (*animation)->Frames) CheckPicture(stage, frame, false);
-
+    void CheckCaptions(const ImageSetModel& stage) {
         CheckCaption(stage, "before caption (en)", stage.TelopBefore.En);
         CheckCaption(stage, "before caption (ja)", stage.TelopBefore.Ja);
         CheckCaption(stage, "after caption (en)", stage.TelopAfter.En);
         CheckCaption(stage, "after caption (ja)", stage.TelopAfter.Ja);
-    }
-
-    // Stage pictures cover the canvas; overlay frames may be mostly transparent.
-    std::optional<RgbaImage> CheckPicture(const ImageSetModel& stage, const fs::path& file,
-                                          bool coversCanvas) {
-        const std::string name = file.filename().string();
-        const PictureRef picture = ReadPicture(file);
-        if (!picture) {
-            Report(stage, name + " cannot be read");
-            return std::nullopt;
-        }
-        const Vec2 size = picture->NaturalSize();
-        const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
-        if (width <= 0 || height <= 0) {
-            Report(stage, name + " cannot be decoded");
-            return std::nullopt;
-        }
-        if (width != CANVAS_WIDTH || height != CANVAS_HEIGHT) {
-            Report(stage, name + " is " + std::to_string(width) + " x " + std::to_string(height) +
-                              ", not the 1080 x 1920 canvas");
-            return std::nullopt;
-        }
-        // At scale 1 the game rasterises a full-canvas picture at exactly this size.
-        std::string why;
-        auto image = RasterisePicture(*picture, width, height, why);
-        if (!image) {
-            Report(stage, name + " " + why);
-            return std::nullopt;
-        }
-        const double opaque = OpaqueShare(*image);
-        if (coversCanvas ? opaque < 0.99 : opaque == 0)
-            Report(stage, name + (coversCanvas ? " does not cover the canvas" : " draws nothing"));
-        return image;
-    }
-
-    // The empty room covers the canvas; each piece is drawn in a box of its rectangle's shape.
-    void CheckRoom(const RoomCatalog& room) {
-        if (room.Empty()) return;
-        const std::string backgroundName = room.Background.filename().string();
-        std::string why;
-        if (const auto background = RasteriseFile(room.Background, why); !background) {
-            ReportRoom(backgroundName + " " + why);
-        } else if (background->width != CANVAS_WIDTH || background->height != CANVAS_HEIGHT ||
-                   OpaqueShare(*background) < 0.99) {
-            ReportRoom(backgroundName + " does not cover the 1080 x 1920 canvas");
-        }
-        std::vector<const RoomPiece*> pieces;
-        for (const RoomItemModel& item : room.Items) pieces.push_back(&item);
-        for (const RoomDecorationModel& decoration : room.Decorations) pieces.push_back(&decoration);
-        for (const RoomPiece* piece : pieces) {
-            const std::string name = piece->Name + " (" + piece->Picture.filename().string() + ")";
-            const auto image = RasteriseFile(piece->Picture, why);
-            if (!image) {
-                ReportRoom(name + " " + why);
-                continue;
-            }
-            const float aspect = static_cast<float>(image->width) / static_cast<float>(image->height);
-            if (std::abs(aspect - piece->Size.x / piece->Size.y) > 0.02f * aspect)
-                ReportRoom(name + " is " + std::to_string(image->width) + " x " +
-                           std::to_string(image->height) + ", not the shape of its rectangle");
-            if (OpaqueShare(*image) == 0) ReportRoom(name + " draws nothing");
-        }
-    }
-
-    // FILE at its own size, as the game's rasteriser draws it.
-    static std::optional<RgbaImage> RasteriseFile(const fs::path& file, std::string& why) {
-        const PictureRef picture = ReadPicture(file);
-        if (!picture) {
-            why = "cannot be read";
-            return std::nullopt;
-        }
-        const Vec2 size = picture->NaturalSize();
-        if (size.x <= 0 || size.y <= 0) {
-            why = "cannot be decoded";
-            return std::nullopt;
-        }
-        return RasterisePicture(*picture, static_cast<int>(size.x), static_cast<int>(size.y), why);
-    }
-
-    void ReportRoom(const std::string& what) {
-        ++_problems;
-        std::fprintf(stderr, "content check: room: %s\n", what.c_str());
-    }
-
-    // A skin picture loads the way the game rasterises it and draws something.
-    void CheckSkinPicture(const fs::path& file) {
-        std::string why;
-        const auto image = RasteriseFile(file, why);
-        if (image && OpaqueShare(*image) == 0) why = "draws nothing";
-        if (why.empty()) return;
-        ++_problems;
-        std::fprintf(stderr, "content check: pen skin picture %s %s\n", file.string().c_str(), why.c_str());
     }
 
     // Laid out as the caption label lays it out: bold, Japanese glyphs wherever the Latin font

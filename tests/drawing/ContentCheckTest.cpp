@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "app/ContentCommand.h"
 #include "drawing/content/ContentPack.h"
@@ -42,20 +43,42 @@ TEST(ContentCheck, ShippedPackCoversTheFirstLevels) {
 
 TEST(ContentCheck, ExitCodes) {
     EXPECT_EQ(RunContentCommand({"check", (DATA / "good").string()}), 0);
-    EXPECT_EQ(RunContentCommand({"check", (DATA / "too_wide").string()}), 1);
-    EXPECT_EQ(RunContentCommand({"check", (DATA / "duplicate_id").string()}), 1);
-    // Latin letters in a Japanese caption are drawn, and so measured, in the wider Latin font.
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(RunContentCommand({"check", (DATA / "latin_in_ja").string()}), 1);
-    const std::string latinInJapanese = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(latinInJapanese.find("after caption (ja) is "), std::string::npos) << latinInJapanese;
-    EXPECT_NE(latinInJapanese.find("the caption label holds 900"), std::string::npos) << latinInJapanese;
-    // The finished picture draws its line 300 units beside the answer line.
-    EXPECT_EQ(RunContentCommand({"check", (DATA / "gap_elsewhere").string()}), 1);
-    // Two stages asking for the same line ten units apart.
-    EXPECT_EQ(RunContentCommand({"check", (DATA / "coinciding").string()}), 1);
     EXPECT_EQ(RunContentCommand({}), 2);
     EXPECT_EQ(RunContentCommand({"verify"}), 2);
+}
+
+// Each failing pack fails for the fault it was made to show, not on some other problem.
+TEST(ContentCheck, FailingPacksNameTheirFault) {
+    struct Case {
+        const char* pack;
+        std::vector<std::string> expected;  // each must be in the report
+    };
+    const Case cases[] = {
+        {"too_wide", {"the answer line drawn beside the target, moved by (200, 0) succeeds, but must fail"}},
+        {"duplicate_id", {"id 1 is already used by"}},
+        // Latin letters in a Japanese caption are drawn, and so measured, in the wider Latin font.
+        {"latin_in_ja", {"after caption (ja) is ", "the caption label holds 900"}},
+        // The finished picture draws its line 300 units beside the answer line.
+        {"gap_elsewhere", {"the finished picture changes along only 0 % of the answer line"}},
+        // Two stages asking for the same line ten units apart.
+        {"coinciding", {"stages 1 and 2 ask for nearly the same stroke in the same place"}},
+        // A line bowed 60 units over 800 whose width minimum refuses it drawn straight.
+        {"chord_refused",
+         {"the answer's chord (the answer is within a tenth of straight) fails (RectWidth 0.0 outside"}},
+        // A wide smile whose width range holds only its own size.
+        {"scaled_refused",
+         {"the answer line scaled by 0.75 about its centre fails (RectWidth",
+          "the answer line scaled by 1.25 about its centre fails (RectWidth"}},
+        // A ring 320 across inside a band a fingertip to each side, which covers nearly all of it.
+        {"loop_scribbled", {"a scribble of 5 rows over the answer's bounding box succeeds, but must fail"}},
+    };
+    for (const Case& c : cases) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(RunContentCommand({"check", (DATA / c.pack).string()}), 1) << c.pack;
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        for (const std::string& expected : c.expected)
+            EXPECT_NE(err.find(expected), std::string::npos) << c.pack << ": " << err;
+    }
 }
 
 TEST(ContentCheck, RoomPicturesMustFillTheirRectanglesAndDrawSomething) {
@@ -78,6 +101,54 @@ TEST(ContentCheck, RoomPicturesMustFillTheirRectanglesAndDrawSomething) {
         fs::copy(DATA / "good", pack.Path(), fs::copy_options::recursive);
         fs::copy(ASSETS / "room", pack.Path() / "room", fs::copy_options::recursive);
         if (*c.svg) std::ofstream(pack.Path() / "room" / "items" / "01_rug.svg", std::ios::trunc) << c.svg;
+        ::testing::internal::CaptureStderr();
+        const int code = RunContentCommand({"check", pack.Path().string()});
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, *c.expected ? 1 : 0) << err;
+        EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+    }
+}
+
+// Stage pictures are drawn below the canvas size for speed; what they must show is still
+// seen, down to a small overlay frame, and each fault is still named.
+TEST(ContentCheck, StagePicturesMustCoverTheCanvasAndChangeAlongTheAnswer) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920">)";
+    const std::string background = R"(<rect width="1080" height="1920" fill="#cdeeff"/>)";
+    struct Case {
+        const char* name;
+        std::string before;  // empty keeps the good stage's picture
+        std::string after;
+        std::string frame;  // an overlay frame shown when solved; empty for none
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"good stage with a small overlay frame", "", "", svg + R"(<circle cx="900" cy="300" r="6"/></svg>)",
+         ""},
+        {"finished picture unchanged", "",
+         svg + background + R"(<circle cx="540" cy="500" r="80" fill="#ff6f61"/></svg>)", "",
+         "the finished picture is the same as the unsolved one"},
+        {"background short of the canvas", svg + R"(<rect width="1080" height="1800" fill="#cdeeff"/></svg>)",
+         "", "", "before.svg does not cover the canvas"},
+        {"picture of another size",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="540" height="960"><rect width="540" height="960"/></svg>)",
+         "", "", "before.svg is 540 x 960, not the 1080 x 1920 canvas"},
+        {"empty overlay frame", "", "", svg + "</svg>", "frame.svg draws nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir pack;
+        fs::copy(DATA / "good", pack.Path(), fs::copy_options::recursive);
+        const fs::path stageDir = pack.Path() / "stages" / "001";
+        if (!c.before.empty()) std::ofstream(stageDir / "before.svg", std::ios::trunc) << c.before;
+        if (!c.after.empty()) std::ofstream(stageDir / "after.svg", std::ios::trunc) << c.after;
+        if (!c.frame.empty()) {
+            std::ofstream(stageDir / "frame.svg") << c.frame;
+            std::ifstream in(stageDir / "stage.json");
+            std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            json.insert(json.rfind('}'),
+                        R"(, "animationAfter": {"frames": ["frame.svg"], "frameSeconds": 0.2})");
+            std::ofstream(stageDir / "stage.json", std::ios::trunc) << json;
+        }
         ::testing::internal::CaptureStderr();
         const int code = RunContentCommand({"check", pack.Path().string()});
         const std::string err = ::testing::internal::GetCapturedStderr();
@@ -232,6 +303,39 @@ TEST(ContentCheck, StraightenedBulgeOnlyForClearCurves) {
     EXPECT_NEAR(straight[1].x, 790.7f, 1);
     EXPECT_TRUE(StraightenedBulge({{0, 0}, {100, 10}, {200, 0}}).empty());  // hardly bent
     EXPECT_TRUE(StraightenedBulge(Arc({540, 960}, 100, 0, 350)).empty());   // a loop
+}
+
+TEST(ContentCheck, NearlyStraightAndLoopingAnswersAreTold) {
+    struct Case {
+        const char* name;
+        std::vector<Vec2> line;
+        bool nearlyStraight;
+        bool looping;
+    };
+    const Case cases[] = {
+        {"straight", {{0, 0}, {0, 800}}, true, false},
+        {"bowed a tenth of its chord", {{0, 0}, {80, 400}, {0, 800}}, true, false},
+        {"bowed more than a tenth", {{0, 0}, {90, 400}, {0, 800}}, false, false},
+        {"a hook past its end", {{0, 0}, {0, 800}, {100, 800}}, false, false},
+        {"a ring", Arc({540, 960}, 200, 0, 360), false, true},
+        {"a ring a little open", Arc({540, 960}, 200, 0, 320), false, true},
+        {"a half ring", Arc({540, 960}, 200, 0, 180), false, false},
+        {"a figure crossing itself", {{0, 0}, {400, 400}, {400, 0}, {0, 400}}, false, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsNearlyStraight(c.line), c.nearlyStraight) << c.name;
+        EXPECT_EQ(IsClosedOrLooping(c.line), c.looping) << c.name;
+    }
+    const std::vector<Vec2> scaled = ScaledAboutCentre({{100, 100}, {300, 500}}, 1.25f);
+    EXPECT_EQ(scaled.front(), (Vec2{75, 50}));
+    EXPECT_EQ(scaled.back(), (Vec2{325, 550}));
+    // Rows along the longer side, at the middles of equal strips across the shorter.
+    const std::vector<Vec2> scribble = BoxScribble({{0, 0}, {400, 200}}, 4);
+    ASSERT_EQ(scribble.size(), 8u);
+    EXPECT_EQ(scribble[0], (Vec2{0, 25}));
+    EXPECT_EQ(scribble[1], (Vec2{400, 25}));
+    EXPECT_EQ(scribble[2], (Vec2{400, 75}));
+    EXPECT_EQ(scribble[7], (Vec2{0, 175}));
 }
 
 TEST(ContentCheck, CoincidingAnswerLinesAreNamed) {

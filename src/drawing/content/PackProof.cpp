@@ -15,13 +15,6 @@ constexpr float kStep = 5;
 // Two answer lines this close on average are one stroke: a player's strokes wander more.
 constexpr float kCoincidingDistance = 30;
 
-float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
-    const Vec2 ab = b - a;
-    const float lengthSquared = Vec2::Dot(ab, ab);
-    const float t = lengthSquared > 0 ? std::clamp(Vec2::Dot(p - a, ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
-    return Vec2::Distance(p, a + ab * t);
-}
-
 float DistanceToLine(Vec2 p, const std::vector<Vec2>& line) {
     if (line.size() == 1) return Vec2::Distance(p, line[0]);
     float nearest = std::numeric_limits<float>::infinity();

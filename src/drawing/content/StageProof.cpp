@@ -20,6 +20,16 @@ constexpr float kTremorAmplitude = 4;
 constexpr float kBesideDistance = 200;
 // "Far from the target".
 constexpr float kAwayDistance = 300;
+// The same shape drawn a quarter smaller or larger.
+constexpr float kSmallerShape = 0.75f;
+constexpr float kLargerShape = 1.25f;
+// A scribble over a loop's box runs to and fro at least this often, and never more than
+// a careless hand would.
+constexpr int kLeastScribbleRows = 3;
+constexpr int kMostScribbleRows = 12;
+// A loop narrower than this lies within a fingertip's reach of its own line, and of the line
+// a quarter smaller, nearly to its middle; no correct area can tell a scribble over it from it.
+constexpr float kLeastScribbledLoop = 300;
 
 std::string Fixed(float value, int decimals = 1) {
     if (value == 0) value = 0;  // no "-0" in messages
@@ -130,6 +140,12 @@ std::vector<std::string> ProveStage(const ImageSetModel& stage, float correctRat
                 TremblingStrokeAlong(answer, kSlowStrokeSeconds, kTremorAmplitude));
     mustSucceed("the answer line drawn half as long again, meandering", dense(Meandering(answer, 1.5f, 250)));
     mustSucceed("the answer line stopping a tenth short of each end", dense(Portion(answer, 0.1f, 0.9f)));
+    if (IsNearlyStraight(answer))
+        mustSucceed("the answer's chord (the answer is within a tenth of straight)",
+                    dense({answer.front(), answer.back()}));
+    for (float factor : {kSmallerShape, kLargerShape})
+        if (const std::vector<Vec2> scaled = ScaledAboutCentre(answer, factor); OnCanvas(scaled))
+            mustSucceed("the answer line scaled by " + Fixed(factor, 2) + " about its centre", dense(scaled));
 
     mustFail("a tap at the start of the answer line", SyntheticStroke{{}, answer.front(), answer.front()});
     mustFail("a dab over the middle third of the answer line", dense(Portion(answer, 0.33f, 0.66f)));
@@ -145,6 +161,16 @@ std::vector<std::string> ProveStage(const ImageSetModel& stage, float correctRat
     mustFail("a stroke back and forth over the middle half of the answer line", dense(middle));
     if (const std::vector<Vec2> straight = StraightenedBulge(answer); !straight.empty())
         mustFail("a straight line across the curve of the answer line", dense(straight));
+    if (const Vec2 box = BoxSize(answer);
+        IsClosedOrLooping(answer) && std::min(box.x, box.y) >= kLeastScribbledLoop) {
+        // The densest zigzag the distance range lets through, so it is not refused on length alone.
+        int rows = kLeastScribbleRows;
+        while (rows < kMostScribbleRows &&
+               PolylineLength(BoxScribble(answer, rows + 1)) <= stage.DistanceRange.Max)
+            ++rows;
+        mustFail("a scribble of " + std::to_string(rows) + " rows over the answer's bounding box",
+                 dense(BoxScribble(answer, rows)));
+    }
 
     int besideTried = 0;
     const Vec2 sideways = Sideways(answer);

@@ -1,9 +1,10 @@
 // Proves a stage playable without a window: synthetic strokes go through the same
 // measurement and judgement as a finger's, and must come out as a player would expect.
 // The answer line and careful variants of it (backwards, a little off, wobbly, trembling,
-// a little short or longer) must succeed; a tap, a dab, a scribble, a stroke over only
-// the middle, a straight line for a curve and the right shape beside or away from the
-// target must fail.
+// a little short or longer, the same shape a quarter smaller or larger, and the straight
+// chord of a nearly straight answer) must succeed; a tap, a dab, a scribble, a stroke over
+// only the middle, a straight line for a curve, a zigzag over a loop's box and the right
+// shape beside or away from the target must fail.
 #pragma once
 
 #include <string>

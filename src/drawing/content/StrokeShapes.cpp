@@ -6,6 +6,40 @@
 #include <numbers>
 
 namespace pn {
+namespace {
+
+// Share of its length by which a closed answer's ends may lie apart.
+constexpr float kClosedEndsShare = 0.2f;
+// Share of the chord by which a nearly straight answer may stray from it.
+constexpr float kNearlyStraightShare = 0.1f;
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// Whether segments AB and CD cross at a point inside both.
+bool SegmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    const float d1 = Cross(b - a, c - a), d2 = Cross(b - a, d - a);
+    const float d3 = Cross(d - c, a - c), d4 = Cross(d - c, b - c);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+void Bounds(const std::vector<Vec2>& line, Vec2& low, Vec2& high) {
+    low = high = line.empty() ? Vec2{} : line.front();
+    for (Vec2 p : line) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+}
+
+}  // namespace
+
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float lengthSquared = Vec2::Dot(ab, ab);
+    const float t = lengthSquared > 0 ? std::clamp(Vec2::Dot(p - a, ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+    return Vec2::Distance(p, a + ab * t);
+}
 
 float PolylineLength(const std::vector<Vec2>& line) {
     float length = 0;
@@ -97,6 +131,67 @@ std::vector<Vec2> StraightenedBulge(const std::vector<Vec2>& line) {
     if (std::abs(farthest) < 0.25f * chordLength) return {};
     const Vec2 halfway = normal * (farthest / 2);
     return {start + halfway, end + halfway};
+}
+
+}  // namespace pn
+
+namespace pn {
+
+float DeviationFromChord(const std::vector<Vec2>& line) {
+    if (line.empty()) return 0;
+    float farthest = 0;
+    for (Vec2 p : line) farthest = std::max(farthest, DistanceToSegment(p, line.front(), line.back()));
+    return farthest;
+}
+
+bool IsNearlyStraight(const std::vector<Vec2>& line) {
+    if (line.size() < 2) return false;
+    const float chord = Vec2::Distance(line.front(), line.back());
+    return chord > 0 && DeviationFromChord(line) <= kNearlyStraightShare * chord;
+}
+
+Vec2 BoxSize(const std::vector<Vec2>& line) {
+    Vec2 low, high;
+    Bounds(line, low, high);
+    return high - low;
+}
+
+Vec2 BoxCentre(const std::vector<Vec2>& line) {
+    Vec2 low, high;
+    Bounds(line, low, high);
+    return (low + high) * 0.5f;
+}
+
+std::vector<Vec2> ScaledAboutCentre(const std::vector<Vec2>& line, float factor) {
+    const Vec2 centre = BoxCentre(line);
+    std::vector<Vec2> out;
+    out.reserve(line.size());
+    for (Vec2 p : line) out.push_back(centre + (p - centre) * factor);
+    return out;
+}
+
+bool IsClosedOrLooping(const std::vector<Vec2>& line) {
+    if (line.size() < 3) return false;
+    if (Vec2::Distance(line.front(), line.back()) <= kClosedEndsShare * PolylineLength(line)) return true;
+    for (size_t i = 1; i < line.size(); ++i)
+        for (size_t j = i + 2; j < line.size(); ++j)
+            if (SegmentsCross(line[i - 1], line[i], line[j - 1], line[j])) return true;
+    return false;
+}
+
+std::vector<Vec2> BoxScribble(const std::vector<Vec2>& line, int rows) {
+    Vec2 low, high;
+    Bounds(line, low, high);
+    const bool wide = high.x - low.x >= high.y - low.y;
+    std::vector<Vec2> out;
+    for (int row = 0; row < rows; ++row) {
+        const float across = (static_cast<float>(row) + 0.5f) / static_cast<float>(std::max(rows, 1));
+        const bool forwards = row % 2 == 0;
+        for (const float along : {forwards ? 0.0f : 1.0f, forwards ? 1.0f : 0.0f})
+            out.push_back(wide ? Vec2{low.x + along * (high.x - low.x), low.y + across * (high.y - low.y)}
+                               : Vec2{low.x + across * (high.x - low.x), low.y + along * (high.y - low.y)});
+    }
+    return out;
 }
 
 }  // namespace pn

@@ -10,6 +10,9 @@
 
 namespace pn {
 
+// Distance from P to the segment AB.
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b);
+
 float PolylineLength(const std::vector<Vec2>& line);
 
 // The point a fraction T (0..1) of the way along LINE by length.
@@ -40,5 +43,29 @@ Vec2 TremorAt(float seconds, float amplitude);
 // halfway towards the farthest bulge. Empty when LINE has no clear bulge: its farthest
 // point is nearer its chord than a quarter of the chord's length, or the chord is short.
 std::vector<Vec2> StraightenedBulge(const std::vector<Vec2>& line);
+
+// The farthest any point of LINE lies from its chord (the segment between its ends).
+float DeviationFromChord(const std::vector<Vec2>& line);
+
+// Within a tenth of straight: LINE's farthest point lies no more than a tenth of the chord's
+// length from the chord. A player draws such an answer as a straight stroke.
+bool IsNearlyStraight(const std::vector<Vec2>& line);
+
+// The width and height of LINE's bounding box.
+Vec2 BoxSize(const std::vector<Vec2>& line);
+
+// The centre of LINE's bounding box.
+Vec2 BoxCentre(const std::vector<Vec2>& line);
+
+// LINE scaled by FACTOR about the centre of its bounding box: the same shape drawn smaller or larger.
+std::vector<Vec2> ScaledAboutCentre(const std::vector<Vec2>& line, float factor);
+
+// Closed or looping: LINE's ends lie within a fifth of its length of each other, or the
+// line crosses itself.
+bool IsClosedOrLooping(const std::vector<Vec2>& line);
+
+// A zigzag scribbled over LINE's bounding box: ROWS strokes along its longer side, at the
+// middles of equal strips across the shorter one, each joined to the next at the box's edge.
+std::vector<Vec2> BoxScribble(const std::vector<Vec2>& line, int rows);
 
 }  // namespace pn

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/log/Log.h"
+#include "platform/render/SvgSize.h"
 
 namespace pn {
 namespace {
@@ -81,6 +82,9 @@ PictureRef Picture::FromPixels(int width, int height, std::vector<uint8_t> rgba,
 Vec2 Picture::NaturalSize() const {
     if (_naturalSize) return *_naturalSize;
     _naturalSize = Vec2{};
+    // An SVG that states its size plainly need not be drawn to learn it.
+    if (_format == Format::Svg)
+        if (const std::optional<Vec2> declared = DeclaredSvgSize(_bytes)) return *(_naturalSize = declared);
     SDL_RWops* rw = SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size()));
     if (!rw) return *_naturalSize;
     if (SDL_Surface* surface = IMG_Load_RW(rw, 1)) {
