@@ -397,7 +397,7 @@ def correct_area(line, margin):
 
 class Stage:
     def __init__(self, sid, captions, answer, background, body, under="", over="", guide=True, margin=85,
-                 answer_points=14, anim_before=None, anim_after=None, after_extra=""):
+                 answer_points=14, anim_before=None, anim_after=None, after_extra="", before_extra=""):
         self.sid = sid
         self.captions = captions
         self.answer = resample(answer, answer_points)
@@ -405,6 +405,7 @@ class Stage:
         self.body = body
         self.under = under
         self.over = over + after_extra
+        self.before_extra = before_extra  # drawn on the unsolved picture only: what solving takes away
         self.guide = guide
         self.margin = margin
         self.anim_before = anim_before  # (frames as svg bodies, seconds per frame)
@@ -415,7 +416,7 @@ class Stage:
         os.makedirs(folder, exist_ok=True)
         defs, bg = self.background
         with open(os.path.join(folder, "before.svg"), "w") as f:
-            f.write(svg_doc(defs, bg + self.body))
+            f.write(svg_doc(defs, bg + self.body + self.before_extra))
         with open(os.path.join(folder, "after.svg"), "w") as f:
             f.write(svg_doc(defs, bg + self.under + self.body + self.over))
         data = {

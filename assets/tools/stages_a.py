@@ -50,12 +50,13 @@ def stage2():
     # ribbon where the stick meets the candy
     over = path("M540 975 C490 935 460 985 495 1005 Z", "#7ad3ff", 8) + \
         path("M540 975 C590 935 620 985 585 1005 Z", "#7ad3ff", 8) + circle(540, 978, 16, "#7ad3ff", 8)
-    # Held at a tilt, so its stick is a slanting stroke of its own.
-    tilt = dict(degrees=20, centre=(540, 1100))
+    # Upright, with its shadow straight below: the stick a player draws first is straight down.
+    # Left of the middle, so its stick is not the kite's tail, the umbrella's handle or the bell rope.
+    left = dict(dx=-200)
     return Stage(2, ("Give the lollipop a stick!", "キャンディに棒をつけよう！", "Sweet! Time for a treat.",
-                     "あまーい！いただきます！"), moved(stick, **tilt), (defs, b),
-                 shadow(470, 1440, 130) + transformed(body, **tilt), under=transformed(under, **tilt),
-                 over=transformed(over, **tilt))
+                     "あまーい！いただきます！"), moved(stick, **left), (defs, b),
+                 transformed(shadow(540, 1440, 130) + body, **left), under=transformed(under, **left),
+                 over=transformed(over, **left))
 
 
 def kitchen(seed, wall_top="#ffe7cf", wall_bottom="#fff6ea", table="#d99a66", table_dark="#b8784a", window=True):

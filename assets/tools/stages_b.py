@@ -194,13 +194,23 @@ def stage15():
     for x in range(560, 840, 40):
         body += ink_line("M%d 1230 L%d 1385" % (x + 10, x + (x - 690) * 0.3 // 1 + 10), 6, "#d9a520")
     body += rect(590, 1140, 200, 50, "#ff6f61", 16)
-    # little dust pile beside the broom
-    body += ellipse(330, 1390, 100, 26, "#c9b9a6", 0) + circle(300, 1375, 12, "#b6a38d", 0) + circle(350, 1370,
-                                                                                                    9, "#b6a38d", 0)
-    handle = [(690, 1140), (600, 900), (500, 640)]
-    under = tube(path_d([handle[0], handle[-1]]), "#c8874f", 26)
+    # The socket the handle goes in, open on top: the handle stands straight up out of it.
+    body += rect(665, 1105, 50, 45, "#ff6f61", 10) + ellipse(690, 1108, 17, 7, INK, 0)
+    # The dust pile beside the broom: swept away once the broom can sweep.
+    dust = ellipse(330, 1390, 100, 26, "#c9b9a6", 0) + circle(300, 1375, 12, "#b6a38d", 0) + \
+        circle(350, 1370, 9, "#b6a38d", 0)
+    for i, (x, y) in enumerate(((250, 1310), (330, 1290), (410, 1320))):
+        dust += ink_line("M%d %d q-10 -18 0 -36" % (x, y), 7, "#b6a38d", 'stroke-opacity="0.7"')
+    handle = [(690, 1110), (690, 600)]
+    under = tube(path_d(handle), "#c8874f", 26) + circle(690, 600, 20, "#ff6f61", 8)
+    shine_floor = sparkle(300, 1360, 36, "#ffffff") + sparkle(390, 1320, 22, "#ffffff") + \
+        sparkle(240, 1300, 18, "#ffffff")
+    # Left of the cactus arm's and the mast's places, so the strokes differ.
+    left = dict(dx=-230)
+    body, under, handle = transformed(body, **left), transformed(under, **left), moved(handle, **left)
     return Stage(15, ("Give the broom a handle!", "ほうきに柄をつけよう！", "Sweep sweep, all clean!",
-                      "ピカピカにおそうじ！"), handle, (defs, b), body, under=under, guide=False)
+                      "ピカピカにおそうじ！"), handle, (defs, b), body, under=under, guide=False,
+                 before_extra=dust, after_extra=shine_floor)
 
 
 def stage16():
@@ -210,13 +220,28 @@ def stage16():
                                                           "600 C880 680 700 660 720 560 C620 540 640 430 720 420 Z",
                                                           "#6fd46a")
     body += path("M160 560 C400 540 640 540 800 580 L800 630 C640 590 400 590 160 610 Z", "#a2703f")
-    body += ink_line("M440 585 L440 1195", 9)
-    body += rect(400, 1190, 280, 40, "#ff6f61", 14)
     body += ellipse(190, 585, 34, 26, "#6fd46a")
-    rope = [(640, 585), (640, 1190)]
-    over = ink_line(path_d(rope), 9)
+    # Both ropes hang from a ring on the branch and end at a ring on the seat; the right
+    # pair of rings waits for its rope.
+    seat = rect(400, 1190, 280, 40, "#ff6f61", 14)
+    rings = "".join(circle(x, y, 16, "#ffd23f", 8) for x in (440, 640) for y in (592, 1186))
+    left_rope = ink_line("M440 592 L440 1186", 9)
+    rope = [(640, 600), (640, 1180)]
+    # Finished, a rider swings on it: motion lines trail the seat and its shadow on the grass
+    # has moved with it.
+    kid = circle(540, 1080, 62, "#ffd9bd") + path("M478 1070 C470 1000 610 990 604 1070 C580 1030 500 1030 478 1070 Z",
+                                                  "#6b3f22", 8)
+    kid += eye(518, 1086, 9) + eye(562, 1086, 9) + ink_line("M524 1112 Q540 1124 556 1112", 6)
+    kid += path("M480 1190 L490 1140 C500 1125 580 1125 590 1140 L600 1190 Z", "#7ad3ff")
+    kid += ink_line("M488 1150 L446 1120 M592 1150 L634 1120", 16, "#ffd9bd")
+    kid += ink_line("M500 1215 L470 1290 M580 1215 L610 1290", 24, "#5b6bd6")
+    motion = "".join(ink_line("M%d %d Q%d %d %d %d" % (x, y, x - 60, y + 30, x - 130, y + 10), 8, "#ffffff",
+                              'stroke-opacity="0.9"') for x, y in ((390, 1200), (380, 1260), (400, 1130)))
+    motion += "".join(ink_line("M%d %d Q%d %d %d %d" % (x, y, x + 50, y - 20, x + 90, y - 70), 8, "#ffffff",
+                               'stroke-opacity="0.9"') for x, y in ((700, 1180), (710, 1110)))
     return Stage(16, ("Tie the other swing rope!", "ブランコのロープをつなごう！", "Wheee! Swing high!",
-                      "びゅーん！たのしいね！"), rope, (defs, b), body, over=over, guide=False)
+                      "びゅーん！たのしいね！"), rope, (defs, b), body + left_rope + seat + rings,
+                 over=ink_line(path_d(rope), 9) + rings, after_extra=motion + kid, guide=False)
 
 
 STAGES = [stage9, stage10, stage11, stage12, stage13, stage14, stage15, stage16]

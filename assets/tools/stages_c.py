@@ -107,16 +107,15 @@ def stage20():
         body += circle(x, y, 16, "#ff3d5a", 0)
     body += circle(470, 650, 30, "#ff3d5a", 8) + ink_line("M470 622 Q480 590 505 580", 6)
     body += shine(405, 900, 12, 70, -8, 0.6)
-    # The spoon's bowl dipped in the cream, tilted the way its handle leaves it, with the
-    # stub of its neck: one stroke up and out finishes it.
+    # The spoon's bowl stands upright in the cream with the stub of its neck: the handle
+    # goes straight up out of the glass.
     defs += linear("steel", [(0, "#f4f7fb"), (1, "#aeb9c7")], 0, 0, 1, 1)
-    body += ellipse(628, 700, 50, 72, "url(#steel)", 10, 'transform="rotate(35 628 700)"')
-    body += ellipse(618, 712, 26, 42, "#ffffff", 0, 'fill-opacity="0.6" transform="rotate(35 618 712)"')
-    body += tube("M664 648 L676 632", "#cfd8e3", 26)
-    handle = [(672, 638), (760, 512), (850, 386)]
+    body += ellipse(640, 712, 50, 72, "url(#steel)", 10)
+    body += ellipse(628, 700, 22, 40, "#ffffff", 0, 'fill-opacity="0.6"')
+    body += tube("M640 642 L640 626", "#cfd8e3", 26)
+    handle = [(640, 630), (640, 380)]
     under = ""
-    over = tube(path_d([handle[0], handle[-1]]), "#cfd8e3", 28) + \
-        ellipse(850, 386, 26, 26, "#cfd8e3", 10)
+    over = tube(path_d(handle), "#cfd8e3", 28) + ellipse(640, 380, 26, 26, "#cfd8e3", 10)
     return Stage(20, ("Give the spoon a handle!", "スプーンに持ち手をつけよう！", "Yum, parfait time!",
                       "パフェいただきます！"), handle, (defs, b), body, under=under, over=over, guide=False)
 
@@ -153,18 +152,22 @@ def stage22():
     defs, b = sky(22, "#ffd6e6", "#fff4f8", False)
     b += cloud(820, 1400, 1.2) + cloud(240, 1320, 0.9)
     body = shadow(540, 1380, 180, 24, 0.12)
+    # The far wing, raised behind the back: the near one, missing, is its twin in front.
+    far = [(640, 800), (580, 700), (510, 610), (470, 615), (470, 690), (520, 780), (590, 830)]
+    body += path(smooth_d(far, True), "#3f9ae0", 10)
+    body += ink_line("M495 640 Q540 690 570 770 M485 690 Q520 730 545 790", 6)
     body += poly([(330, 1040), (230, 980), (250, 1090)], "#5cb8ff")
     body += circle(540, 1000, 230, "#5cb8ff") + ellipse(580, 1090, 140, 110, "#cfeaff", 0)
     body += eye(640, 920, 18) + blush(690, 990, 28, 16)
     body += poly([(755, 960), (835, 990), (755, 1020)], "#ffb12e", 8)
     body += path("M520 780 C500 720 540 700 560 770 C570 710 620 720 590 785 Z", "#ff8fb3", 8)
-    wing = [(500, 900), (430, 830), (330, 770), (300, 800), (330, 880), (400, 960), (500, 1000)]
+    wing = [(500, 905), (440, 860), (370, 815), (332, 830), (342, 890), (410, 950), (500, 985)]
     dense = catmull(wing)
     over = path(smooth_d(wing, True), "#8fd0ff", 10)
-    for (x0, y0), (x1, y1) in (((350, 810), (470, 930)), ((340, 870), (450, 960))):
+    for (x0, y0), (x1, y1) in (((365, 840), (470, 930)), ((355, 890), (450, 960))):
         over += ink_line("M%d %d Q%d %d %d %d" % (x0, y0, (x0 + x1) / 2 + 15, (y0 + y1) / 2 - 25, x1, y1), 6)
     return Stage(22, ("Give the bird a wing!", "小鳥につばさをかこう！", "Flap flap, up it goes!",
-                      "パタパタ、とべたね！"), dense, (defs, b), body, over=over, guide=False)
+                      "パタパタ、とべたね！"), dense, (defs, b), body, over=over, guide=False, margin=110)
 
 
 def stage23():
@@ -234,12 +237,13 @@ def stage25():
     body += ellipse(280, 1140, 56, 42, "#ff8fb3") + ellipse(265, 1140, 9, 15, INK, 0) + ellipse(295, 1140, 9, 15,
                                                                                                INK, 0)
     body += eye(310, 1050, 13) + eye(390, 1050, 13) + blush(400, 1110, 22, 13)
-    tail = [(775, 1150), (840, 1110), (880, 1050), (850, 990), (800, 1000), (805, 1060), (870, 1080),
-            (930, 1040)]
+    # A small curl: drawn bigger it still reads and passes.
+    tail = [(775, 1160), (830, 1140), (860, 1100), (840, 1065), (810, 1080), (825, 1120), (875, 1125),
+            (915, 1095), (945, 1045)]
     dense = catmull(tail)
     over = ink_line(smooth_d(tail), 30) + ink_line(smooth_d(tail), 12, "#ffb3c7")
     return Stage(25, ("Give the piggy a curly tail!", "ぶたさんにくるりんしっぽ！", "Oink oink, so cute!",
-                      "ブーブー、かわいい！"), dense, (defs, b), body, under="", over=over, guide=False)
+                      "ブーブー、かわいい！"), dense, (defs, b), body, under="", over=over, guide=False, margin=100)
 
 
 STAGES = [stage17, stage18, stage19, stage20, stage21, stage22, stage23, stage24, stage25]

@@ -74,18 +74,19 @@ def stage27():
     body += circle(540, 700, 70, "#bfe6ff", 8) + ink_line("M540 630 L540 770 M470 700 L610 700", 6, "#ffffff")
     body += rect(585, 1410, 210, 10, "#c49a70", 4, 0)
     # the plate and the keyhole; the lever is what is missing
-    body += rect(690, 890, 64, 170, "url(#gold)", 30)
-    body += circle(722, 930, 20, "#c8902a", 6)
-    body += circle(722, 1012, 10, INK, 0) + poly([(716, 1014), (728, 1014), (732, 1040), (712, 1040)], INK, 0)
+    body += rect(690, 940, 64, 170, "url(#gold)", 30)
+    body += circle(722, 980, 20, "#c8902a", 6)
+    body += circle(722, 1062, 10, INK, 0) + poly([(716, 1064), (728, 1064), (732, 1090), (712, 1090)], INK, 0)
     # a welcome mat and a little plant
     body += ellipse(540, 1470, 260, 36, "#9ee07a") + ellipse(540, 1470, 200, 22, "#c6f0a8", 0)
     body += poly([(880, 1390), (900, 1280), (990, 1280), (1010, 1390)], "#6fb7ff")
     body += path("M945 1280 C880 1200 900 1140 930 1190 C930 1100 990 1110 960 1200 C1010 1150 1030 1220 945 1280 Z",
                  "#6fd46a", 8)
-    lever = [(722, 930), (452, 930)]
-    over = rect(430, 910, 310, 44, "url(#gold)", 22) + circle(722, 930, 26, "url(#gold)", 8) + \
-        shine(560, 922, 80, 7, 0, 0.7)
-    over += sparkle(420, 860, 26, "#fff6b0") + sparkle(790, 840, 18, "#fff6b0")
+    # A short lever, as door levers are: one that reaches further still passes.
+    lever = [(760, 980), (520, 980)]
+    over = rect(520, 960, 220, 44, "url(#gold)", 22) + circle(722, 980, 26, "url(#gold)", 8) + \
+        shine(560, 972, 80, 7, 0, 0.7)
+    over += sparkle(500, 860, 26, "#fff6b0") + sparkle(790, 840, 18, "#fff6b0")
     return Stage(27, ("Give the door a handle!", "ドアに取っ手をつけよう！", "Knock knock! Come on in.",
                       "トントン、どうぞ入って！"), lever, (defs, b), body, over=over, guide=False)
 
@@ -107,11 +108,17 @@ def stage28():
     body += ellipse(540, 1030, 34, 28, "#ffb59a", 8)
     # squinting eyes behind the lenses, the lenses and their arms
     body += ink_line("M280 935 Q320 915 360 935 M720 935 Q760 915 800 935", 9)
-    for cx in (320, 760):
-        body += circle(cx, 935, 115, "#eaf6ff", 14, 'fill-opacity="0.55"')
-    bridge = [(435, 928), (470, 885), (540, 862), (610, 885), (645, 928)]
+    # Bold red rims with a hinge knob on the inner edge of each: the gap between them, over
+    # the nose, is plainly what is missing.
+    for cx, knob in ((320, 432), (760, 648)):
+        body += circle(cx, 935, 115, "#eaf6ff", 0, 'fill-opacity="0.55"')
+        body += '<circle cx="%d" cy="935" r="115" fill="none" stroke="#c0392b" stroke-width="22"/>' % cx
+        body += circle(knob, 935, 16, "#c0392b", 8)
+    # A low arch: straight across or gently bowed, both read as the bridge.
+    # It runs from one hinge knob's far side to the other's, so rim to rim passes.
+    bridge = [(400, 935), (490, 918), (540, 912), (590, 918), (680, 935)]
     dense = catmull(bridge)
-    over = ink_line(smooth_d(bridge), 14)
+    over = ink_line(smooth_d(bridge), 30) + ink_line(smooth_d(bridge), 14, "#c0392b")
     over += circle(320, 935, 103, "#eaf6ff", 0) + circle(760, 935, 103, "#eaf6ff", 0)
     over += eye(335, 940, 22) + eye(745, 940, 22)
     over += shine(275, 890, 16, 34, -40, 0.8) + shine(715, 890, 16, 34, -40, 0.8)
@@ -186,7 +193,8 @@ def stage30():
         dy = k * 60
         frames.append(bubbles([(900, 900 - dy, 26), (950, 760 - dy, 18), (880, 640 - dy, 14)]))
     return Stage(30, ("Give the fish a tail!", "お魚にしっぽびれをかこう！", "Splash! Off it swims.",
-                      "スイスイ泳げるね！"), fin, (defs, b), body, over=over, guide=False, anim_after=(frames, 0.35))
+                      "スイスイ泳げるね！"), fin, (defs, b), body, over=over, guide=False, anim_after=(frames, 0.35),
+                 margin=100)
 
 
 # ---- 31 grumpy face's eyebrows ---------------------------------------------------------
@@ -257,6 +265,10 @@ def stage32():
     body += tube("M%d 1460 L%d 560" % (l0, l1), "#ff8a3d", 30, 9) + tube("M%d 1460 L%d 560" % (r0, r1), "#ff8a3d", 30, 9)
     y = 1240
     rung = [(rail_x(l0, l1, y) + 14, y), (rail_x(r0, r1, y) - 14, y)]
+    # The broken rung's stubs still stick out of both rails, and its halves lie in the grass.
+    for x, sx in ((rail_x(l0, l1, y) + 14, 1), (rail_x(r0, r1, y) - 14, -1)):
+        body += tube("M%s %d L%s %d" % (fmt(x), y, fmt(x + sx * 28), y + 6 * sx), "#ffd23f", 22, 8)
+    body += tube("M180 1560 L300 1590", "#ffd23f", 22, 8) + tube("M760 1600 L890 1575", "#ffd23f", 22, 8)
     over = tube(path_d(rung), "#ffd23f", 22, 8) + sparkle(800, 1200, 24, "#ffffff") + sparkle(260, 1280, 18, "#ffffff")
     over += ink_line("M470 420 Q440 400 430 370 M650 420 Q680 400 690 370", 6)
     return Stage(32, ("Fix the ladder for kitty!", "はしごをなおそう！",
@@ -298,8 +310,10 @@ def stage34():
     body += circle(620, 975, 48, "#ffc93a") + shine(605, 960, 10, 16, -30, 0.7)
     body += eye(602, 975, 7) + eye(640, 975, 7) + ink_line("M608 995 Q620 1003 632 995", 5)
     body = '<g transform="translate(0 180)">%s</g>' % body
-    pan_handle = [(375, 1230), (115, 1405)]
-    over = tube(path_d(pan_handle), "#c8502f", 44) + circle(160, 1375, 12, "#fff0d6", 6)
+    # The handle's socket on the rim: the handle runs straight out of it to the left.
+    body += rect(318, 1166, 50, 48, "#c8502f", 10)
+    pan_handle = [(340, 1190), (80, 1190)]
+    over = tube(path_d(pan_handle), "#c8502f", 44) + circle(120, 1190, 12, "#fff0d6", 6)
     over += blush(590, 1172, 10, 6) + blush(652, 1172, 10, 6)
     frames = []
     for k in range(2):
@@ -331,7 +345,8 @@ def stage35():
     body += blush(800, 1150, 18, 10) + blush(895, 1160, 16, 10)
     body += ink_line("M915 1160 L985 1140 M915 1175 L985 1185", 5)
     body += ellipse(860, 1250, 40, 26, "#c9c3dc")
-    tail = [(505, 1275), (420, 1330), (330, 1300), (300, 1220), (230, 1150), (140, 1165)]
+    # A gentle wave along the floor towards the mouse hole: drawn straight it still passes.
+    tail = [(505, 1280), (430, 1310), (340, 1298), (260, 1274), (170, 1282)]
     dense = catmull(tail)
     over = ink_line(smooth_d(tail), 24) + ink_line(smooth_d(tail), 10, "#ffb3c7")
     over += ink_line("M875 1075 Q885 1062 898 1068", 5)
@@ -581,14 +596,17 @@ def stage42():
                  "#cfe6ff", 0)
     body += eye(430, 1140, 18) + blush(470, 1200, 26, 14)
     body += ink_line("M320 1210 Q380 1250 440 1225", 8)
-    body += ellipse(365, 1040, 22, 9, INK, 0)
+    body += ellipse(365, 1040, 30, 12, INK, 0) + ellipse(365, 1036, 16, 5, "#6fa8f0", 0)
     body += rect(-20, 1300, 1120, 700, "url(#water)", 0, 0, 'fill-opacity="0.9"')
     body += ink_line("M0 1300 Q90 1270 180 1300 T360 1300 T540 1300 T720 1300 T900 1300 T1080 1300", 14, "#8fd6fa")
-    spout = [(365, 1030), (352, 900), (352, 780), (390, 680), (470, 630), (550, 655), (575, 735)]
-    dense = catmull(spout)
-    over = ink_line(smooth_d(spout), 46, "#3fa4e8") + ink_line(smooth_d(spout), 30, "#e6f7ff")
-    over += ink_line("M342 870 Q320 760 380 690", 8, "#ffffff")
-    for x, y, r in ((590, 790, 16), (555, 830, 12), (620, 850, 10), (300, 760, 12)):
+    # The spout goes straight up out of the blowhole; its splash crown opens at the top.
+    spout = [(365, 1030), (365, 700)]
+    dense = spout
+    over = ink_line(path_d(spout), 46, "#3fa4e8") + ink_line(path_d(spout), 30, "#e6f7ff")
+    for side in (-1, 1):
+        crown = "M365 705 Q%d 610 %d 690" % (365 + side * 90, 365 + side * 160)
+        over += ink_line(crown, 34, "#3fa4e8") + ink_line(crown, 20, "#e6f7ff")
+    for x, y, r in ((560, 760, 16), (530, 810, 12), (190, 760, 14), (230, 820, 10)):
         over += circle(x, y, r, "#bfe6ff", 6)
     over += ink_line("M440 1228 Q470 1215 480 1195", 8)
     frames = []
@@ -629,6 +647,10 @@ def stage43():
     body += circle(830, 1240, 50, "#ffd23f") + eye(812, 1232, 8) + eye(848, 1232, 8)
     body += ink_line("M815 1256 Q830 1266 845 1256", 6)
     body += bee(210, 850)
+    # A stunt hoop on a tall reed: the loop goes round it.
+    body += ink_line("M530 790 L530 1560", 12, "#5cc45a")
+    body += '<circle cx="530" cy="715" r="62" fill="none" stroke="%s" stroke-width="30"/>' % INK
+    body += '<circle cx="530" cy="715" r="62" fill="none" stroke="#ff5e7a" stroke-width="14" stroke-dasharray="22 18"/>'
     path_pts = [(300, 860), (420, 860), (540, 840), (620, 760), (600, 650), (510, 620), (440, 690), (470, 790),
                 (580, 860), (700, 930), (780, 1030), (810, 1140)]
     dense = catmull(path_pts)
@@ -657,13 +679,15 @@ def stage44():
     lamp += ink_line("M330 1150 L750 1150", 8, "#ffffff")
     lamp += ellipse(540, 1232, 120, 26, "#fff6d8", 8)
     body = '<g transform="translate(0 -90)">%s</g>' % lamp
+    # The eyelet under the shade's rim that the pull cord hangs from.
+    body += '<circle cx="660" cy="1150" r="14" fill="none" stroke="%s" stroke-width="8"/>' % INK
     # a sleepy cat on the rug
     body += ellipse(540, 1470, 300, 40, "#b9a3d9", 0)
     body += ellipse(300, 1440, 110, 60, "#ffb347") + circle(220, 1420, 60, "#ffb347")
     body += poly([(180, 1390), (186, 1340), (218, 1372)], "#ffb347") + poly([(250, 1380), (262, 1334), (280, 1380)],
                                                                             "#ffb347")
     body += closed_eye(200, 1420, 26) + closed_eye(240, 1420, 26)
-    cord = [(660, 1146), (660, 1420)]
+    cord = [(660, 1164), (660, 1420)]
     under = '<ellipse cx="540" cy="1110" rx="540" ry="540" fill="url(#lamplight)"/>'
     over = ink_line(path_d(cord), 6) + circle(660, 1432, 18, "#ffd23f", 7)
     over += ellipse(540, 1142, 100, 18, "#fffbe0", 0)
@@ -673,7 +697,7 @@ def stage44():
         for i, (x, y, r) in enumerate(((250, 970, 24), (830, 990, 24), (400, 1290, 16), (800, 1290, 18))):
             f += sparkle(x, y, r * (1.0 if (i + k) % 2 == 0 else 0.5), "#fff6b0")
         frames.append(f)
-    return Stage(44, ("The lamp needs a cord!", "電気にひもをつけよう！",
+    return Stage(44, ("Add a pull cord!", "スイッチのひもをつけよう！",
                       "Click! Lights on!", "カチッ！明るくなった！"), cord, (defs, b), body, under=under, over=over,
                  guide=False, anim_after=(frames, 0.4))
 
@@ -749,6 +773,9 @@ def stage47():
     under += ink_line(smooth_d(wave), 10)
     under += ink_line("M760 1000 Q830 1050 860 1150 M820 900 Q900 960 940 1060", 8, "#8fd6fa")
     body = shadow(320, 1320, 160, 16, 0.15)
+    # Foam churning just behind the board: the wave rises from there.
+    for x, y, r in ((520, 1300, 26), (560, 1290, 20), (600, 1302, 16), (490, 1290, 14)):
+        body += circle(x, y, r, "#ffffff", 6)
     body += ellipse(320, 1290, 170, 26, "#ff6f8f") + ink_line("M170 1290 L470 1290", 6, "#ffffff")
     cx, cy = 320, 1130
     body += ink_line("M%d %d L%d %d M%d %d L%d %d" % (cx - 20, cy + 60, cx - 60, cy + 150, cx + 20, cy + 60,
@@ -764,7 +791,7 @@ def stage47():
     over += sparkle(470, 760, 24, "#ffffff") + sparkle(860, 700, 18, "#ffffff")
     return Stage(47, ("Make a big wave!", "大きな波をおこそう！", "Cowabunga! Surf's up!",
                       "ビッグウェーブ、きたー！"), dense, (defs, b), body, under=under, over=over, guide=False,
-                 answer_points=24)
+                 answer_points=24, margin=110)
 
 
 # ---- 48 lightning bolt -----------------------------------------------------------------
@@ -782,7 +809,8 @@ def stage48():
     body += ink_line("M505 800 Q540 780 575 800", 9)
     body += shadow(470, 1420, 120, 16, 0.15)
     body += rect(450, 1300, 36, 120, "#a2703f", 6, 8) + circle(468, 1260, 70, "#6fd46a")
-    bolt = [(630, 835), (430, 1020), (650, 1050), (468, 1195)]
+    # From the cloud's belly to the treetop: a zigzag of any width strikes it.
+    bolt = [(570, 850), (480, 985), (575, 1015), (470, 1190)]
     over = tube(path_d(bolt), "#ffe14d", 34, 9)
     over += sparkle(470, 1205, 46, "#fff6b0") + sparkle(560, 1250, 20, "#ffffff")
     over += ink_line("M680 780 Q700 800 690 830", 8, "#5cb8ff")

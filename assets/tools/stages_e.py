@@ -60,7 +60,10 @@ def stage51():
     body = shadow(540, 1220, 380, 34, 0.16)
     body += rect(170, 700, 740, 480, "#fff4e0", 26)
     body += poly([(178, 1172), (540, 905), (902, 1172)], "#ffe8c7", 8)
-    body += ink_line("M178 712 L370 860 M902 712 L710 860", 6, "#f2cf9e")
+    # The flap stands open above the envelope, a letter peeking out: folding it down closes it.
+    opened = rect(300, 560, 480, 150, "#ffffff", 12, 8) + heart(540, 630, 30, "#ff7fa0", 0)
+    opened += poly([(176, 706), (540, 430), (904, 706)], "#ffd49a", 10)
+    opened += ink_line("M210 700 L540 455 L870 700", 5, "#fff4e0", 'stroke-opacity="0.7"')
     flap = [(176, 706), (540, 985), (904, 706)]
     over = poly(flap, "#ffd49a", 10)
     over += ink_line("M200 720 L540 960 L880 720", 5, "#fff4e0", 'stroke-opacity="0.7"')
@@ -74,7 +77,7 @@ def stage51():
         frames.append(f)
     return Stage(51, ("Close the envelope's flap!", "封筒のふたをしめよう！", "Sealed with love!",
                       "気持ち、とどくかな？"), [(186, 712), (540, 982), (894, 712)], (defs, b), body, over=over,
-                 guide=False, answer_points=15, anim_after=(frames, 0.35))
+                 guide=False, answer_points=15, anim_after=(frames, 0.35), before_extra=opened)
 
 
 def stage52():
@@ -215,11 +218,12 @@ def stage56():
     bx, by = 730, 895
     grow = 'transform="matrix(1.3 0 0 1.3 %s %s)"' % (fmt(-0.3 * bx), fmt(-0.3 * (by + 58)))
     body += '<g %s>%s</g>' % (grow, bird_body(bx, by))
-    branch = [(318, 1035), (470, 1015), (620, 990), (820, 958)]
+    # Level, from the trunk to just past the bird: a straight branch is the natural one.
+    branch = [(318, 972), (560, 962), (800, 955)]
     dense = catmull(branch)
     over = tube(smooth_d(branch), "#a2703f", 32)
     over += path("M560 1000 C580 940 640 930 660 940 C640 985 600 1000 560 1000 Z", "#6fd46a", 8)
-    over += path("M820 958 C860 920 910 925 930 940 C900 975 860 980 820 958 Z", "#6fd46a", 8)
+    over += path("M800 955 C840 917 890 922 910 937 C880 972 840 977 800 955 Z", "#6fd46a", 8)
     over += '<g %s>%s</g>' % (grow, ellipse(bx - 18, by + 8, 40, 24, "#ff9a3d", 8, 'transform="rotate(20 %d %d)"' % (bx - 18, by + 8)))
     over += ink_line("M712 955 L708 978 M752 955 L756 978", 8, "#ff8a3d")
     frames = []
@@ -257,13 +261,16 @@ def stage57():
     window = circle(cx, cy - 20, 42, "#7ad3ff") + shine(cx - 14, cy - 34, 10, 18, -30, 0.7)
     nozzle = rect(cx - 45, cy + 140, 90, 36, "#9aa0b8", 8)
     body += "<g %s>%s%s%s%s%s%s</g>" % (t, fins, rocket, nose, window, nozzle, "")
+    # The moon it took off from, with the launch pad the trail leads back to.
+    body += circle(90, 1520, 150, "#b8b4d6") + circle(60, 1470, 24, "#a09cc4", 0) + circle(150, 1580, 16, "#a09cc4", 0)
+    body += rect(70, 1365, 110, 26, "#9aa0b8", 8) + ink_line("M90 1391 L80 1420 M160 1391 L170 1420", 10)
     nx, ny = rot([(cx, cy + 185)], cx, cy, a)[0]
     dx, dy = -math.sin(math.radians(a)), math.cos(math.radians(a))
     px, py = dy, -dx
     trail = []
     for i in range(9):
         t1 = i / 8
-        off = 55 * math.sin(t1 * 3 * math.pi) * (0.4 + 0.6 * t1)
+        off = 0
         trail.append((nx + dx * 820 * t1 + px * off, ny + dy * 820 * t1 + py * off))
     dense = catmull(trail)
     over = ink_line(smooth_d(trail), 96, "#ffd23f", 'stroke-opacity="0.35"') + ink_line(smooth_d(trail), 50,
@@ -344,7 +351,10 @@ def stage59():
     body += ink_line("M540 930 L360 1010 L720 1010 Z", 12, "none")
     body += circle(540, 930, 14, "#c8874f", 6)
     hook = [(540, 918), (540, 830)] + arc(590, 825, 50, 180, 360, 24)[1:] + [(640, 860)]
-    over = ink_line(smooth_d(hook[:2]) + " " + smooth_d(hook[1:]).replace("M", "L", 1), 12, "#9aa0b8")
+    over = ink_line(smooth_d(hook[:2]) + " " + smooth_d(hook[1:]).replace("M", "L", 1), 30)
+    over += ink_line(smooth_d(hook[:2]) + " " + smooth_d(hook[1:]).replace("M", "L", 1), 14, "#cfd8e3")
+    over += sparkle(700, 760, 34, "#ffffff") + sparkle(380, 820, 24, "#ffffff") + sparkle(760, 1060, 20, "#ffffff")
+    over += heart(470, 1080, 26, "#ff7fa0", 0)
     over += circle(540, 930, 14, "#c8874f", 6)
     return Stage(59, ("The hanger needs a hook!", "ハンガーにフックをつけよう！", "Neat and tidy!",
                       "きちんとおかたづけ！"), hook, (defs, b), body, over=over, guide=False, answer_points=18)
@@ -480,7 +490,8 @@ def stage63():
     car += rect(cx - 22, cy - 98, 50, 34, "#dff3ff", 6, 6) + circle(cx - 50, cy, 24, INK, 0) + \
         circle(cx + 50, cy, 24, INK, 0) + circle(cx - 50, cy, 9, "#ffffff", 0) + circle(cx + 50, cy, 9, "#ffffff", 0)
     body += car
-    road = [(300, 1500), (520, 1430), (640, 1320), (540, 1200), (430, 1100), (500, 990), (640, 930), (760, 895)]
+    # From the car to the door the way is clear: the road bends only gently.
+    road = [(300, 1500), (450, 1310), (610, 1090), (760, 895)]
     dense = catmull(road)
     over = ink_line(smooth_d(road), 96) + ink_line(smooth_d(road), 78, "#c9c0b2")
     dashes = along(dense, 46)
@@ -580,7 +591,8 @@ def stage66():
     stick = [(640, 1460), (640, 900)]
     body += striped(resample(stick, 40), 76, step=44)
     body += shine(622, 1150, 9, 200, 0, 0.5)
-    hook = arc(510, 900, 130, 0, -180, 40) + [(380, 990)]
+    hook = [(540 + 100 * math.cos(math.radians(a)), 900 + 145 * math.sin(math.radians(a)))
+            for a in range(0, -181, -5)] + [(440, 960)]
     dense = catmull(hook[::4] + [hook[-2], hook[-1]])
     over = striped(resample(dense, 80), 76, step=44)
     over += path("M640 1000 C570 930 550 1000 580 1035 Z", "#5cc45a", 8) + \
@@ -753,7 +765,14 @@ def stage71():
     crack = [(365, 845)] + [(415 + 55 * i, 800 if i % 2 == 0 else 860) for i in range(6)] + [(740, 835)]
     body += ink_line(path_d([(326, 852), (345, 822), (365, 845)]), 12)
     over = ink_line(path_d(crack), 14)
-    over += poly([(535, 857), (565, 887), (595, 857)], "#ff9a3d", 7)
+    # The chick pops its head out, the top of the shell tipped off beside it.
+    cap = [(330, 850)] + crack[1:-1] + [(750, 835), (720, 740), (640, 690), (540, 680), (440, 690), (360, 750)]
+    over += '<g transform="rotate(-28 330 850) translate(-40 -150)">%s</g>' % poly(cap, "#fffaf0", 10)
+    over += circle(540, 790, 120, "#ffe14d") + shine(490, 730, 22, 40, -30, 0.6)
+    over += path("M540 672 C520 620 560 610 550 660 C575 620 600 650 560 676 Z", "#ffe14d", 7)
+    over += eye(495, 790, 16) + eye(585, 790, 16) + blush(470, 835, 20, 12) + blush(610, 835, 20, 12)
+    over += poly([(520, 820), (560, 820), (540, 850)], "#ff9a3d", 7)
+    over += ink_line(path_d(crack), 14)
     over += ink_line("M230 760 L190 730 M220 820 L170 815 M850 760 L890 730 M860 820 L910 815", 9, "#ffb12e")
     frames = []
     for k in range(2):
@@ -848,21 +867,22 @@ def stage74():
         b += rect(x, 1580, 70, 300, "#ffffff", 6, 0, 'fill-opacity="0.85"')
     b += rect(700, 1060, 300, 360, "#ffd9b0", 10, 10) + rect(740, 1110, 90, 90, "#bfe6ff", 8, 8) + \
         rect(870, 1110, 90, 90, "#bfe6ff", 8, 8) + rect(800, 1260, 100, 160, "#a2703f", 10, 8)
-    body = shadow(250, 1460, 80, 12, 0.2) + rect(200, 1440, 100, 30, "#7d849c", 8)
+    body = shadow(640, 1460, 80, 12, 0.2) + rect(590, 1440, 100, 30, "#7d849c", 8)
     body += rect(560, 740, 160, 380, "#3d4a6b", 30) + rect(580, 740, 120, 20, "#3d4a6b", 0, 0)
     for y in (810, 930, 1050):
         body += circle(640, y, 46, "#5a6280", 8)
     body += path("M566 800 L530 790 L566 860 Z M714 800 L750 790 L714 860 Z", "#3d4a6b", 0)
-    corner = arc(310, 760, 60, 180, 270, 12)
-    pole = [(250, 1445), (250, 770)] + corner[1:] + [(640, 700)]
-    over = tube(path_d([(250, 1445), (250, 800)]) + " " + smooth_d(corner).replace("M", "L", 1) + " L640 700",
-                "#9aa0b8", 26)
-    over += rect(630, 690, 20, 60, "#9aa0b8", 4, 8)
+    pole = [(640, 1440), (640, 1125)]
+    over = tube(path_d(pole), "#9aa0b8", 26)
     lit = (("#ff4d4d", 810), ("#ffc21f", 930), ("#3ddc84", 1050))
+    # The light stands left of the house (and of the lamp cord's place in another stage).
+    left = dict(dx=-260)
+    body, over, pole = transformed(body, **left), transformed(over, **left), moved(pole, **left)
     frames = []
     for c, y in lit:
         frames.append('<circle cx="640" cy="%d" r="90" fill="%s" fill-opacity="0.25"/>' % (y, c) +
                       circle(640, y, 46, c, 8) + shine(625, y - 15, 10, 16, -30, 0.6))
+    frames = [transformed(f, **left) for f in frames]
     return Stage(74, ("Put up the traffic light!", "信号機に柱を立てよう！", "Green means go!",
                       "青になったら渡ろうね！"), pole, (defs, b), body, over=over, guide=False, answer_points=24,
                  anim_after=(frames, 0.7))

@@ -442,7 +442,8 @@ def stage84():
     hs = '<g transform="rotate(-12 660 970)">' + rect(640, 850, 44, 240, "#ff7a9c", 22) + \
         rect(615, 850, 80, 60, "#ff7a9c", 24) + rect(615, 1030, 80, 60, "#ff7a9c", 24) + "</g>"
     body += hs + ellipse(700, 1000, 34, 30, "#ffb347")
-    cord = coil([(668, 1090), (635, 1260), (565, 1335), (505, 1230)], 4, 58)
+    # A loose coil of three turns: a wavy or curly cord from the handset to the phone passes.
+    cord = coil([(668, 1090), (635, 1260), (565, 1335), (505, 1230)], 3, 40)
     over = ink_line(smooth_d(cord[::2] + [cord[-1]]), 24) + ink_line(smooth_d(cord[::2] + [cord[-1]]), 10, "#ff7a9c")
     for x, y, s in ((880, 760, 1.0), (950, 680, 0.7)):
         over += ink_line(smooth_d(arc(x - 60, y + 60, 60 * s, -80, 10, 8)), 9, "#ffffff")
@@ -544,7 +545,7 @@ def stage88():
         for j in range(0, 16):
             if (i + j) % 2 == 0:
                 b += rect(i * 120, j * 120, 120, 120, "#ffb8b8", 0, 0, 'fill-opacity="0.35"')
-    cx, cy = 540, 960
+    cx, cy = 540, 1010
     body = shadow(cx, cy + 330, 300, 30, 0.2)
     body += circle(cx, cy, 330, "#c8874f") + circle(cx, cy, 300, "#f0b866") + circle(cx, cy, 262, "#ffd66b", 8)
     body += path("M%d %d Q%d %d %d %d" % (cx - 200, cy - 120, cx - 160, cy - 180, cx - 110, cy - 150), "none", 0)
@@ -609,9 +610,10 @@ def stage89():
     body += crab(210, 1560)
     body += path("M860 1560 Q890 1500 920 1560 Z", "#ffb3cb", 7) + ink_line("M890 1515 L890 1555 M872 1530 L880 1555 "
                                                                            "M908 1530 L900 1555", 4)
-    pole = [(740, 905), (775, 565)]
+    # Straight up out of the hole in the tower top, a flagpole of any sensible height.
+    pole = [(740, 905), (740, 650)]
     over = tube(path_d(pole), "#ffffff", 12, 6)
-    over += path("M780 575 Q850 555 920 600 Q850 630 772 660 Z", "#ff5e7e", 8) + circle(776, 558, 14, "#ffd23f", 6)
+    over += path("M745 660 Q815 640 885 685 Q815 715 737 745 Z", "#ff5e7e", 8) + circle(740, 643, 14, "#ffd23f", 6)
     over += crab(210, 1560, True)
     over += sparkle(620, 560, 26, "#fff6b0") + sparkle(950, 700, 20, "#fff6b0")
     return Stage(89, ("Plant the castle's flag!", "お城に旗を立てよう！", "The sand king's castle!",
@@ -627,10 +629,13 @@ def stage90():
     body += rect(512, 1080, 56, 370, band_c, 0, 8) + rect(508, 1010, 64, 100, band_c, 0, 8)
     for x, y in ((400, 1180), (690, 1380), (400, 1390), (690, 1180)):
         body += circle(x, y, 14, "#ffffff", 0, 'fill-opacity="0.7"')
-    bow = [(440, 1300), (470, 1160), (540, 1010), (450, 930), (370, 870), (340, 940), (420, 1000), (540, 1010),
-           (660, 1000), (740, 940), (710, 870), (630, 930), (540, 1010), (610, 1160), (640, 1300)]
+    # The stroke is the bow's two loops and a tail; the other tail comes with it.
+    bow = [(540, 1010), (450, 930), (370, 870), (340, 940), (420, 1000), (540, 1010), (660, 1000), (740, 940),
+           (710, 870), (630, 930), (540, 1010), (610, 1160), (640, 1300)]
+    tails = [(440, 1300), (470, 1160), (540, 1010), (610, 1160), (640, 1300)]
     dense = catmull(bow)
-    over = ink_line(smooth_d(bow), 40) + ink_line(smooth_d(bow), 22, band_c) + circle(540, 1010, 32, band_c, 9)
+    over = ink_line(smooth_d(tails), 40) + ink_line(smooth_d(tails), 22, band_c)
+    over += ink_line(smooth_d(bow), 40) + ink_line(smooth_d(bow), 22, band_c) + circle(540, 1010, 32, band_c, 9)
     over += poly([(415, 1310), (465, 1310), (440, 1270)], band_c, 7) + poly([(615, 1310), (665, 1310), (640, 1270)],
                                                                             band_c, 7)
     for x, y in ((250, 800), (830, 780), (260, 1120), (830, 1100)):
@@ -863,7 +868,7 @@ def stage96():
 def stage97():
     defs, b = night(97, "#5a5fc0", "#c2b4f0", 16)
     defs += linear("planet", [(0, "#ffd98a"), (1, "#ff9f6b")], 0, 0, 0.3, 1)
-    cx, cy, rx, ry, tilt = 540, 960, 385, 110, -12
+    cx, cy, rx, ry, tilt = 540, 960, 385, 95, -5
     ring_pts = [(cx + rx * math.cos(math.radians(a)) * math.cos(math.radians(tilt)) -
                  ry * math.sin(math.radians(a)) * math.sin(math.radians(tilt)),
                  cy + rx * math.cos(math.radians(a)) * math.sin(math.radians(tilt)) +
@@ -904,7 +909,8 @@ def stage98():
         body += ink_line("M445 %d L635 %d" % (y, y + 10), 7)
     body += path("M490 1228 L590 1228 L565 1275 L515 1275 Z", INK, 0)
     body += ink_line("M500 1060 L450 870 M580 1060 L630 870", 7)
-    fil = [(450, 870), (495, 750), (540, 840), (585, 750), (630, 870)]
+    # A low zigzag between the two wires: drawn taller it still passes.
+    fil = [(450, 870), (495, 805), (540, 850), (585, 805), (630, 870)]
     over = path(bulb, "url(#lit)") + shine(420, 680, 30, 80, 25, 0.7)
     over += ink_line("M500 1060 L450 870 M580 1060 L630 870", 7) + ink_line(path_d(fil), 9, "#ff9a1f")
     for i in range(10):
