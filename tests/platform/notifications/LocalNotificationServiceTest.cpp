@@ -2,6 +2,8 @@
 // falls due, and local fire times across time zones and daylight saving.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <memory>
 #include <string>
@@ -111,6 +113,37 @@ TEST_F(NotificationServiceTest, ScheduleAndChannelsSurviveAReopenAndCancelClears
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
 }
 
+TEST_F(NotificationServiceTest, ChannelOptionsAreWrittenByNameAndOldNumericFilesStillRead) {
+    testing::TempDir dir;
+    const auto file = dir.Path() / "notifications.json";
+    NotificationChannel quiet = Channel("quiet");
+    quiet.importance = NotificationImportance::Min;
+    quiet.lockScreenVisibility = LockScreenVisibility::Secret;
+    {
+        LocalNotificationService service(file);
+        service.RegisterChannel(Channel("regularly"));
+        service.RegisterChannel(quiet);
+    }
+    std::ifstream in(file);
+    const nlohmann::json written = nlohmann::json::parse(in);
+    EXPECT_EQ(written["channels"][0]["importance"], "high");
+    EXPECT_EQ(written["channels"][0]["lockScreenVisibility"], "private");
+    EXPECT_EQ(written["channels"][1]["importance"], "min");
+    EXPECT_EQ(written["channels"][1]["lockScreenVisibility"], "secret");
+    EXPECT_EQ(LocalNotificationService(file).Channels(),
+              (std::vector<NotificationChannel>{Channel("regularly"), quiet}));
+
+    // Files written before the options had names hold their numbers.
+    std::ofstream(file, std::ios::trunc) << R"({"channels": [{"id": "regularly", "name": "name",
+        "description": "", "importance": 4, "canBypassDnd": false, "canShowBadge": false,
+        "enableLights": false, "enableVibration": false, "vibrationPattern": [],
+        "lockScreenVisibility": 0}], "scheduled": [], "nextId": 1})";
+    LogCapture log;
+    LocalNotificationService old(file);
+    EXPECT_EQ(old.Channels(), std::vector<NotificationChannel>{Channel("regularly")});
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(NotificationServiceTest, ADamagedFileIsMovedAsideAndTheServiceStartsEmpty) {
     const char* damaged[] = {
         "{not json",
@@ -119,6 +152,13 @@ TEST_F(NotificationServiceTest, ADamagedFileIsMovedAsideAndTheServiceStartsEmpty
         R"({"channels": [], "scheduled": [{"id": 1, "channelId": "regularly", "title": "t", "text": "b",
             "smallIcon": "icon_s", "largeIcon": "icon_l", "number": 1, "fireTime": "Monday"}], "nextId": 2})",
         R"({"channels": [], "scheduled": [], "nextId": 0})",
+        // An option that is neither a name nor one of the numbers files once held.
+        R"({"channels": [{"id": "c", "name": "n", "description": "", "importance": "loud",
+            "canBypassDnd": false, "canShowBadge": false, "enableLights": false, "enableVibration": false,
+            "vibrationPattern": [], "lockScreenVisibility": 0}], "scheduled": [], "nextId": 1})",
+        R"({"channels": [{"id": "c", "name": "n", "description": "", "importance": 4,
+            "canBypassDnd": false, "canShowBadge": false, "enableLights": false, "enableVibration": false,
+            "vibrationPattern": [], "lockScreenVisibility": 7}], "scheduled": [], "nextId": 1})",
     };
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
