@@ -1,7 +1,8 @@
 // The content check: loads the pack as the game does, proves each stage's strokes through
 // the real measurement and judgement, rasterises every picture the way the game will (the
 // finished one must change along the answer line), lays every caption out as the game does,
-// keeps any two stages from asking for the same stroke, and draws every room and pen picture.
+// keeps any two stages from asking for the same stroke, draws every room and pen picture, and
+// decodes every sound the game plays.
 // Each problem is one line naming the stage or the piece.
 #include "app/ContentCommand.h"
 
@@ -9,16 +10,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "drawing/content/ContentPack.h"
 #include "drawing/content/PackProof.h"
 #include "drawing/content/PictureGap.h"
 #include "drawing/content/StageProof.h"
 #include "economy/content/RoomContent.h"
+#include "foundation/GameSound.h"
+#include "platform/ContentFile.h"
 #include "platform/DataDir.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/Picture.h"
 #include "platform/render/PictureRaster.h"
 #include "platform/render/TextFonts.h"
@@ -66,13 +68,15 @@ bool IsValidUtf8(const std::string& text) {
     return valid;
 }
 
-// FILE as the game loads it; null when it cannot be read.
-PictureRef ReadPicture(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return Picture::FromBytes(bytes.str(), file.string());
+// FILE as the game loads it, through the guarded reader; null with the reason in WHY when it
+// cannot be read.
+PictureRef ReadPicture(const fs::path& file, const fs::path& packRoot, std::string& why) {
+    ContentFileRead read = ReadContentFile(file, {packRoot, MAX_PICTURE_BYTES});
+    if (!read.Ok()) {
+        why = read.error;
+        return nullptr;
+    }
+    return Picture::FromBytes(std::move(read.bytes), file.string());
 }
 
 class Checker {
@@ -106,6 +110,7 @@ public:
         }
         CheckRoom(room.room);
         for (const fs::path& file : skins.pictureFiles) CheckSkinPicture(file);
+        CheckSounds();
         if (_problems > 0) {
             std::fprintf(stderr, "content check: %d problem(s) in %zu stages, the room and %zu pen skins\n",
                          _problems, pack.stages.Size(), skins.skins.size());
@@ -149,9 +154,10 @@ private:
     std::optional<RgbaImage> CheckPicture(const ImageSetModel& stage, const fs::path& file,
                                           bool coversCanvas) {
         const std::string name = file.filename().string();
-        const PictureRef picture = ReadPicture(file);
+        std::string why;
+        const PictureRef picture = ReadPicture(file, _assetsDir, why);
         if (!picture) {
-            Report(stage, name + " cannot be read");
+            Report(stage, name + " " + why);
             return std::nullopt;
         }
         const Vec2 size = picture->NaturalSize();
@@ -166,7 +172,6 @@ private:
             return std::nullopt;
         }
         // At scale 1 the game rasterises a full-canvas picture at exactly this size.
-        std::string why;
         auto image = RasterisePicture(*picture, width, height, why);
         if (!image) {
             Report(stage, name + " " + why);
@@ -208,12 +213,9 @@ private:
     }
 
     // FILE at its own size, as the game's rasteriser draws it.
-    static std::optional<RgbaImage> RasteriseFile(const fs::path& file, std::string& why) {
-        const PictureRef picture = ReadPicture(file);
-        if (!picture) {
-            why = "cannot be read";
-            return std::nullopt;
-        }
+    std::optional<RgbaImage> RasteriseFile(const fs::path& file, std::string& why) const {
+        const PictureRef picture = ReadPicture(file, _assetsDir, why);
+        if (!picture) return std::nullopt;
         const Vec2 size = picture->NaturalSize();
         if (size.x <= 0 || size.y <= 0) {
             why = "cannot be decoded";
@@ -235,6 +237,23 @@ private:
         if (why.empty()) return;
         ++_problems;
         std::fprintf(stderr, "content check: pen skin picture %s %s\n", file.string().c_str(), why.c_str());
+    }
+
+    // Every sound the game plays, read and decoded as the game does. A pack without a sound
+    // folder is a silent one; a folder that lacks one of the sounds is not.
+    void CheckSounds() {
+        const fs::path folder = _assetsDir / "sounds";
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(folder, ec))) return;
+        auto check = [&](const std::string& name, bool music) {
+            const fs::path file = folder / (name + ".wav");
+            const std::string why = Audio::CheckSound(file, _assetsDir, music);
+            if (why.empty()) return;
+            ++_problems;
+            std::fprintf(stderr, "content check: sound %s %s\n", file.string().c_str(), why.c_str());
+        };
+        for (const std::string& name : GameSound::EffectNames()) check(name, false);
+        check(std::string(GameSound::kMusic), true);
     }
 
     // Laid out as the caption label lays it out: bold, Japanese glyphs wherever the Latin font

@@ -59,6 +59,7 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
     setup->_content.stages = std::move(pack.stages);
     setup->_content.room = std::move(room.room);
     setup->_content.skins = std::move(skins.skins);
+    setup->_content.packDir = DefaultAssetsDir();
     setup->_dataDir = ResolveDataDir(options.dataDir);
     std::error_code error;
     std::filesystem::create_directories(setup->_dataDir, error);
@@ -80,7 +81,7 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
     if (options.openedFrom)
         LocalNotificationService::Get()->SetLaunchIntent(NotificationIntent{0, *options.openedFrom});
     // No audio device is no error: the run goes on silently after one warning line.
-    Audio::Open(DefaultAssetsDir() / "sounds");
+    Audio::Open(DefaultAssetsDir() / "sounds", DefaultAssetsDir());
     setup->_audioOpen = true;
     GameSound::ApplyStoredSwitches();
     Button::clickSound = std::string(GameSound::NameOf(Sfx::ButtonTap));
