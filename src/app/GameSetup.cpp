@@ -80,8 +80,10 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
     setup->_servicesInstalled = true;
     if (options.openedFrom)
         LocalNotificationService::Get()->SetLaunchIntent(NotificationIntent{0, *options.openedFrom});
-    // No audio device is no error: the run goes on silently after one warning line.
-    Audio::Open(DefaultAssetsDir() / "sounds", DefaultAssetsDir());
+    // No audio device is no error: the run goes on silently after one warning line. A headless
+    // run is heard by no one, so it opens none: its effects are only recorded.
+    Audio::Open(DefaultAssetsDir() / "sounds", DefaultAssetsDir(),
+                options.headless ? AudioOutput::None : AudioOutput::Device);
     setup->_audioOpen = true;
     GameSound::ApplyStoredSwitches();
     Button::clickSound = std::string(GameSound::NameOf(Sfx::ButtonTap));
