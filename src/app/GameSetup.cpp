@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/AppConfig.h"
+#include "app/PictureWarnings.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/ServiceObjects.h"
 #include "drawing/content/ContentPack.h"
@@ -60,6 +61,7 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
     setup->_content.room = std::move(room.room);
     setup->_content.skins = std::move(skins.skins);
     setup->_content.packDir = DefaultAssetsDir();
+    WarnAboutPicturesThatShowNothing(setup->_content);
     setup->_dataDir = ResolveDataDir(options.dataDir);
     std::error_code error;
     std::filesystem::create_directories(setup->_dataDir, error);
