@@ -241,11 +241,25 @@ void LocalNotificationService::SetPresenter(std::shared_ptr<INotificationPresent
     _presenter = std::move(presenter);
 }
 
+void LocalNotificationService::HoldDelivery(TimePoint launch) {
+    std::lock_guard lock(_mutex);
+    _deliveryHeld = true;
+    _launch = launch;
+}
+
+void LocalNotificationService::ReleaseDelivery() {
+    std::lock_guard lock(_mutex);
+    _deliveryHeld = false;
+}
+
 int LocalNotificationService::DeliverDue(TimePoint now) {
     std::vector<std::pair<TimePoint, ScheduledNotification>> due;
     std::shared_ptr<INotificationPresenter> presenter;
+    std::optional<TimePoint> launch;
     {
         std::lock_guard lock(_mutex);
+        if (_deliveryHeld) return 0;
+        launch = _launch;
         auto kept = std::stable_partition(_scheduled.begin(), _scheduled.end(), [&](const auto& s) {
             return s.notification.fireTime.ToUtc() > now;
         });
@@ -257,6 +271,15 @@ int LocalNotificationService::DeliverDue(TimePoint now) {
         presenter = _presenter;
     }
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const int fellDue = static_cast<int>(due.size());
+    if (launch) {
+        const auto stale = std::partition_point(due.begin(), due.end(),
+                                                [&](const auto& item) { return item.first < *launch; });
+        for (auto it = due.begin(); it != stale; ++it)
+            Log::Info("Local notifications: \"" + it->second.notification.title +
+                      "\" fell due before this run and is not shown");
+        due.erase(due.begin(), stale);
+    }
     // Shown outside the lock: a presenter may take its time over the desktop bus.
     for (const auto& [when, notification] : due) {
         if (presenter)
@@ -264,7 +287,7 @@ int LocalNotificationService::DeliverDue(TimePoint now) {
         else
             Log::Warning("Local notifications: nothing can show \"" + notification.notification.title + "\"");
     }
-    return static_cast<int>(due.size());
+    return fellDue;
 }
 
 }  // namespace pn

@@ -211,6 +211,30 @@ TEST_F(NotificationServiceTest, WhatFallsDueIsPresentedEarliestFirstAndLeavesThe
     EXPECT_EQ(presenter->closed, 1);
 }
 
+// A launch holds delivery until the app has taken back what an earlier run left; after that,
+// what fell due before the launch is dropped unseen, and what falls due later is shown.
+TEST_F(NotificationServiceTest, HeldDeliveryShowsNothingUntilReleasedAndNothingDueBeforeTheLaunch) {
+    LocalNotificationService service;
+    auto presenter = std::make_shared<RecordingPresenter>();
+    service.SetPresenter(presenter);
+    service.RegisterChannel(Channel("regularly"));
+    service.SendNotification(At("while away", "2026-12-21T21:54:00"), "regularly");
+    service.SendNotification(At("just after launch", "2026-12-21T22:00:02"), "regularly");
+    service.SendNotification(At("later", "2026-12-22T09:54:00"), "regularly");
+
+    service.HoldDelivery(Utc("2026-12-21T21:00:00Z"));  // 22:00 local
+    EXPECT_EQ(service.DeliverDue(Utc("2026-12-21T21:00:05Z")), 0);
+    EXPECT_EQ(service.Scheduled().size(), 3u) << "held, nothing leaves the schedule";
+    service.ReleaseDelivery();
+    LogCapture log;
+    EXPECT_EQ(service.DeliverDue(Utc("2026-12-21T21:00:05Z")), 2);
+    EXPECT_EQ(presenter->shown, std::vector<std::string>{"just after launch"});
+    EXPECT_TRUE(
+        log.Contains("Local notifications: \"while away\" fell due before this run and is not shown"));
+    EXPECT_EQ(service.DeliverDue(Utc("2026-12-22T09:00:00Z")), 1);
+    EXPECT_EQ(presenter->shown, (std::vector<std::string>{"just after launch", "later"}));
+}
+
 TEST_F(NotificationServiceTest, WithNothingToShowThemDueNotificationsGiveAWarningEach) {
     LocalNotificationService service;
     service.RegisterChannel(Channel("regularly"));
