@@ -31,7 +31,7 @@ struct GameSceneFixture {
     std::unique_ptr<Display> display;
     // The whole pack, as the game loads it.
     GameContent content{LoadContentPack(DefaultAssetsDir()).stages, LoadRoomContent(DefaultAssetsDir()).room,
-                        LoadSkinPack(DefaultAssetsDir()).skins};
+                        LoadSkinPack(DefaultAssetsDir()).skins, DefaultAssetsDir()};
 
     explicit GameSceneFixture(const char* name = "pn_stage_bench")
         : dataDir(fs::temp_directory_path() / name) {

@@ -36,8 +36,10 @@ void BM_FullRoomFrame(benchmark::State& state) {
     const fs::path dataDir = fs::temp_directory_path() / "pn_room_bench";
     fs::remove_all(dataDir);
     SettingsStore::Install(OpenSettingsStore(dataDir));
-    const GameContent content{
-        LoadContentPack(DefaultAssetsDir()).stages, LoadRoomContent(DefaultAssetsDir()).room, {}};
+    const GameContent content{LoadContentPack(DefaultAssetsDir()).stages,
+                              LoadRoomContent(DefaultAssetsDir()).room,
+                              {},
+                              DefaultAssetsDir()};
     const RoomCatalog& room = content.room;
     RoomLevel::SetValue(static_cast<int32_t>(room.Items.size()));
     ClearedStageLevel::SetValue(10);

@@ -23,6 +23,7 @@ namespace pn {
 namespace {
 
 int RunWindowed(const PlayOptions& options) {
+    const auto launch = std::chrono::system_clock::now();
     Engine engine;
     auto display = Display::Create(DisplayOptions{});
     if (!display) {
@@ -32,9 +33,13 @@ int RunWindowed(const PlayOptions& options) {
     display->Attach(engine);
     auto setup = GameSetup::Prepare(engine, options);
     if (!setup) return 1;
-    // Notifications fall due on the real clock, also while the window is minimised.
+    // Notifications fall due on the real clock, also while the window is minimised. Nothing
+    // is shown before the game has taken back what an earlier run left, nor what fell due
+    // while no run was there to show it.
     auto notifications = LocalNotificationService::Get();
-    notifications->SetPresenter(std::make_shared<DesktopNotifier>(DefaultAssetsDir() / "icons"));
+    notifications->HoldDelivery(launch);
+    notifications->SetPresenter(std::make_shared<DesktopNotifier>(
+        DefaultAssetsDir() / "icons", setup->DataDir() / "notifications" / "shown.json"));
     NotificationDelivery delivery(notifications, [] { return std::chrono::system_clock::now(); });
     return pn::RunWindowed(engine, *display);
 }

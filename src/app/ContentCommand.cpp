@@ -1,7 +1,8 @@
 // The content check: loads the pack as the game does, proves each stage's strokes through
 // the real measurement and judgement, rasterises every picture the way the game will (the
 // finished one must change along the answer line), lays every caption out as the game does,
-// keeps any two stages from asking for the same stroke, and draws every room and pen picture.
+// keeps any two stages from asking for the same stroke, draws every room and pen picture, and
+// decodes every sound the game plays.
 // Each problem is one line naming the stage or the piece.
 #include "app/ContentCommand.h"
 
@@ -10,16 +11,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "drawing/content/ContentPack.h"
 #include "drawing/content/PackProof.h"
 #include "drawing/content/PictureGap.h"
 #include "drawing/content/StageProof.h"
 #include "economy/content/RoomContent.h"
+#include "foundation/GameSound.h"
+#include "platform/ContentFile.h"
 #include "platform/DataDir.h"
+#include "platform/audio/Audio.h"
 #include "platform/engine/ParallelFor.h"
 #include "platform/render/Picture.h"
 #include "platform/render/PictureRaster.h"
@@ -91,23 +93,23 @@ bool IsValidUtf8(const std::string& text) {
     return valid;
 }
 
-// FILE as the game loads it; null when it cannot be read.
-PictureRef ReadPicture(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return Picture::FromBytes(bytes.str(), file.string());
+// FILE as the game loads it, through the guarded reader; null with the reason in WHY when it
+// cannot be read.
+PictureRef ReadPicture(const fs::path& file, const fs::path& packRoot, std::string& why) {
+    ContentFileRead read = ReadContentFile(file, {packRoot, MAX_PICTURE_BYTES});
+    if (!read.Ok()) {
+        why = read.error;
+        return nullptr;
+    }
+    return Picture::FromBytes(std::move(read.bytes), file.string());
 }
 
 // FILE drawn SCALE pixels to the unit of its own size, as the game's rasteriser draws it (a
 // PNG keeps its own size, so its scale is 1); NATURAL is that size.
-std::optional<ScaledImage> RasteriseFile(const fs::path& file, float scale, Vec2& natural, std::string& why) {
-    const PictureRef picture = ReadPicture(file);
-    if (!picture) {
-        why = "cannot be read";
-        return std::nullopt;
-    }
+std::optional<ScaledImage> RasteriseFile(const fs::path& file, const fs::path& packRoot, float scale,
+                                         Vec2& natural, std::string& why) {
+    const PictureRef picture = ReadPicture(file, packRoot, why);
+    if (!picture) return std::nullopt;
     natural = picture->NaturalSize();
     if (natural.x <= 0 || natural.y <= 0) {
         why = "cannot be decoded";
@@ -122,12 +124,12 @@ std::optional<ScaledImage> RasteriseFile(const fs::path& file, float scale, Vec2
 
 // A stage picture or overlay frame at SCALE: stage pictures cover the canvas; overlay frames
 // may be mostly transparent. Each problem is added to PROBLEMS.
-std::optional<ScaledImage> CheckPicture(const fs::path& file, bool coversCanvas, float scale,
-                                        std::vector<std::string>& problems) {
+std::optional<ScaledImage> CheckPicture(const fs::path& file, const fs::path& packRoot, bool coversCanvas,
+                                        float scale, std::vector<std::string>& problems) {
     const std::string name = file.filename().string();
     Vec2 size;
     std::string why;
-    auto image = RasteriseFile(file, scale, size, why);
+    auto image = RasteriseFile(file, packRoot, scale, size, why);
     // A picture of the wrong size is named for its size, whether or not it could be drawn.
     if (size.x > 0 && size.y > 0 && (size.x != CANVAS_WIDTH || size.y != CANVAS_HEIGHT)) {
         problems.push_back(name + " is " + std::to_string(static_cast<int>(size.x)) + " x " +
@@ -146,10 +148,10 @@ std::optional<ScaledImage> CheckPicture(const fs::path& file, bool coversCanvas,
 
 // Every problem with STAGE's strokes and pictures, in the order they are reported. It reads
 // only the stage, so several stages are checked at once.
-std::vector<std::string> StageProblems(const ImageSetModel& stage) {
+std::vector<std::string> StageProblems(const ImageSetModel& stage, const fs::path& packRoot) {
     std::vector<std::string> problems = ProveStage(stage);
-    const auto before = CheckPicture(stage.SpriteBefore, true, kStagePictureScale, problems);
-    const auto after = CheckPicture(stage.SpriteAfter, true, kStagePictureScale, problems);
+    const auto before = CheckPicture(stage.SpriteBefore, packRoot, true, kStagePictureScale, problems);
+    const auto after = CheckPicture(stage.SpriteAfter, packRoot, true, kStagePictureScale, problems);
     if (before && after && DifferingShare(*before, *after) == 0)
         problems.push_back("the finished picture is the same as the unsolved one");
     if (before && after)
@@ -160,18 +162,19 @@ std::vector<std::string> StageProblems(const ImageSetModel& stage) {
     for (const auto* animation : {&stage.GifAnimationBefore, &stage.GifAnimationAfter})
         if (*animation)
             for (const fs::path& frame : (*animation)->Frames)
-                CheckPicture(frame, false, kCoverScale, problems);
+                CheckPicture(frame, packRoot, false, kCoverScale, problems);
     return problems;
 }
 
 // The empty room covers the canvas; each piece is drawn in a box of its rectangle's shape.
-std::vector<std::string> RoomProblems(const RoomCatalog& room) {
+std::vector<std::string> RoomProblems(const RoomCatalog& room, const fs::path& packRoot) {
     std::vector<std::string> problems;
     if (room.Empty()) return problems;
     const std::string backgroundName = room.Background.filename().string();
     std::string why;
     Vec2 size;
-    if (const auto background = RasteriseFile(room.Background, kCoverScale, size, why); !background) {
+    if (const auto background = RasteriseFile(room.Background, packRoot, kCoverScale, size, why);
+        !background) {
         problems.push_back(backgroundName + " " + why);
     } else if (size.x != CANVAS_WIDTH || size.y != CANVAS_HEIGHT || OpaqueShare(*background) < 0.99) {
         problems.push_back(backgroundName + " does not cover the 1080 x 1920 canvas");
@@ -181,7 +184,7 @@ std::vector<std::string> RoomProblems(const RoomCatalog& room) {
     for (const RoomDecorationModel& decoration : room.Decorations) pieces.push_back(&decoration);
     for (const RoomPiece* piece : pieces) {
         const std::string name = piece->Name + " (" + piece->Picture.filename().string() + ")";
-        const auto image = RasteriseFile(piece->Picture, kCoverScale, size, why);
+        const auto image = RasteriseFile(piece->Picture, packRoot, kCoverScale, size, why);
         if (!image) {
             problems.push_back(name + " " + why);
             continue;
@@ -196,10 +199,10 @@ std::vector<std::string> RoomProblems(const RoomCatalog& room) {
 }
 
 // Why a skin picture does not load the way the game rasterises it or draws nothing; empty when it is sound.
-std::string SkinPictureProblem(const fs::path& file) {
+std::string SkinPictureProblem(const fs::path& file, const fs::path& packRoot) {
     std::string why;
     Vec2 size;
-    const auto image = RasteriseFile(file, kCoverScale, size, why);
+    const auto image = RasteriseFile(file, packRoot, kCoverScale, size, why);
     if (image && OpaqueShare(*image) == 0) why = "draws nothing";
     return why;
 }
@@ -237,12 +240,12 @@ public:
         const size_t roomPiece = stages.size(), firstSkinPiece = roomPiece + 1;
         ParallelFor(firstSkinPiece + skins.pictureFiles.size(), [&](size_t piece) {
             if (piece < roomPiece)
-                stageProblems[piece] = StageProblems(stages[piece]);
+                stageProblems[piece] = StageProblems(stages[piece], _assetsDir);
             else if (piece == roomPiece)
-                roomProblems = RoomProblems(room.room);
+                roomProblems = RoomProblems(room.room, _assetsDir);
             else
                 skinProblems[piece - firstSkinPiece] =
-                    SkinPictureProblem(skins.pictureFiles[piece - firstSkinPiece]);
+                    SkinPictureProblem(skins.pictureFiles[piece - firstSkinPiece], _assetsDir);
         });
         for (size_t i = 0; i < stages.size(); ++i) {
             for (const std::string& problem : stageProblems[i]) Report(stages[i], problem);
@@ -262,6 +265,7 @@ public:
                 std::fprintf(stderr, "content check: pen skin picture %s %s\n",
                              skins.pictureFiles[i].string().c_str(), skinProblems[i].c_str());
             }
+        CheckSounds();
         if (_problems > 0) {
             std::fprintf(stderr, "content check: %d problem(s) in %zu stages, the room and %zu pen skins\n",
                          _problems, pack.stages.Size(), skins.skins.size());
@@ -284,6 +288,23 @@ private:
         CheckCaption(stage, "before caption (ja)", stage.TelopBefore.Ja);
         CheckCaption(stage, "after caption (en)", stage.TelopAfter.En);
         CheckCaption(stage, "after caption (ja)", stage.TelopAfter.Ja);
+    }
+
+    // Every sound the game plays, read and decoded as the game does. A pack without a sound
+    // folder is a silent one; a folder that lacks one of the sounds is not.
+    void CheckSounds() {
+        const fs::path folder = _assetsDir / "sounds";
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(folder, ec))) return;
+        auto check = [&](const std::string& name, bool music) {
+            const fs::path file = folder / (name + ".wav");
+            const std::string why = Audio::CheckSound(file, _assetsDir, music);
+            if (why.empty()) return;
+            ++_problems;
+            std::fprintf(stderr, "content check: sound %s %s\n", file.string().c_str(), why.c_str());
+        };
+        for (const std::string& name : GameSound::EffectNames()) check(name, false);
+        check(std::string(GameSound::kMusic), true);
     }
 
     // Laid out as the caption label lays it out: bold, Japanese glyphs wherever the Latin font

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/AppConfig.h"
+#include "app/PictureWarnings.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/ServiceObjects.h"
 #include "drawing/content/ContentPack.h"
@@ -59,6 +60,8 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
     setup->_content.stages = std::move(pack.stages);
     setup->_content.room = std::move(room.room);
     setup->_content.skins = std::move(skins.skins);
+    setup->_content.packDir = DefaultAssetsDir();
+    WarnAboutPicturesThatShowNothing(setup->_content);
     setup->_dataDir = ResolveDataDir(options.dataDir);
     std::error_code error;
     std::filesystem::create_directories(setup->_dataDir, error);
@@ -79,8 +82,10 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
     setup->_servicesInstalled = true;
     if (options.openedFrom)
         LocalNotificationService::Get()->SetLaunchIntent(NotificationIntent{0, *options.openedFrom});
-    // No audio device is no error: the run goes on silently after one warning line.
-    Audio::Open(DefaultAssetsDir() / "sounds");
+    // No audio device is no error: the run goes on silently after one warning line. A headless
+    // run is heard by no one, so it opens none: its effects are only recorded.
+    Audio::Open(DefaultAssetsDir() / "sounds", DefaultAssetsDir(),
+                options.headless ? AudioOutput::None : AudioOutput::Device);
     setup->_audioOpen = true;
     GameSound::ApplyStoredSwitches();
     Button::clickSound = std::string(GameSound::NameOf(Sfx::ButtonTap));

@@ -14,6 +14,9 @@ namespace pn {
 namespace {
 
 constexpr int64_t kTicksPerSecond = 10'000'000;
+// Ticks count from 0001-01-01; the year 1 itself (365 days) and anything before it is no
+// moment the game could have stored, only a value written by hand or by a fault.
+constexpr int64_t kFirstTickAfterYearOne = int64_t{365} * 86'400 * kTicksPerSecond;
 
 // The stored leaving moment, or nullopt (with a warning) when the text is not a tick count.
 std::optional<int64_t> ParseTicks(const std::string& text) {
@@ -79,6 +82,11 @@ int64_t OfflineRewardManager::GetLeavingSeconds() const {
     if (stored == SettingsKeys::END_TIME_NONE) return 0;
     const std::optional<int64_t> end = ParseTicks(stored);
     if (!end) return 0;
+    if (*end < kFirstTickAfterYearOne) {
+        Log::Warning("OfflineRewardManager: stored END_TIME " + stored +
+                     " lies in the year 1 or before; no leaving moment is known");
+        return 0;
+    }
     int64_t elapsed = 0;
     // A far-off stored value must not wrap around into a huge reward.
     if (__builtin_sub_overflow(NowTicks(), *end, &elapsed)) {

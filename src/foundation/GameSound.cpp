@@ -47,6 +47,15 @@ std::string GameSound::CoinLandingName(size_t landed) {
     return name;
 }
 
+std::vector<std::string> GameSound::EffectNames() {
+    std::vector<std::string> names;
+    for (Sfx effect :
+         {Sfx::StrokeStart, Sfx::Success, Sfx::Miss, Sfx::ButtonTap, Sfx::Purchase, Sfx::SkinWon})
+        names.emplace_back(NameOf(effect));
+    for (size_t landed = 1; landed <= kCoinLandingSounds; ++landed) names.push_back(CoinLandingName(landed));
+    return names;
+}
+
 void GameSound::Play(Sfx effect) {
     Audio::PlayEffect(NameOf(effect));
 }

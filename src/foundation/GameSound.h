@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pn {
 
@@ -20,6 +21,8 @@ public:
     // The landing sound for the LANDED-th coin (1-based): later coins ring higher; a count
     // beyond the ten sounds keeps the highest.
     static std::string CoinLandingName(size_t landed);
+    // Every effect the game plays, the coin landings included (the music is kMusic).
+    static std::vector<std::string> EffectNames();
 
     static void Play(Sfx effect);
     static void PlayCoinLanding(size_t landed);

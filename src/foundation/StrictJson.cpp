@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "platform/engine/RectTransform.h"
 
@@ -75,35 +73,6 @@ std::string Text(const json& value, const std::string& where) {
     return text;
 }
 
-namespace {
-
-bool IsInside(const fs::path& path, const fs::path& root) {
-    const auto [rootEnd, pathAt] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
-    return rootEnd == root.end();
-}
-
-}  // namespace
-
-std::string CheckContentFile(const fs::path& file, const FileRule& rule) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (!fs::exists(status)) return "does not exist";
-    if (!fs::is_regular_file(status)) return "is not a regular file";
-    if (!rule.packRoot.empty()) {
-        const fs::path real = fs::canonical(file, ec);
-        const fs::path root = fs::canonical(rule.packRoot, ec);
-        if (ec || !IsInside(real, root)) return "leads outside the content pack";
-    }
-    const uintmax_t size = fs::file_size(file, ec);
-    if (ec) return "cannot be read (" + ec.message() + ")";
-    if (size > rule.maxBytes) {
-        constexpr uintmax_t kMiB = uintmax_t{1} << 20;
-        return "is larger than " + (rule.maxBytes % kMiB == 0 ? std::to_string(rule.maxBytes / kMiB) + " MiB"
-                                                              : std::to_string(rule.maxBytes) + " bytes");
-    }
-    return {};
-}
-
 fs::path AssetFile(const json& value, const std::string& where, const fs::path& folder,
                    const std::string& folderWord, const FileRule& rule) {
     const std::string name = Text(value, where);
@@ -120,14 +89,10 @@ fs::path AssetFile(const json& value, const std::string& where, const fs::path& 
 }
 
 json ReadFile(const fs::path& file, const FileRule& rule) {
-    if (const std::string problem = CheckContentFile(file, rule); !problem.empty())
-        throw ContentError(problem == "does not exist" ? "cannot be read" : problem);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError("cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
+    const ContentFileRead read = ReadContentFile(file, rule);
+    if (!read.Ok()) throw ContentError(read.error == "does not exist" ? "cannot be read" : read.error);
     try {
-        return json::parse(text.str());
+        return json::parse(read.bytes);
     } catch (const json::exception& e) {  // a number out of range as much as a syntax error
         throw ContentError(std::string("not valid JSON (") + e.what() + ")");
     }

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/ContentFile.h"
 #include "platform/engine/Math.h"
 
 namespace pn::strict_json {
@@ -39,15 +40,8 @@ Vec2 CanvasPoint(const json& value, const std::string& where);
 // A text that is not blank.
 std::string Text(const json& value, const std::string& where);
 
-// Where a content file must be and how large it may be. A link out of the pack could make
-// the game read any file of the machine, and a FIFO or device would block the reader.
-struct FileRule {
-    std::filesystem::path packRoot;  // its real place (links followed) must be inside; empty: anywhere
-    uintmax_t maxBytes = UINTMAX_MAX;
-};
-
-// "" when FILE is a regular file that keeps RULE; otherwise what is wrong with it.
-std::string CheckContentFile(const std::filesystem::path& file, const FileRule& rule);
+// Where a content file must be and how large it may be (see platform/ContentFile.h).
+using FileRule = ContentFileRule;
 
 // A file inside FOLDER (FOLDER_WORD names it in messages, as in "the stage folder").
 std::filesystem::path AssetFile(const json& value, const std::string& where,

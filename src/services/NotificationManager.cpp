@@ -50,7 +50,9 @@ void NotificationManager::Start() {
     channel.description = "Notification is pushed regularly";
     channel.importance = NotificationImportance::High;
     LocalNotificationService::Get()->RegisterChannel(channel);
+    // What an earlier run left is taken back before anything may be shown.
     CancelAllNotification();
+    LocalNotificationService::Get()->ReleaseDelivery();
     GetGameObject().DontDestroyOnLoad();
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 class StageWithoutAds : public ::testing::Test {
 protected:
-    GameContent pack{LoadContentPack(DefaultAssetsDir()).stages, {}, {}};
+    GameContent pack{LoadContentPack(DefaultAssetsDir()).stages, {}, {}, DefaultAssetsDir()};
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Display> display;
 

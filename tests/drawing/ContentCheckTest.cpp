@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 
 #include "app/ContentCommand.h"
 #include "drawing/content/ContentPack.h"
@@ -16,6 +17,7 @@
 #include "drawing/content/StageProof.h"
 #include "platform/engine/RectTransform.h"
 #include "services/RemoteConfigDataStore.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace pn {
@@ -81,31 +83,56 @@ TEST(ContentCheck, FailingPacksNameTheirFault) {
     }
 }
 
-TEST(ContentCheck, RoomPicturesMustFillTheirRectanglesAndDrawSomething) {
+// The running game says the same of a picture that shows nothing, once, at start-up.
+TEST(ContentCheck, RoomAndPenPicturesMustFillTheirRectanglesAndDrawSomething) {
+    constexpr const char* kRug = "room/items/01_rug.svg";
+    constexpr const char* kGift = "skins/ocean_gift.svg";
     struct Case {
         const char* name;
-        const char* svg;  // replaces the rug's picture; empty keeps it
+        const char* file;  // inside the pack; empty keeps every picture
+        const char* svg;   // replaces it
         const char* expected;
+        const char* gameWarning;  // empty: the game does not mind
     };
     const Case cases[] = {
-        {"shipped room", "", ""},
-        {"wrong shape",
+        {"shipped room", "", "", "", ""},
+        {"wrong shape", kRug,
          R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100"/></svg>)",
-         "content check: room: Rug (01_rug.svg) is 100 x 100, not the shape of its rectangle"},
-        {"draws nothing", R"(<svg xmlns="http://www.w3.org/2000/svg" width="820" height="240"></svg>)",
-         "content check: room: Rug (01_rug.svg) draws nothing"},
+         "content check: room: Rug (01_rug.svg) is 100 x 100, not the shape of its rectangle", ""},
+        {"draws nothing", kRug, R"(<svg xmlns="http://www.w3.org/2000/svg" width="820" height="240"></svg>)",
+         "content check: room: Rug (01_rug.svg) draws nothing", "draws nothing"},
+        {"garbage", kRug, "garbage, not a picture", "content check: room: Rug (01_rug.svg) cannot be decoded",
+         "cannot be decoded"},
+        {"empty gift", kGift, R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="600"></svg>)",
+         "ocean_gift.svg draws nothing", "draws nothing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::TempDir pack;
         fs::copy(DATA / "good", pack.Path(), fs::copy_options::recursive);
         fs::copy(ASSETS / "room", pack.Path() / "room", fs::copy_options::recursive);
-        if (*c.svg) std::ofstream(pack.Path() / "room" / "items" / "01_rug.svg", std::ios::trunc) << c.svg;
+        if (*c.file) std::ofstream(pack.Path() / c.file, std::ios::trunc) << c.svg;
         ::testing::internal::CaptureStderr();
         const int code = RunContentCommand({"check", pack.Path().string()});
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, *c.expected ? 1 : 0) << err;
         EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+
+        std::ofstream(pack.Path() / "quit.txt") << "quit\n";
+        const auto game = pn::testing::RunScript(pack.Path() / "quit.txt", pack.Path() / "data", {},
+                                                 {{"PALETTENEST_ASSETS", pack.Path().string()}});
+        EXPECT_EQ(game.exitCode, 0) << game.err;
+        size_t warnings = 0;
+        std::istringstream lines(game.err);
+        for (std::string line; std::getline(lines, line);)
+            warnings += line.rfind("W ", 0) == 0 && line.find(" picture ") != std::string::npos;
+        if (!*c.gameWarning) {
+            EXPECT_EQ(warnings, 0u) << game.err;
+            continue;
+        }
+        const std::string line = (pack.Path() / c.file).string() + " " + c.gameWarning;
+        EXPECT_NE(game.err.find(line), std::string::npos) << game.err;
+        EXPECT_EQ(warnings, 1u) << game.err;
     }
 }
 

@@ -156,9 +156,10 @@ TEST_F(OfflineRewardTest, WhileAnAdIsShowingPauseAndResumeAreIgnored) {
 }
 
 TEST_F(OfflineRewardTest, AnUnreadableLeavingMomentIsTreatedAsAbsentWithOneWarning) {
-    // The last one is a number, but no time away can be measured from it.
-    const char* stored[] = {"",   "yesterday",           "638712345678901234x", "99999999999999999999",
-                            " 1", "-9223372036854775808"};
+    // The numbers from "0" on are tick counts, but none is a moment the game could have
+    // stored: year 1 or before (the last tick of year 1 among them), or too far from now.
+    const char* stored[] = {"",  "yesterday", "638712345678901234x", "99999999999999999999", " 1",
+                            "0", "-1",        "315359999999999",     "-9223372036854775808"};
     SwitchOn();
     LoadScene();
     for (const char* text : stored) {

@@ -39,7 +39,7 @@ TEST_F(StageScenario, NextCurlsTheSolvedStageAwayOverTheNewOne) {
 
     auto decode = [&](const char* name) {
         std::string why;
-        PictureRef file = Picture::Load(dir / name);
+        PictureRef file = Picture::Load(dir / name, {});
         std::optional<RgbaImage> image = file ? RasterisePicture(*file, 0, 0, why) : std::nullopt;
         EXPECT_TRUE(image) << name << ": " << why;
         return image.value_or(RgbaImage{});

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "platform/engine/Engine.h"
 
@@ -22,6 +24,13 @@ std::string NoArguments(const ScriptArgs& args) {
 
 // A hundred years; the clock's own range is checked when the jump runs.
 constexpr int64_t kMaxClockJumpSeconds = 3155760000;
+
+// The seconds of "+SECONDS". Only a plain number may follow the plus: a second sign
+// ("+-5000") would move the clock back.
+std::optional<double> ForwardSeconds(const std::string& word) {
+    if (word.size() < 2 || word[0] != '+' || word[1] == '-' || word[1] == '+') return std::nullopt;
+    return ParseNumber(word.substr(1));
+}
 
 int SecondsToFrames(double seconds) {
     return static_cast<int>(std::llround(seconds / kScriptFrameSeconds));
@@ -61,8 +70,7 @@ void RegisterCoreScriptCommands(ScriptCommands& table) {
     table.Add("clock", {[](const ScriptArgs& a) {
                             if (auto p = ExpectCount(a, 1); !p.empty()) return p;
                             const std::string& word = a[0];
-                            auto value = word.size() > 1 && word[0] == '+' ? ParseNumber(word.substr(1))
-                                                                           : std::nullopt;
+                            auto value = ForwardSeconds(word);
                             if (!value) return "clock takes +SECONDS, not " + word;
                             if (std::fabs(*value) > static_cast<double>(kMaxClockJumpSeconds))
                                 return "clock may jump at most " + std::to_string(kMaxClockJumpSeconds) +

@@ -8,11 +8,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include "foundation/StrictJson.h"
@@ -131,23 +129,16 @@ StageLoad LoadStageFile(const fs::path& file, const fs::path& packRoot) {
     const std::string name = file.string();
     // stages/<folder>/stage.json: the pack is two levels up.
     const fs::path root = packRoot.empty() ? file.parent_path().parent_path().parent_path() : packRoot;
-    if (const std::string problem = CheckContentFile(file, FileRule{root, MAX_STAGE_FILE_BYTES});
-        !problem.empty()) {
-        load.error = name + (problem == "does not exist" ? ": cannot be read" : ": " + problem);
+    const ContentFileRead text = ReadContentFile(file, FileRule{root, MAX_STAGE_FILE_BYTES});
+    if (!text.Ok()) {
+        load.error = name + (text.error == "does not exist" ? ": cannot be read" : ": " + text.error);
         return load;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        load.error = name + ": cannot be read";
-        return load;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
     // Every failure of the JSON library, a number out of range as much as a syntax error,
     // becomes this file's error line.
     json parsed;
     try {
-        parsed = json::parse(text.str());
+        parsed = json::parse(text.bytes);
     } catch (const json::exception& e) {
         load.error = name + ": not valid JSON (" + e.what() + ")";
         return load;

@@ -1,5 +1,6 @@
-// Effects and music through SDL_mixer. Sounds are loaded on first use and kept until Close;
-// a file that is missing or unreadable warns once and plays as silence.
+// Effects and music through SDL_mixer. Sounds are read through the guarded reader and decoded
+// from memory on first use, and kept until Close; a file that is missing, refused or does not
+// decode warns once and plays as silence.
 #include "platform/audio/Audio.h"
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "platform/ContentFile.h"
 #include "platform/log/Log.h"
 
 namespace pn {
@@ -17,6 +19,7 @@ constexpr size_t kPlayedEffectsKept = 4096;
 
 struct AudioState {
     std::filesystem::path soundDir;
+    std::filesystem::path packRoot;
     bool device = false;
     bool subsystemStarted = false;
     bool effectsOn = true;
@@ -25,6 +28,8 @@ struct AudioState {
     std::vector<std::string> played;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks;
     std::map<std::string, Mix_Music*, std::less<>> tracks;
+    // A track is streamed from its bytes while it plays, so they live as long as it does.
+    std::map<std::string, std::string, std::less<>> trackBytes;
     std::set<std::string, std::less<>> warned;
 };
 
@@ -38,15 +43,31 @@ void WarnOnce(std::string_view name, const std::string& message) {
     if (state.warned.insert(std::string(name)).second) Log::Warning(message);
 }
 
-std::string FileFor(std::string_view name) {
-    return (State().soundDir / (std::string(name) + ".wav")).string();
+std::filesystem::path FileFor(std::string_view name) {
+    return State().soundDir / (std::string(name) + ".wav");
+}
+
+// A read-only stream over BYTES, which must outlive it.
+SDL_RWops* MemoryStream(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+// NAME's file through the guarded reader; "" in WHY, or what is wrong with the file.
+std::string ReadSound(std::string_view name, uintmax_t limit, std::string& why) {
+    const std::filesystem::path file = FileFor(name);
+    ContentFileRead read = ReadContentFile(file, {State().packRoot, limit});
+    if (!read.Ok()) why = file.string() + " " + read.error;
+    return std::move(read.bytes);
 }
 
 Mix_Chunk* Chunk(std::string_view name) {
     AudioState& state = State();
     if (auto it = state.chunks.find(name); it != state.chunks.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(FileFor(name).c_str());
-    if (!chunk) WarnOnce(name, "sound " + std::string(name) + " cannot be played: " + Mix_GetError());
+    std::string why;
+    const std::string bytes = ReadSound(name, Audio::kMaxEffectBytes, why);
+    Mix_Chunk* chunk = why.empty() ? Mix_LoadWAV_RW(MemoryStream(bytes), 1) : nullptr;
+    if (!chunk && why.empty()) why = Mix_GetError();
+    if (!chunk) WarnOnce(name, "sound " + std::string(name) + " cannot be played: " + why);
     state.chunks.emplace(std::string(name), chunk);
     return chunk;
 }
@@ -54,8 +75,15 @@ Mix_Chunk* Chunk(std::string_view name) {
 Mix_Music* Track(std::string_view name) {
     AudioState& state = State();
     if (auto it = state.tracks.find(name); it != state.tracks.end()) return it->second;
-    Mix_Music* track = Mix_LoadMUS(FileFor(name).c_str());
-    if (!track) WarnOnce(name, "music " + std::string(name) + " cannot be played: " + Mix_GetError());
+    std::string why;
+    std::string& bytes = state.trackBytes[std::string(name)];
+    bytes = ReadSound(name, Audio::kMaxMusicBytes, why);
+    Mix_Music* track = why.empty() ? Mix_LoadMUS_RW(MemoryStream(bytes), 1) : nullptr;
+    if (!track && why.empty()) why = Mix_GetError();
+    if (!track) {
+        WarnOnce(name, "music " + std::string(name) + " cannot be played: " + why);
+        state.trackBytes.erase(std::string(name));
+    }
     state.tracks.emplace(std::string(name), track);
     return track;
 }
@@ -77,12 +105,16 @@ void ApplyMusic() {
 
 }  // namespace
 
-void Audio::Open(const std::filesystem::path& soundDir) {
+void Audio::Open(const std::filesystem::path& soundDir, const std::filesystem::path& packRoot,
+                 AudioOutput output) {
     Close();
     AudioState& state = State();
     state.soundDir = soundDir;
+    state.packRoot = packRoot;
     state.played.clear();
     state.warned.clear();
+    // Effects are recorded all the same; nothing is opened or read.
+    if (output == AudioOutput::None) return;
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warning(std::string("no audio device, the game plays silently: ") + SDL_GetError());
@@ -114,6 +146,7 @@ void Audio::Close() {
     }
     state.chunks.clear();
     state.tracks.clear();
+    state.trackBytes.clear();
     if (state.subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     state.subsystemStarted = false;
     state.device = false;
@@ -177,6 +210,20 @@ std::string Audio::AudibleMusic() {
 
 void Audio::ResetLog() {
     State().played.clear();
+}
+
+std::string Audio::CheckSound(const std::filesystem::path& file, const std::filesystem::path& packRoot,
+                              bool music) {
+    const ContentFileRead read = ReadContentFile(file, {packRoot, music ? kMaxMusicBytes : kMaxEffectBytes});
+    if (!read.Ok()) return read.error;
+    // The WAV reader SDL_mixer loads effects with; it needs no device.
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(MemoryStream(read.bytes), 1, &spec, &samples, &length))
+        return std::string("does not decode as a WAV sound (") + SDL_GetError() + ")";
+    SDL_FreeWAV(samples);
+    return length == 0 ? "holds no sound" : "";
 }
 
 }  // namespace pn

@@ -1,10 +1,13 @@
 // The sound stand-in: short effects and one looping music track played through SDL_mixer,
-// each read once from "<name>.wav" in the sound folder given at Open. Every effect that
-// passes the sound switch is recorded in order, with or without an audio device, so tests
-// and the script runner see what a player would have heard. With no audio device the game
-// plays on in silence after one warning line. Main thread only.
+// each read once from "<name>.wav" in the sound folder given at Open, through the content
+// pack's guarded reader, and decoded from memory. Every effect that passes the sound switch
+// is recorded in order, with or without an audio device, so tests and the script runner see
+// what a player would have heard. With no audio device the game plays on in silence after
+// one warning line; a run that asks for no device (a headless one) opens none and reads no
+// sound. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,10 +15,18 @@
 
 namespace pn {
 
+enum class AudioOutput { Device, None };
+
 class Audio {
 public:
-    // Opens the audio device and remembers SOUND_DIR. Without a device: one warning, silence.
-    static void Open(const std::filesystem::path& soundDir);
+    // Bounds on a sound file: an effect is a second or two, the music a loop of minutes.
+    static constexpr uintmax_t kMaxEffectBytes = uintmax_t{4} << 20;
+    static constexpr uintmax_t kMaxMusicBytes = uintmax_t{32} << 20;
+
+    // Remembers SOUND_DIR, whose files must really lie inside PACK_ROOT (empty: anywhere), and
+    // opens the audio device when OUTPUT asks for one. Without a device: one warning, silence.
+    static void Open(const std::filesystem::path& soundDir, const std::filesystem::path& packRoot,
+                     AudioOutput output = AudioOutput::Device);
     // Stops everything, frees the loaded sounds and closes the device.
     static void Close();
     static bool HasDevice();
@@ -40,6 +51,11 @@ public:
     // for, music is off or it was stopped.
     static std::string AudibleMusic();
     static void ResetLog();
+
+    // "" when FILE is a sound the game can play (inside PACK_ROOT, within its limit, a WAV that
+    // decodes); otherwise what is wrong with it. Needs no audio device.
+    static std::string CheckSound(const std::filesystem::path& file, const std::filesystem::path& packRoot,
+                                  bool music);
 };
 
 }  // namespace pn

@@ -3,8 +3,13 @@
 
 #include <dbus/dbus.h>
 
-#include <cstdlib>
+#include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/FileWrite.h"
 #include "platform/log/Log.h"
 
 namespace pn {
@@ -26,9 +31,70 @@ void AppendHint(DBusMessageIter& dict, const char* key, int type, const void* va
     dbus_message_iter_close_container(&dict, &entry);
 }
 
+// The bus's own id: a restarted bus (a new login) gives out the same server ids again.
+std::string BusId(DBusConnection* connection) {
+    char* id = dbus_bus_get_id(connection, nullptr);
+    if (!id) return {};
+    std::string text(id);
+    dbus_free(id);
+    return text;
+}
+
+void SendClose(DBusConnection* connection, const char* destination, dbus_uint32_t id) {
+    if (!dbus_validate_bus_name(destination, nullptr)) return;  // a note edited by hand
+    DBusMessage* call = dbus_message_new_method_call(destination, kPath, kService, "CloseNotification");
+    if (!call) return;
+    dbus_message_append_args(call, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);
+    dbus_message_set_no_reply(call, true);
+    dbus_connection_send(connection, call, nullptr);
+    dbus_message_unref(call);
+}
+
 }  // namespace
 
-DesktopNotifier::DesktopNotifier(std::filesystem::path iconDir) : _iconDir(std::move(iconDir)) {}
+DesktopNotifier::DesktopNotifier(std::filesystem::path iconDir, std::filesystem::path shownFile)
+    : _iconDir(std::move(iconDir)), _shownFile(std::move(shownFile)) {
+    LoadEarlier();
+}
+
+void DesktopNotifier::LoadEarlier() {
+    std::error_code ec;
+    if (_shownFile.empty() || !std::filesystem::exists(_shownFile, ec)) return;
+    try {
+        if (std::filesystem::file_size(_shownFile) > 64 * 1024) throw std::length_error("too large");
+        std::ifstream in(_shownFile, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const nlohmann::json json = nlohmann::json::parse(text.str());
+        _earlier.bus = json.at("bus").get<std::string>();
+        _earlier.server = json.at("server").get<std::string>();
+        _earlier.ids = json.at("ids").get<std::vector<uint32_t>>();
+    } catch (const std::exception& error) {
+        // Only a note of what to close: nothing is lost by dropping it.
+        Log::Warning("Desktop notifications: " + _shownFile.string() + " cannot be read (" + error.what() +
+                     "); what an earlier run showed stays on the desktop");
+        _earlier = {};
+        std::filesystem::remove(_shownFile, ec);
+    }
+}
+
+void DesktopNotifier::SaveShown(DBusConnection* connection) {
+    if (_shownFile.empty()) return;
+    std::error_code ec;
+    if (_shown.ids.empty() && _earlier.ids.empty()) {
+        std::filesystem::remove(_shownFile, ec);
+        return;
+    }
+    // An earlier run's ids still open are kept with ours only when they share the server.
+    ShownRecord record = _shown;
+    record.bus = BusId(connection);
+    if (_earlier.bus == record.bus && _earlier.server == record.server)
+        record.ids.insert(record.ids.begin(), _earlier.ids.begin(), _earlier.ids.end());
+    const nlohmann::json json{{"bus", record.bus}, {"server", record.server}, {"ids", record.ids}};
+    std::string error;
+    if (!WriteFileAtomically(_shownFile, json.dump() + "\n", error))
+        Log::Warning("Desktop notifications: cannot write " + _shownFile.string() + ": " + error);
+}
 
 DesktopNotifier::~DesktopNotifier() {
     if (_connection) {
@@ -148,7 +214,14 @@ bool DesktopNotifier::Present(const ScheduledNotification& notification) {
         return false;
     }
     dbus_uint32_t id = 0;
-    if (dbus_message_get_args(reply, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID)) _shown.push_back(id);
+    if (dbus_message_get_args(reply, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID)) {
+        if (const char* server = dbus_message_get_sender(reply); server && _shown.server != server) {
+            _shown.server = server;  // a restarted server: ids from before are not its own
+            _shown.ids.clear();
+        }
+        _shown.ids.push_back(id);
+        SaveShown(connection);
+    }
     dbus_message_unref(reply);
     Log::Info("Desktop notifications: showed \"" + n.title + "\"");
     return true;
@@ -156,19 +229,21 @@ bool DesktopNotifier::Present(const ScheduledNotification& notification) {
 
 void DesktopNotifier::CloseAll() {
     std::lock_guard lock(_mutex);
-    if (_shown.empty() || !_connection || !dbus_connection_get_is_connected(_connection)) {
-        _shown.clear();
+    if (_shown.ids.empty() && _earlier.ids.empty()) return;
+    std::string error;
+    DBusConnection* connection = Connection(error);
+    if (!connection) {
+        _shown.ids.clear();
         return;
     }
-    for (dbus_uint32_t id : _shown) {
-        DBusMessage* call = dbus_message_new_method_call(kService, kPath, kService, "CloseNotification");
-        dbus_message_append_args(call, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);
-        dbus_message_set_no_reply(call, true);
-        dbus_connection_send(_connection, call, nullptr);
-        dbus_message_unref(call);
-    }
-    dbus_connection_flush(_connection);
-    _shown.clear();
+    for (dbus_uint32_t id : _shown.ids) SendClose(connection, kService, id);
+    // Sent to the server that showed them: another one (after a restart) has other ids.
+    if (!_earlier.ids.empty() && _earlier.bus == BusId(connection))
+        for (dbus_uint32_t id : _earlier.ids) SendClose(connection, _earlier.server.c_str(), id);
+    dbus_connection_flush(connection);
+    _shown.ids.clear();
+    _earlier = {};
+    SaveShown(connection);
 }
 
 }  // namespace pn

@@ -1,7 +1,10 @@
 // Shows notifications on the desktop through the freedesktop notification service
 // (org.freedesktop.Notifications on the session bus), with our icons from the content
-// pack, and closes what it showed. Where there is no session bus or no notification
-// service, each notification it cannot show gives one warning line and nothing else.
+// pack, and closes what it showed. What it shows is also noted in a small file, so a later
+// run can close what a run that was killed left on the desktop (the ids are the server's,
+// so only while the same bus and server live). Where there is no session bus or no
+// notification service, each notification it cannot show gives one warning line and
+// nothing else.
 //
 // Threads: any; one lock guards the connection.
 #pragma once
@@ -20,13 +23,15 @@ namespace pn {
 
 class DesktopNotifier final : public INotificationPresenter {
 public:
-    // Icon names resolve to ICON_DIR/NAME.svg.
-    explicit DesktopNotifier(std::filesystem::path iconDir);
+    // Icon names resolve to ICON_DIR/NAME.svg. SHOWN_FILE keeps the ids of what is on the
+    // desktop between runs (empty: nothing is kept).
+    explicit DesktopNotifier(std::filesystem::path iconDir, std::filesystem::path shownFile = {});
     ~DesktopNotifier() override;
     DesktopNotifier(const DesktopNotifier&) = delete;
     DesktopNotifier& operator=(const DesktopNotifier&) = delete;
 
     bool Present(const ScheduledNotification& notification) override;
+    // Closes what this notifier showed, and what an earlier run noted as shown.
     void CloseAll() override;
 
     // "a & b" -> "a &amp; b": servers may read the body as markup.
@@ -35,11 +40,21 @@ public:
 private:
     DBusConnection* Connection(std::string& error);  // lock held
     std::string IconUri(const std::string& name) const;
+    // Which notifications are on the desktop: the bus, the server (its unique name) and ids.
+    struct ShownRecord {
+        std::string bus;
+        std::string server;
+        std::vector<uint32_t> ids;
+    };
+    void LoadEarlier();
+    void SaveShown(DBusConnection* connection);  // lock held
 
     std::mutex _mutex;
     std::filesystem::path _iconDir;
+    std::filesystem::path _shownFile;
     DBusConnection* _connection = nullptr;
-    std::vector<uint32_t> _shown;
+    ShownRecord _shown;    // this run's
+    ShownRecord _earlier;  // what an earlier run noted and did not close
 };
 
 }  // namespace pn

@@ -2,8 +2,11 @@
 #include "platform/notifications/LocalNotificationService.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -17,26 +20,54 @@ using Json = nlohmann::json;
 
 constexpr uintmax_t kMaxFileBytes = 1 << 20;
 
-NLOHMANN_JSON_SERIALIZE_ENUM(NotificationImportance, {{NotificationImportance::None, "none"},
-                                                      {NotificationImportance::Min, "min"},
-                                                      {NotificationImportance::Low, "low"},
-                                                      {NotificationImportance::Default, "default"},
-                                                      {NotificationImportance::High, "high"}})
-NLOHMANN_JSON_SERIALIZE_ENUM(LockScreenVisibility, {{LockScreenVisibility::Private, "private"},
-                                                    {LockScreenVisibility::Public, "public"},
-                                                    {LockScreenVisibility::Secret, "secret"}})
+// Channel options are written by name. Files from before held the enums' numbers (the
+// order below), so a number in that range still reads.
+template <typename Enum, size_t N>
+struct OptionNames {
+    const char* key;
+    std::array<std::pair<Enum, const char*>, N> names;
+
+    const char* Name(Enum value) const {
+        for (const auto& [option, name] : names)
+            if (option == value) return name;
+        return names[0].second;
+    }
+    Enum Read(const Json& j) const {
+        const Json& value = j.at(key);
+        if (value.is_string()) {
+            for (const auto& [option, name] : names)
+                if (value.get<std::string>() == name) return option;
+        } else if (value.is_number_integer()) {
+            const int64_t number = value.get<int64_t>();
+            if (number >= 0 && number < static_cast<int64_t>(N))
+                return names[static_cast<size_t>(number)].first;
+        }
+        throw std::invalid_argument(std::string("a channel's ") + key + " is not one of its names");
+    }
+};
+
+constexpr OptionNames<NotificationImportance, 5> kImportance{"importance",
+                                                             {{{NotificationImportance::None, "none"},
+                                                               {NotificationImportance::Min, "min"},
+                                                               {NotificationImportance::Low, "low"},
+                                                               {NotificationImportance::Default, "default"},
+                                                               {NotificationImportance::High, "high"}}}};
+constexpr OptionNames<LockScreenVisibility, 3> kVisibility{"lockScreenVisibility",
+                                                           {{{LockScreenVisibility::Private, "private"},
+                                                             {LockScreenVisibility::Public, "public"},
+                                                             {LockScreenVisibility::Secret, "secret"}}}};
 
 Json ChannelJson(const NotificationChannel& c) {
     return {{"id", c.id},
             {"name", c.name},
             {"description", c.description},
-            {"importance", c.importance},
+            {kImportance.key, kImportance.Name(c.importance)},
             {"canBypassDnd", c.canBypassDnd},
             {"canShowBadge", c.canShowBadge},
             {"enableLights", c.enableLights},
             {"enableVibration", c.enableVibration},
             {"vibrationPattern", c.vibrationPattern},
-            {"lockScreenVisibility", c.lockScreenVisibility}};
+            {kVisibility.key, kVisibility.Name(c.lockScreenVisibility)}};
 }
 
 NotificationChannel ChannelFromJson(const Json& j) {
@@ -44,13 +75,13 @@ NotificationChannel ChannelFromJson(const Json& j) {
     c.id = j.at("id").get<std::string>();
     c.name = j.at("name").get<std::string>();
     c.description = j.at("description").get<std::string>();
-    c.importance = j.at("importance").get<NotificationImportance>();
+    c.importance = kImportance.Read(j);
     c.canBypassDnd = j.at("canBypassDnd").get<bool>();
     c.canShowBadge = j.at("canShowBadge").get<bool>();
     c.enableLights = j.at("enableLights").get<bool>();
     c.enableVibration = j.at("enableVibration").get<bool>();
     c.vibrationPattern = j.at("vibrationPattern").get<std::vector<int64_t>>();
-    c.lockScreenVisibility = j.at("lockScreenVisibility").get<LockScreenVisibility>();
+    c.lockScreenVisibility = kVisibility.Read(j);
     return c;
 }
 
@@ -210,11 +241,25 @@ void LocalNotificationService::SetPresenter(std::shared_ptr<INotificationPresent
     _presenter = std::move(presenter);
 }
 
+void LocalNotificationService::HoldDelivery(TimePoint launch) {
+    std::lock_guard lock(_mutex);
+    _deliveryHeld = true;
+    _launch = launch;
+}
+
+void LocalNotificationService::ReleaseDelivery() {
+    std::lock_guard lock(_mutex);
+    _deliveryHeld = false;
+}
+
 int LocalNotificationService::DeliverDue(TimePoint now) {
     std::vector<std::pair<TimePoint, ScheduledNotification>> due;
     std::shared_ptr<INotificationPresenter> presenter;
+    std::optional<TimePoint> launch;
     {
         std::lock_guard lock(_mutex);
+        if (_deliveryHeld) return 0;
+        launch = _launch;
         auto kept = std::stable_partition(_scheduled.begin(), _scheduled.end(), [&](const auto& s) {
             return s.notification.fireTime.ToUtc() > now;
         });
@@ -226,6 +271,15 @@ int LocalNotificationService::DeliverDue(TimePoint now) {
         presenter = _presenter;
     }
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const int fellDue = static_cast<int>(due.size());
+    if (launch) {
+        const auto stale = std::partition_point(due.begin(), due.end(),
+                                                [&](const auto& item) { return item.first < *launch; });
+        for (auto it = due.begin(); it != stale; ++it)
+            Log::Info("Local notifications: \"" + it->second.notification.title +
+                      "\" fell due before this run and is not shown");
+        due.erase(due.begin(), stale);
+    }
     // Shown outside the lock: a presenter may take its time over the desktop bus.
     for (const auto& [when, notification] : due) {
         if (presenter)
@@ -233,7 +287,7 @@ int LocalNotificationService::DeliverDue(TimePoint now) {
         else
             Log::Warning("Local notifications: nothing can show \"" + notification.notification.title + "\"");
     }
-    return static_cast<int>(due.size());
+    return fellDue;
 }
 
 }  // namespace pn

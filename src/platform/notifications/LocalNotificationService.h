@@ -101,8 +101,15 @@ public:
     void SetPresenter(std::shared_ptr<INotificationPresenter> presenter);
     // Hands every notification whose fire time (read in the current time zone) is at or
     // before NOW to the presenter, earliest first, and removes it from the schedule.
-    // Returns how many fell due.
+    // Returns how many fell due. While delivery is held, nothing is handed over.
     int DeliverDue(TimePoint now);
+
+    // Holds delivery from LAUNCH on: what an earlier run left in the schedule is stale, and
+    // the app takes it back before anything may be shown. Once released, a notification
+    // that fell due before LAUNCH, while no run could show it, is dropped unseen.
+    void HoldDelivery(TimePoint launch);
+    // Lets delivery start; the app calls it once it has cancelled what an earlier run left.
+    void ReleaseDelivery();
 
 private:
     void Load();
@@ -115,6 +122,8 @@ private:
     int _nextId = 1;
     std::optional<NotificationIntent> _launchIntent;
     std::shared_ptr<INotificationPresenter> _presenter;
+    bool _deliveryHeld = false;
+    std::optional<TimePoint> _launch;  // what fell due before it is never shown
 };
 
 }  // namespace pn

@@ -5,9 +5,7 @@
 #include <SDL_image.h>
 
 #include <atomic>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <utility>
 
 #include "platform/log/Log.h"
@@ -41,15 +39,13 @@ std::vector<uint64_t> Picture::TakeReleasedIds() {
     return std::exchange(g_released, {});
 }
 
-PictureRef Picture::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("picture cannot be read: " + file.string());
+PictureRef Picture::Load(const std::filesystem::path& file, const ContentFileRule& rule) {
+    ContentFileRead read = ReadContentFile(file, rule);
+    if (!read.Ok()) {
+        Log::Error("picture cannot be read: " + file.string() + " (" + read.error + ")");
         return nullptr;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return FromBytes(bytes.str(), file.string());
+    return FromBytes(std::move(read.bytes), file.string());
 }
 
 PictureRef Picture::FromBytes(std::string bytes, std::string name) {

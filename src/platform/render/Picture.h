@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ContentFile.h"
 #include "platform/engine/Math.h"
 
 namespace pn {
@@ -20,8 +21,9 @@ class Picture {
 public:
     enum class Format { Svg, Raster, Pixels };
 
-    // Reads FILE now; logs one error line and returns null when it cannot be read.
-    static PictureRef Load(const std::filesystem::path& file);
+    // Reads FILE now through the content pack's guarded reader; logs one error line and
+    // returns null when it breaks RULE or cannot be read.
+    static PictureRef Load(const std::filesystem::path& file, const ContentFileRule& rule);
     // Encoded bytes (SVG text or PNG); NAME is what error lines call it.
     static PictureRef FromBytes(std::string bytes, std::string name);
     static PictureRef FromSvg(std::string svgText, std::string name = "svg");

@@ -36,6 +36,17 @@ SDL_Surface* RasteriseToSurface(const Picture& picture, int width, int height) {
     return surface;
 }
 
+std::string BlankPictureProblem(const Picture& picture) {
+    // Small, and straight away: finding the natural size of an SVG would draw it whole.
+    constexpr int kSide = 64;
+    std::string why;
+    const auto image = RasterisePicture(picture, kSide, kSide, why);
+    if (!image || image->width <= 0 || image->height <= 0) return why.empty() ? "cannot be decoded" : why;
+    for (size_t at = 3; at < image->rgba.size(); at += 4)
+        if (image->rgba[at] != 0) return {};
+    return "draws nothing";
+}
+
 std::optional<RgbaImage> RasterisePicture(const Picture& picture, int width, int height, std::string& why) {
     SDL_Surface* decoded = RasteriseToSurface(picture, width, height);
     if (!decoded) {

@@ -32,4 +32,9 @@ std::optional<RgbaImage> RasterisePicture(const Picture& picture, int width, int
 // error set). A read-back picture's surface shares its pixels, so free it first.
 SDL_Surface* RasteriseToSurface(const Picture& picture, int width, int height);
 
+// "" when PICTURE decodes and leaves at least one pixel not wholly transparent; otherwise
+// "cannot be decoded (...)" or "draws nothing". SVGs are drawn small for this (64 x 64
+// pixels), so it is cheap enough for start-up.
+std::string BlankPictureProblem(const Picture& picture);
+
 }  // namespace pn

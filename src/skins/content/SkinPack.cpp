@@ -4,9 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <fstream>
 #include <set>
 #include <stdexcept>
+
+#include "platform/ContentFile.h"
 
 namespace pn {
 namespace {
@@ -45,22 +46,21 @@ Color ParseColor(const json& value, const std::string& where) {
     return Color::FromHex(rgba);
 }
 
-PictureRef ReadPicture(const fs::path& dir, const json& value, const std::string& where,
-                       std::vector<fs::path>& files) {
+PictureRef ReadPicture(const fs::path& dir, const ContentFileRule& rule, const json& value,
+                       const std::string& where, std::vector<fs::path>& files) {
     if (!value.is_string() || value.get<std::string>().empty()) Fail(where, "must be a file name");
     const fs::path name = value.get<std::string>();
     // Pictures live beside the skin file; a path out of the folder is refused.
     if (name.is_absolute() || name.has_parent_path()) Fail(where, "must name a file in the skins folder");
     const fs::path file = dir / name;
-    if (!fs::is_regular_file(file)) Fail(where, "names " + file.string() + ", which does not exist");
-    PictureRef picture = Picture::Load(file);
-    if (!picture) Fail(where, "names " + file.string() + ", which cannot be read");
+    ContentFileRead read = ReadContentFile(file, rule);
+    if (!read.Ok()) Fail(where, "names " + file.string() + ", which " + read.error);
     files.push_back(file);
-    return picture;
+    return Picture::FromBytes(std::move(read.bytes), file.string());
 }
 
-SkinImageSet ReadSkin(const fs::path& dir, const json& value, const std::string& where,
-                      std::vector<fs::path>& files) {
+SkinImageSet ReadSkin(const fs::path& dir, const ContentFileRule& rule, const json& value,
+                      const std::string& where, std::vector<fs::path>& files) {
     // The Japanese name is optional; without it Japanese players see the name.
     json required = value;
     if (required.is_object()) required.erase("nameJa");
@@ -87,9 +87,9 @@ SkinImageSet ReadSkin(const fs::path& dir, const json& value, const std::string&
     skin.StrokeWidth = stroke["width"].get<float>();
     const json& pictures = value["pictures"];
     ExpectKeys(pictures, where + ".pictures", {"worn", "icon", "gift"});
-    skin.Applyed = ReadPicture(dir, pictures["worn"], where + ".pictures.worn", files);
-    skin.CollectionIcon = ReadPicture(dir, pictures["icon"], where + ".pictures.icon", files);
-    skin.GiftPageSprite = ReadPicture(dir, pictures["gift"], where + ".pictures.gift", files);
+    skin.Applyed = ReadPicture(dir, rule, pictures["worn"], where + ".pictures.worn", files);
+    skin.CollectionIcon = ReadPicture(dir, rule, pictures["icon"], where + ".pictures.icon", files);
+    skin.GiftPageSprite = ReadPicture(dir, rule, pictures["gift"], where + ".pictures.gift", files);
     return skin;
 }
 
@@ -99,13 +99,15 @@ SkinPackLoad LoadSkinPack(const fs::path& assetsDir) {
     const fs::path dir = assetsDir / "skins";
     const fs::path file = dir / SKIN_FILE_NAME;
     SkinPackLoad load;
-    std::ifstream in(file);
-    if (!in) {
-        load.error = file.string() + ": cannot be read";
+    const ContentFileRead text = ReadContentFile(file, {assetsDir, MAX_SKIN_FILE_BYTES});
+    if (!text.Ok()) {
+        load.error =
+            file.string() + (text.error == "does not exist" ? ": cannot be read" : ": " + text.error);
         return load;
     }
+    const ContentFileRule pictureRule{assetsDir, MAX_SKIN_PICTURE_BYTES};
     try {
-        const json document = json::parse(in);
+        const json document = json::parse(text.bytes);
         ExpectKeys(document, "", {"skins"});
         const json& list = document["skins"];
         if (!list.is_array()) Fail("skins", "must be a list");
@@ -113,7 +115,7 @@ SkinPackLoad LoadSkinPack(const fs::path& assetsDir) {
         std::set<int32_t> ids;
         for (size_t i = 0; i < list.size(); ++i) {
             const std::string where = "skins[" + std::to_string(i) + "]";
-            SkinImageSet skin = ReadSkin(dir, list[i], where, load.pictureFiles);
+            SkinImageSet skin = ReadSkin(dir, pictureRule, list[i], where, load.pictureFiles);
             if (!ids.insert(skin.Id).second) Fail(where + ".id", "repeats id " + std::to_string(skin.Id));
             load.skins.push_back(std::move(skin));
         }

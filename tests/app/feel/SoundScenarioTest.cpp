@@ -1,6 +1,6 @@
 // The game's sounds end to end: what a level plays and in which order, the stored sound and
-// music switches across a restart, haptics starting on every run, and a run with no audio
-// device.
+// music switches across a restart, haptics starting on every run, and a headless run that
+// opens no audio device.
 #include <gtest/gtest.h>
 
 #include "drawing/stage/StageRun.h"
@@ -86,20 +86,26 @@ TEST_F(SoundScenario, SwitchesPersistAcrossARestartAndSilenceWhatTheyShould) {
     EXPECT_EQ(SoundsOf(third.states.at(0)), (Sounds{"tap", "tap", "tap"}));
 }
 
-TEST_F(SoundScenario, WithoutAnAudioDevicePlaysOnSilentlyAfterOneWarning) {
+// A headless run is heard by no one: it opens no audio device, so a driver that cannot open
+// one (as on a machine without a sound card) prints nothing, and what would have played is
+// still recorded.
+TEST_F(SoundScenario, AHeadlessRunOpensNoAudioDeviceAndStillRecordsItsSounds) {
     std::ofstream(dir / "script.txt") << "frames 1\n" << kSolveAndNext << "state\n";
-    const testing::ProgramResult run =
-        testing::RunScript(dir / "script.txt", dir / "data", {"--scene", "GameScene", "--seed", "1"},
-                           {{"SDL_AUDIODRIVER", "no-such-driver"}});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    size_t warnings = 0;
-    for (size_t at = run.err.find("no audio device"); at != std::string::npos;
-         at = run.err.find("no audio device", at + 1))
-        ++warnings;
-    EXPECT_EQ(warnings, 1u) << run.err;
-    ASSERT_EQ(run.states.size(), 1u);
-    EXPECT_EQ(run.states[0].at("level"), 2) << "the level loop goes on";
-    EXPECT_EQ(CountOf(SoundsOf(run.states[0]), "success"), 1u) << "what would have played is still counted";
+    for (const char* driver : {"no-such-driver", "alsa"}) {
+        SCOPED_TRACE(driver);
+        std::filesystem::remove_all(dir / "data");
+        const testing::ProgramResult run =
+            testing::RunScript(dir / "script.txt", dir / "data", {"--scene", "GameScene", "--seed", "1"},
+                               {{"SDL_AUDIODRIVER", driver}});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err.find("audio"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("ALSA"), std::string::npos) << run.err;
+        ASSERT_EQ(run.states.size(), 1u);
+        EXPECT_EQ(run.states[0].at("level"), 2) << "the level loop goes on";
+        EXPECT_EQ(CountOf(SoundsOf(run.states[0]), "success"), 1u)
+            << "what would have played is still counted";
+        EXPECT_EQ(run.states[0].at("music"), "music");
+    }
 }
 
 TEST_F(SoundScenario, AMissedStrokeFadesInPlaceAndLeavesNothingBehind) {

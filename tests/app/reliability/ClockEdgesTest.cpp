@@ -33,7 +33,7 @@ TEST_F(ClockEdges, ClockJumpsThatWouldLeaveTheRangeAreRefused) {
     } cases[] = {
         {"clock +9.3e11\n", "2026-01-01T00:00:00Z",
          "script:1: clock may jump at most 3155760000 seconds, not 9.3e11"},
-        {"clock +-9.3e11\n", "2026-01-01T00:00:00Z", "script:1: clock may jump at most 3155760000 seconds"},
+        {"clock +-9.3e11\n", "2026-01-01T00:00:00Z", "script:1: clock takes +SECONDS, not +-9.3e11"},
         {"wait 1\nclock +3155760000\n", "2150-01-01T00:00:00Z",
          "script:2: clock +3155760000 would leave the clock's range"},
     };

@@ -96,6 +96,10 @@ TEST_F(RunnerTest, BadScriptLineOrOptionExitsWithTwo) {
         {"# fine\n\nwait -1\n", "script:3: seconds must be a number of zero or more, not -1"},
         {"frames 2.5\n", "script:1: frames must be a whole number up to 5184000"},
         {"clock 30\n", "script:1: clock takes +SECONDS, not 30"},
+        // A sign after the plus would move the clock back, as "clock -5" may not.
+        {"clock -5\n", "script:1: clock takes +SECONDS, not -5"},
+        {"clock +-5000\n", "script:1: clock takes +SECONDS, not +-5000"},
+        {"clock ++5\n", "script:1: clock takes +SECONDS, not ++5"},
         {"state now\n", "script:1: expected 0 arguments, got 1"},
     };
     for (const Case& c : cases) {

@@ -19,6 +19,7 @@
 #include "platform/log/Log.h"
 #include "platform/notifications/DesktopNotifier.h"
 #include "platform/notifications/NotificationDelivery.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -234,6 +235,51 @@ TEST(DesktopNotifier, TheDeliveryThreadShowsWhatFallsDue) {
     ASSERT_EQ(server.received.size(), 1u);
     EXPECT_EQ(server.received[0].summary, "now");
     EXPECT_EQ(service->Scheduled().size(), 1u);
+}
+
+// The real game in a window, launched after a run that was killed while minimised: what that
+// run left scheduled is not shown (neither what fell due while it was gone nor what falls due
+// during the loading scene), and what it had shown is closed.
+TEST(DesktopNotifier, ALaunchShowsNoLeftoversAndClosesWhatAKilledRunShowed) {
+    PrivateBus bus;
+    ASSERT_TRUE(bus.Running());
+    StandInServer server(bus.Address());
+    testing::TempDir data;
+    const auto folder = data.Path() / "notifications";
+    {
+        LocalNotificationService service(folder / "notifications.json");
+        NotificationChannel channel;
+        channel.id = "regularly";
+        service.RegisterChannel(channel);
+        const LocalDateTime now = LocalDateTime::FromUtc(std::chrono::system_clock::now());
+        for (const auto& [title, seconds] : {std::pair{"due while away", -45}, {"due during loading", 1}}) {
+            LocalNotification stale = Due(title, "stale").notification;
+            stale.fireTime = now.PlusSeconds(seconds);
+            service.SendNotification(stale, "regularly");
+        }
+        DesktopNotifier killed(kIcons, folder / "shown.json");
+        ASSERT_TRUE(killed.Present(Due("shown before the kill", "still open")));
+    }  // gone without closing anything, as a kill leaves it
+    ASSERT_TRUE(server.WaitFor(1));
+
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string dataDir = data.Path().string();
+    const char* argv[] = {testing::ProgramPath(), "--data-dir", dataDir.c_str(), nullptr};
+    pid_t game = 0;
+    ASSERT_EQ(posix_spawn(&game, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    // The loading scene, then the stage screen, whose start takes back what was left.
+    bool closed = false;
+    for (int i = 0; i < 4 && !closed; ++i) closed = server.WaitFor(1, 1);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ::kill(game, SIGKILL);
+    ::waitpid(game, nullptr, 0);
+
+    std::lock_guard lock(server._mutex);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(server.closed, std::vector<uint32_t>{7});
+    ASSERT_EQ(server.received.size(), 1u) << "the launch showed " << server.received.back().summary;
+    EXPECT_FALSE(std::filesystem::exists(folder / "shown.json")) << "nothing is left to close";
 }
 
 TEST(DesktopNotifier, WithoutAServiceOrABusEachNotificationIsOneWarning) {

@@ -2,6 +2,8 @@
 // falls due, and local fire times across time zones and daylight saving.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <memory>
 #include <string>
@@ -111,6 +113,37 @@ TEST_F(NotificationServiceTest, ScheduleAndChannelsSurviveAReopenAndCancelClears
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
 }
 
+TEST_F(NotificationServiceTest, ChannelOptionsAreWrittenByNameAndOldNumericFilesStillRead) {
+    testing::TempDir dir;
+    const auto file = dir.Path() / "notifications.json";
+    NotificationChannel quiet = Channel("quiet");
+    quiet.importance = NotificationImportance::Min;
+    quiet.lockScreenVisibility = LockScreenVisibility::Secret;
+    {
+        LocalNotificationService service(file);
+        service.RegisterChannel(Channel("regularly"));
+        service.RegisterChannel(quiet);
+    }
+    std::ifstream in(file);
+    const nlohmann::json written = nlohmann::json::parse(in);
+    EXPECT_EQ(written["channels"][0]["importance"], "high");
+    EXPECT_EQ(written["channels"][0]["lockScreenVisibility"], "private");
+    EXPECT_EQ(written["channels"][1]["importance"], "min");
+    EXPECT_EQ(written["channels"][1]["lockScreenVisibility"], "secret");
+    EXPECT_EQ(LocalNotificationService(file).Channels(),
+              (std::vector<NotificationChannel>{Channel("regularly"), quiet}));
+
+    // Files written before the options had names hold their numbers.
+    std::ofstream(file, std::ios::trunc) << R"({"channels": [{"id": "regularly", "name": "name",
+        "description": "", "importance": 4, "canBypassDnd": false, "canShowBadge": false,
+        "enableLights": false, "enableVibration": false, "vibrationPattern": [],
+        "lockScreenVisibility": 0}], "scheduled": [], "nextId": 1})";
+    LogCapture log;
+    LocalNotificationService old(file);
+    EXPECT_EQ(old.Channels(), std::vector<NotificationChannel>{Channel("regularly")});
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(NotificationServiceTest, ADamagedFileIsMovedAsideAndTheServiceStartsEmpty) {
     const char* damaged[] = {
         "{not json",
@@ -119,6 +152,13 @@ TEST_F(NotificationServiceTest, ADamagedFileIsMovedAsideAndTheServiceStartsEmpty
         R"({"channels": [], "scheduled": [{"id": 1, "channelId": "regularly", "title": "t", "text": "b",
             "smallIcon": "icon_s", "largeIcon": "icon_l", "number": 1, "fireTime": "Monday"}], "nextId": 2})",
         R"({"channels": [], "scheduled": [], "nextId": 0})",
+        // An option that is neither a name nor one of the numbers files once held.
+        R"({"channels": [{"id": "c", "name": "n", "description": "", "importance": "loud",
+            "canBypassDnd": false, "canShowBadge": false, "enableLights": false, "enableVibration": false,
+            "vibrationPattern": [], "lockScreenVisibility": 0}], "scheduled": [], "nextId": 1})",
+        R"({"channels": [{"id": "c", "name": "n", "description": "", "importance": 4,
+            "canBypassDnd": false, "canShowBadge": false, "enableLights": false, "enableVibration": false,
+            "vibrationPattern": [], "lockScreenVisibility": 7}], "scheduled": [], "nextId": 1})",
     };
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
@@ -169,6 +209,30 @@ TEST_F(NotificationServiceTest, WhatFallsDueIsPresentedEarliestFirstAndLeavesThe
 
     service.CancelAllDisplayedNotifications();
     EXPECT_EQ(presenter->closed, 1);
+}
+
+// A launch holds delivery until the app has taken back what an earlier run left; after that,
+// what fell due before the launch is dropped unseen, and what falls due later is shown.
+TEST_F(NotificationServiceTest, HeldDeliveryShowsNothingUntilReleasedAndNothingDueBeforeTheLaunch) {
+    LocalNotificationService service;
+    auto presenter = std::make_shared<RecordingPresenter>();
+    service.SetPresenter(presenter);
+    service.RegisterChannel(Channel("regularly"));
+    service.SendNotification(At("while away", "2026-12-21T21:54:00"), "regularly");
+    service.SendNotification(At("just after launch", "2026-12-21T22:00:02"), "regularly");
+    service.SendNotification(At("later", "2026-12-22T09:54:00"), "regularly");
+
+    service.HoldDelivery(Utc("2026-12-21T21:00:00Z"));  // 22:00 local
+    EXPECT_EQ(service.DeliverDue(Utc("2026-12-21T21:00:05Z")), 0);
+    EXPECT_EQ(service.Scheduled().size(), 3u) << "held, nothing leaves the schedule";
+    service.ReleaseDelivery();
+    LogCapture log;
+    EXPECT_EQ(service.DeliverDue(Utc("2026-12-21T21:00:05Z")), 2);
+    EXPECT_EQ(presenter->shown, std::vector<std::string>{"just after launch"});
+    EXPECT_TRUE(
+        log.Contains("Local notifications: \"while away\" fell due before this run and is not shown"));
+    EXPECT_EQ(service.DeliverDue(Utc("2026-12-22T09:00:00Z")), 1);
+    EXPECT_EQ(presenter->shown, (std::vector<std::string>{"just after launch", "later"}));
 }
 
 TEST_F(NotificationServiceTest, WithNothingToShowThemDueNotificationsGiveAWarningEach) {

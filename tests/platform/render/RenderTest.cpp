@@ -111,7 +111,7 @@ TEST_F(RenderTest, PngWrittenFromAFrameLoadsBackAsAPicture) {
 
     engine.Objects().front()->Destroy();
     engine.Step(1.0 / 60);
-    PictureRef png = Picture::Load(file);
+    PictureRef png = Picture::Load(file, {});
     ASSERT_TRUE(png);
     EXPECT_EQ(png->GetFormat(), Picture::Format::Raster);
     Widget({270, 480}, {200, 200}).sprite = png;
@@ -122,8 +122,9 @@ TEST_F(RenderTest, PngWrittenFromAFrameLoadsBackAsAPicture) {
 
 TEST_F(RenderTest, BadPicturesAreReportedOnceAndDrawNothing) {
     LogCapture log;
-    EXPECT_EQ(Picture::Load(temp / "missing.svg"), nullptr);
-    EXPECT_TRUE(log.Contains("picture cannot be read: " + (temp / "missing.svg").string()));
+    EXPECT_EQ(Picture::Load(temp / "missing.svg", {}), nullptr);
+    EXPECT_TRUE(
+        log.Contains("picture cannot be read: " + (temp / "missing.svg").string() + " (does not exist)"));
     Widget({540, 960}, {400, 400}).sprite = Picture::FromBytes("not a picture", "junk");
     display->RenderFrame();
     display->RenderFrame();

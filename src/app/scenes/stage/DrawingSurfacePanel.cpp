@@ -1,6 +1,7 @@
 // The drawing surface panel.
 #include "app/scenes/stage/DrawingSurfacePanel.h"
 
+#include "app/GameContent.h"
 #include "app/scenes/GameSceneArt.h"
 #include "app/scenes/stage/StageLayout.h"
 #include "app/scenes/stage/StageObjects.h"
@@ -38,7 +39,7 @@ DrawingSurfacePanel BuildDrawingSurfacePanel(StageScreen& screen) {
         parents.overlays = view->overlays;
         parents.captions = view->captions;
     }
-    screen.manager._buildStageObjects = MakeStageObjectBuilder(engine, parents);
+    screen.manager._buildStageObjects = MakeStageObjectBuilder(engine, parents, screen.content.packDir);
     return {Ref<GameObject>(surface), Ref<LineDrawer>(drawer)};
 }
 

@@ -41,9 +41,9 @@ ParticleSystem& AddNewItemBurst(Engine& engine, GameObject& parent) {
     return burst;
 }
 
-Image& AddPiece(Engine& engine, GameObject& layer, const RoomPiece& piece) {
+Image& AddPiece(Engine& engine, GameObject& layer, const RoomPiece& piece, const ContentFileRule& rule) {
     GameObject& object = Place(engine, piece.Name, &layer, piece.Center, piece.Size);
-    return AddPicture(object, Picture::Load(piece.Picture));
+    return AddPicture(object, Picture::Load(piece.Picture, rule));
 }
 
 }  // namespace
@@ -65,16 +65,18 @@ RoomPanel BuildRoomPanel(StageScreen& screen) {
 
     // The room covers the stage screen and takes every tap while open.
     GameObject& panel = FullCanvas(engine, "RoomPanel", &screen.canvas);
-    AddPicture(panel, Picture::Load(content.Background), true);
+    const ContentFileRule pictureRule{screen.content.packDir, MAX_ROOM_PICTURE_BYTES};
+    AddPicture(panel, Picture::Load(content.Background, pictureRule), true);
     GameObject& items = FullCanvas(engine, "RoomItems", &panel);
     for (const RoomItemModel& model : content.Items) {
-        Image& item = AddPiece(engine, items, model);
+        Image& item = AddPiece(engine, items, model, pictureRule);
         Place(engine, RoomManager::CRACKER_POS_NAME, &item.GetGameObject(), model.CrackerPos, {10, 10});
         room._roomItems.push_back(Ref<Image>(item));
     }
     for (const RoomDecorationModel& model : content.Decorations)
-        room._visibles.push_back({model.StartLevel, model.EndLevel,
-                                  Ref<GameObject>(AddPiece(engine, items, model).GetGameObject())});
+        room._visibles.push_back(
+            {model.StartLevel, model.EndLevel,
+             Ref<GameObject>(AddPiece(engine, items, model, pictureRule).GetGameObject())});
     ParticleSystem& burst = AddNewItemBurst(engine, panel);
 
     Button& close = AddButton(engine, "RoomCloseButton", &panel, FromTop(110, 150), {140, 140},

@@ -9,6 +9,7 @@
 #include "drawing/FingerNav.h"
 #include "drawing/FrameAnimation.h"
 #include "drawing/TelopLocalization.h"
+#include "drawing/content/ContentPack.h"
 #include "foundation/LayerConstants.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LineDrawOn.h"
@@ -34,7 +35,7 @@ Ref<GameObject> BuildCaption(Engine& engine, const std::string& name, GameObject
 }
 
 Ref<GameObject> BuildAnimation(Engine& engine, const std::string& name, GameObject& parent,
-                               const GifAnimation& gif) {
+                               const GifAnimation& gif, const ContentFileRule& rule) {
     GameObject& object = FullCanvas(engine, name, &parent);
     object.SetActive(false);
     Image& image = AddPicture(object, nullptr);
@@ -42,7 +43,7 @@ Ref<GameObject> BuildAnimation(Engine& engine, const std::string& name, GameObje
     animation.target = Ref<Image>(image);
     animation.frameSeconds = gif.FrameSeconds;
     for (const auto& frame : gif.Frames)
-        if (PictureRef picture = Picture::Load(frame)) animation.frames.push_back(std::move(picture));
+        if (PictureRef picture = Picture::Load(frame, rule)) animation.frames.push_back(std::move(picture));
     return Ref<GameObject>(object);
 }
 
@@ -97,20 +98,22 @@ Ref<Image> BuildAnswerArea(Engine& engine, const std::string& name, GameObject& 
 
 }  // namespace
 
-StageManager::StageObjectBuilder MakeStageObjectBuilder(Engine& engine, StageObjectParents parents) {
-    return [&engine, parents](const ImageSetModel& model) {
+StageManager::StageObjectBuilder MakeStageObjectBuilder(Engine& engine, StageObjectParents parents,
+                                                        std::filesystem::path packDir) {
+    const ContentFileRule rule{std::move(packDir), MAX_PICTURE_BYTES};
+    return [&engine, parents, rule](const ImageSetModel& model) {
         const std::string id = std::to_string(model.Id);
         ImageSetObjects stage;
         stage.Model = model;
-        stage.SpriteBefore = Picture::Load(model.SpriteBefore);
-        stage.SpriteAfter = Picture::Load(model.SpriteAfter);
+        stage.SpriteBefore = Picture::Load(model.SpriteBefore, rule);
+        stage.SpriteAfter = Picture::Load(model.SpriteAfter, rule);
         if (GameObject* overlays = parents.overlays.Get()) {
             if (model.GifAnimationBefore)
-                stage.GifAnimationBefore =
-                    BuildAnimation(engine, "AnimationBefore" + id, *overlays, *model.GifAnimationBefore);
+                stage.GifAnimationBefore = BuildAnimation(engine, "AnimationBefore" + id, *overlays,
+                                                          *model.GifAnimationBefore, rule);
             if (model.GifAnimationAfter)
                 stage.GifAnimationAfter =
-                    BuildAnimation(engine, "AnimationAfter" + id, *overlays, *model.GifAnimationAfter);
+                    BuildAnimation(engine, "AnimationAfter" + id, *overlays, *model.GifAnimationAfter, rule);
             stage.AnswerLine = BuildAnswerLine(engine, "AnswerLine" + id, *overlays, model.AnswerLine);
             if (model.Nav) stage.Nav = BuildFingerGuide(engine, "FingerGuide" + id, *overlays, *model.Nav);
         }

@@ -3,6 +3,8 @@
 // the previous stage's, so the scene holds one stage's objects whatever the pack's size.
 #pragma once
 
+#include <filesystem>
+
 #include "drawing/StageManager.h"
 
 namespace pn {
@@ -16,6 +18,8 @@ struct StageObjectParents {
     Ref<GameObject> surface;
 };
 
-StageManager::StageObjectBuilder MakeStageObjectBuilder(Engine& engine, StageObjectParents parents);
+// PACK_DIR: the content pack the stage pictures must stay inside (empty: anywhere).
+StageManager::StageObjectBuilder MakeStageObjectBuilder(Engine& engine, StageObjectParents parents,
+                                                        std::filesystem::path packDir);
 
 }  // namespace pn
