@@ -287,11 +287,7 @@ void StageManager::ShowInterstitialIfNeed() {
 }
 
 void StageManager::OnInterstitialDismissed() {
-    const int times = InterstitialShowTimes::Value() + 1;
-    InterstitialShowTimes::SetValue(times);
-    if (auto* firebase = FirebaseEventSender::Instance()) firebase->PostEventOnINSTShownIfNeed(times);
-    if (auto* gameAnalytics = GameAnalyticsEventSender::Instance())
-        gameAnalytics->PostEventOnINSTShownIfNeed(times);
+    InterstitialShowTimes::SetValue(InterstitialShowTimes::Value() + 1);
     InitBeneathPageTurn();
     if (InterstitialTimer* timer = InterstitialTimer::Instance()) timer->StartTimer();
 }
