@@ -210,7 +210,7 @@ void StageManager::ShowSkinGetPanelIfNeed(int level) {
     // Locked ids that left the catalogue keep the states incomplete with nothing to hand out.
     const SkinImageSet* next = skins->NextSkin();
     if (!next) return;
-    if (SkinGetPanel* panel = _skinGetPanel.Get()) panel->SetSkinImage(next->GiftPageSprite);
+    if (SkinGetPanel* panel = _skinGetPanel.Get()) panel->SetWonSkin(*next);
     const int32_t id = next->Id;
     skins->Unlock(id);
     skins->Select(id);

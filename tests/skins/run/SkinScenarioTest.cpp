@@ -72,6 +72,21 @@ TEST_F(SkinScenario, AFetchedCountOfThreeHandsOutTheSecondPenAtLevelThree) {
     EXPECT_EQ(again.states.at(1)["progressIndex"], 0);
 }
 
+// Switching pens in the 0.9 s before the panel shows leaves the panel naming the gift.
+TEST_F(SkinScenario, TheSkinGetPanelNamesThePenJustWonNotTheOneInUse) {
+    const StageRun run = Play("wait 2\n" + SolveLevels(2) +
+                                  "answer\nframes 2\ntap CollectionOpenButton\ntap CollectionSkin0\n"
+                                  "tap CollectionCloseButton\nstate\nwait 1\nstate\n",
+                              ServeRemote(R"({"PenSkinProgressCount": 3})"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 2u) << run.log;
+    EXPECT_EQ(run.states[0]["unlockedSkins"], nlohmann::json::array({0, 1}));
+    EXPECT_EQ(run.states[0]["selectedSkin"], 0);
+    EXPECT_EQ(run.states[0]["skinPanelName"], nullptr);
+    EXPECT_EQ(run.states[1]["skinPanelShown"], true);
+    EXPECT_EQ(run.states[1]["skinPanelName"], "Strawberry");
+}
+
 TEST_F(SkinScenario, TenLevelsWinTheSecondPenWhichTheCollectionShowsAndDraws) {
     // A stroke held down mid-screen on a fresh start, with the starter pen.
     const StageRun starter = Play("down 300 1000\nmove 500 1000\nmove 700 1000\nscreenshot " +

@@ -33,7 +33,6 @@ SkinGetPanelParts BuildSkinGetPanel(StageScreen& screen) {
     panel._getBtn = Ref<Button>(button);
     panel._skinImage = Ref<Image>(giftImage);
     panel._skinName = Ref<Text>(name);
-    panel._registry = screen.manager._penSkinImageSetter;
     object.SetActive(false);
     screen.manager._skinGetPanel = Ref<SkinGetPanel>(panel);
     return {Ref<SkinGetPanel>(panel)};
