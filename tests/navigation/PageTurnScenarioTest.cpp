@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "drawing/stage/StageRun.h"
 #include "platform/render/Picture.h"
@@ -112,6 +113,44 @@ TEST_F(StageScenario, NewStageTakesAStrokeWhileThePageTurns) {
     EXPECT_EQ(run.states[0]["pageTurning"], true);
     EXPECT_EQ(run.states[0]["level"], 2);
     EXPECT_EQ(run.states[1]["succeeded"], true);
+}
+
+// The corner can be taken wherever it is while the page turns: over the banner where it
+// starts, the gear it passes and the new stage's drawing surface. Its track is read from
+// one run; each later run, identical up to one moment of it, presses there.
+TEST_F(StageScenario, TheCornerCanBeTakenByHandForTheWholeTurn) {
+    const std::string start = std::string(kSolvedWithNext) + "tap NextButton\n";
+    constexpr int kStep = 4;  // frames between the moments tried
+    std::string track;
+    for (int i = 0; i < 60; ++i) track += "frames " + std::to_string(kStep) + "\nstate\n";
+    const StageRun probe = Play(start + track);
+    ASSERT_EQ(probe.exitCode, 0) << probe.err;
+    struct Moment {
+        int frames;  // after the tap on Next
+        int x, y;
+    };
+    std::vector<Moment> moments;
+    for (size_t i = 0; i < probe.states.size(); ++i) {
+        const nlohmann::json& corner = probe.states[i]["pageCorner"];
+        if (!corner.is_array()) continue;
+        const int x = corner[0], y = corner[1];
+        if (x >= 0 && x <= 1080 && y >= 0 && y <= 1920)
+            moments.push_back({kStep * static_cast<int>(i + 1), x, y});
+    }
+    ASSERT_GE(moments.size(), 10u) << "the corner crosses the screen in about a second";
+    EXPECT_GT(moments.front().y, 1770) << "it starts over the banner";
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(std::to_string(m.frames) + " frames: " + std::to_string(m.x) + " " +
+                     std::to_string(m.y));
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        const StageRun run = Play(start + "frames " + std::to_string(m.frames) + "\ndown " +
+                                  std::to_string(m.x) + " " + std::to_string(m.y) + "\nwait 1.5\nstate\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.states.at(0)["pageTurning"], true) << "held by hand past the turn's end";
+        EXPECT_EQ(run.states.at(0)["settingsOpen"], false);
+        EXPECT_EQ(run.states.at(0)["wrongCount"], 0) << "the new stage saw no stroke";
+    }
 }
 
 // The corner is read from one run and taken in a second, identical one. Held, it stays up

@@ -1,12 +1,13 @@
 // The page-turn panel: the book's pages, masks and shadows over the whole stage screen.
-// Nothing on it takes a tap except the corner handle while a page turns, and that lies
-// beneath the drawing surface, so a stroke on the new stage is never blocked by the sheet.
+// Nothing on it takes a tap except the corner handle while a page turns; the handle lies
+// over everything but the full-screen ads, so the corner can be taken wherever it goes
+// (over the drawing surface, the gear and the banner), and the rest of the new stage takes
+// strokes as it is uncovered.
 #include "app/scenes/stage/PageTurnPanel.h"
 
 #include <cstdint>
 #include <string>
 
-#include "app/scenes/stage/DrawingSurfacePanel.h"
 #include "app/scenes/stage/StageLayout.h"
 #include "app/scenes/stage/StagePanels.h"
 #include "drawing/StageManager.h"
@@ -161,7 +162,10 @@ PageTurnPanel BuildPageTurnPanel(StageScreen& screen) {
     turn.flip = Ref<StageFlip>(flip);
     turn.cover = Ref<Image>(cover);
 
-    GameObject& handle = engine.CreateObject("PageCorner", &screen.canvas);
+    GameObject& cornerLayer = engine.CreateObject("PageCornerCanvas");
+    cornerLayer.Transform().Stretch();
+    cornerLayer.AddComponent<Canvas>().sortingOrder = kPageCornerSortingOrder;
+    GameObject& handle = engine.CreateObject("PageCorner", &cornerLayer);
     handle.Transform().Place({0, 0}, {-1000, -1000}, {1, 1});
     Image& handleImage = handle.AddComponent<Image>();
     handleImage.color = Color::Clear();
@@ -170,12 +174,6 @@ PageTurnPanel BuildPageTurnPanel(StageScreen& screen) {
     grab.book = Ref<BookInfinity>(book);
     grab.flip = Ref<StageFlip>(flip);
     grab.handle = Ref<Image>(handleImage);
-    // Beneath the drawing surface: a stroke on the new stage always wins over the corner,
-    // which is taken where the surface does not reach (the corner starts below it).
-    if (const DrawingSurfacePanel* drawing = screen.Find<DrawingSurfacePanel>())
-        if (const GameObject* surface = drawing->surface.Get();
-            surface && surface->Parent() == &screen.canvas)
-            handle.SetSiblingIndex(surface->SiblingIndex());
 
     screen.manager._pageTurn = Ref<StagePageTurn>(turn);
     return {Ref<BookInfinity>(book), Ref<StageFlip>(flip), Ref<StagePageTurn>(turn),

@@ -10,6 +10,7 @@
 
 #include "app/GameContent.h"
 #include "app/scenes/stage/StageScreen.h"
+#include "platform/ads/AdOverlays.h"
 
 namespace pn {
 
@@ -28,6 +29,9 @@ StagePanel MakeStagePanel(std::string name, Made (*build)(StageScreen&)) {
 // full-screen panels and dialogs, then the page that turns between stages.
 inline constexpr int kStageScreensSortingOrder = 1;
 inline constexpr int kPageTurnSortingOrder = 2;
+// The turning page's corner handle: over the ad network's banner, beneath its full-screen ads.
+inline constexpr int kPageCornerSortingOrder = kBannerSortingOrder + 50;
+static_assert(kPageCornerSortingOrder < kAdOverlaySortingOrder);
 
 // Every panel in draw order: a later panel lies over the earlier ones, and every panel's
 // full-screen part over every control.
