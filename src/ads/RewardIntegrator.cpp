@@ -2,6 +2,7 @@
 #include "ads/RewardIntegrator.h"
 
 #include "ads/IAdManager.h"
+#include "platform/log/Log.h"
 
 namespace pn {
 
@@ -14,6 +15,11 @@ void RewardIntegrator::Start() {
             if (RewardIntegrator* r = self.Get()) r->_received = true;
         },
         0);
+    ads->AddOnRewardedAdFailedToDisplayEventListener(
+        [self](const std::string&, const AdEventArgument&) {
+            if (RewardIntegrator* r = self.Get()) r->_failedToDisplay = true;
+        },
+        0);
 }
 
 void RewardIntegrator::ShowReward(std::function<void()> onReceivedReward) {
@@ -23,11 +29,20 @@ void RewardIntegrator::ShowReward(std::function<void()> onReceivedReward) {
 
 Routine RewardIntegrator::_DoOnReceiveReward(std::function<void()> onReceivedReward) {
     _received = false;
+    _failedToDisplay = false;
     if (IAdManager* ads = IAdManager::Instance())
         ads->ShowReward(onReceivedReward, onReceivedReward, 0);
     else if (onReceivedReward)
         onReceivedReward();
-    while (!_received) co_await NextFrame();
+    while (!_received) {
+        if (_failedToDisplay) {
+            Log::Warning(
+                "RewardIntegrator: the rewarded video failed to display; giving the reward without it");
+            if (onReceivedReward) onReceivedReward();
+            co_return;
+        }
+        co_await NextFrame();
+    }
     if (onReceivedReward) onReceivedReward();
     _received = true;
 }

@@ -9,6 +9,7 @@
 #include "ads/RewardIntegrator.h"
 #include "drawing/LineDrawer.h"
 #include "drawing/StageJudgement.h"
+#include "drawing/UnpaidStageCoins.h"
 #include "economy/TotalCoinObserver.h"
 #include "foundation/GameSound.h"
 #include "foundation/SingletonComponent.h"
@@ -100,6 +101,7 @@ void StageManager::Start() {
             .AddTo(GetGameObject());
     _currentLevel = StartLevel();
     Init(_currentLevel);
+    PayCoinsOwedFromLastRun();
     if (LineDrawer* drawer = LineDrawer::Singleton.Get())
         drawer->OnDrawEnd()
             .Subscribe([self](const DrawResult& r) {
@@ -148,6 +150,8 @@ void StageManager::OnStageChosen(int index) {
     // Chosen while the last level is solved and Next not yet shown: Next belongs to that
     // level, so it must not appear over the chosen one unsolved.
     CancelInvoke("ShowNextBtn");
+    // Leaving a solved stage this way forgoes its coins.
+    if (isSucceeded && !_stagePaid) UnpaidStageCoins::Take(stageAddCoin);
     Init(index + 1);
 }
 
@@ -189,6 +193,8 @@ void StageManager::Succeed(ImageSet& imageSet) {
         firebase->PostLevelEnd(_currentLevel, stageName, stageId);
     if (auto* gameAnalytics = GameAnalyticsEventSender::Instance())
         gameAnalytics->PostLevelEnd(_currentLevel, stageName, stageId);
+    // Owed from this moment, with the clear: a game closed before Next pays them at its next start.
+    UnpaidStageCoins::Add(stageAddCoin);
     if (_currentLevel > ClearedStageLevel::Value()) {
         ClearedStageLevel::SetValue(_currentLevel);
         ShowSkinGetPanelIfNeed(ClearedStageLevel::Value());
@@ -200,7 +206,11 @@ void StageManager::Succeed(ImageSet& imageSet) {
 void StageManager::ShowNextBtn() {
     if (ClearedStageLevel::Value() == rateLevel)
         if (RatingPanel* rating = _ratingPanel.Get()) rating->Show();
-    if (Button* next = _btnNext.Get()) next->GetGameObject().SetActive(true);
+    if (Button* next = _btnNext.Get()) {
+        // Coins owed from the last run may still be flying; Next waits for them to land.
+        next->SetInteractable(!_coinsFlying);
+        next->GetGameObject().SetActive(true);
+    }
 }
 
 void StageManager::ShowSkinGetPanelIfNeed(int level) {
@@ -210,7 +220,7 @@ void StageManager::ShowSkinGetPanelIfNeed(int level) {
     // Locked ids that left the catalogue keep the states incomplete with nothing to hand out.
     const SkinImageSet* next = skins->NextSkin();
     if (!next) return;
-    if (SkinGetPanel* panel = _skinGetPanel.Get()) panel->SetSkinImage(next->GiftPageSprite);
+    if (SkinGetPanel* panel = _skinGetPanel.Get()) panel->SetWonSkin(*next);
     const int32_t id = next->Id;
     skins->Unlock(id);
     skins->Select(id);
@@ -227,18 +237,11 @@ Routine StageManager::ShowSkinGetPanelAfter(int /*level*/, double delaySeconds) 
 
 void StageManager::OnClickNext() {
     // A solved stage pays once, however often Next is pressed before the next level.
-    if (_stagePaid) return;
+    if (_stagePaid || _coinsFlying) return;
     _stagePaid = true;
-    Button* next = _btnNext.Get();
-    if (next) next->SetInteractable(false);
-    TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get();
-    const int balance = wallet ? wallet->Coin.Value() : TotalCoin::Value();
-    // A balance edited near the int limit tops out there rather than wrapping negative.
-    const int awarded = balance > std::numeric_limits<int>::max() - stageAddCoin
-                            ? std::numeric_limits<int>::max()
-                            : balance + stageAddCoin;
+    if (Button* next = _btnNext.Get()) next->SetInteractable(false);
     Ref<StageManager> self(this);
-    auto afterCoins = [self] {
+    PayStageCoins(stageAddCoin, [self] {
         StageManager* s = self.Get();
         if (!s) return;
         s->GetEngine().After(
@@ -250,17 +253,51 @@ void StageManager::OnClickNext() {
                 m->ShowInterstitialIfNeed();
             },
             Ref<Trackable>(s));
-    };
+    });
+}
+
+void StageManager::PayCoinsOwedFromLastRun() {
+    const int owed = UnpaidStageCoins::Value();
+    if (owed == 0) return;
+    Log::Info("StageManager: paying the " + std::to_string(owed) +
+              " coins of a stage solved before the game closed");
+    Ref<StageManager> self(this);
+    PayStageCoins(owed, [self] {
+        StageManager* s = self.Get();
+        if (!s) return;
+        // A stage solved meanwhile shows Next, held until these coins had landed.
+        if (Button* next = s->_btnNext.Get(); next && !s->_stagePaid) next->SetInteractable(true);
+    });
+}
+
+void StageManager::PayStageCoins(int amount, std::function<void()> then) {
+    TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get();
+    const int balance = wallet ? wallet->Coin.Value() : TotalCoin::Value();
+    // A balance edited near the int limit tops out there rather than wrapping negative;
+    // what cannot fit is owed no longer.
+    const int awarded = balance > std::numeric_limits<int>::max() - amount ? std::numeric_limits<int>::max()
+                                                                           : balance + amount;
+    if (awarded - balance < amount) UnpaidStageCoins::Take(amount - (awarded - balance));
     DiamondAnimator* animator = _dAnim.Get();
     if (!animator) {
         Log::Error("StageManager: no DiamondAnimator; the stage's coins are paid without the flight");
         if (wallet) wallet->Coin.SetValue(awarded);
-        afterCoins();
+        UnpaidStageCoins::Take(awarded - balance);
+        if (then) then();
         return;
     }
+    _coinsFlying = true;
+    const Subscription landing =
+        animator->OnCoinsLanded().Subscribe([](const int& coins) { UnpaidStageCoins::Take(coins); });
+    landing.AddTo(GetGameObject());
+    Ref<StageManager> self(this);
     animator->OnAnimEnd()
         .First()
-        .Subscribe([afterCoins](const Unit&) { afterCoins(); })
+        .Subscribe([self, landing, then](const Unit&) {
+            landing.Dispose();
+            if (StageManager* s = self.Get()) s->_coinsFlying = false;
+            if (then) then();
+        })
         .AddTo(GetGameObject());
     animator->PlayAnimation(balance, awarded);
 }
@@ -287,11 +324,7 @@ void StageManager::ShowInterstitialIfNeed() {
 }
 
 void StageManager::OnInterstitialDismissed() {
-    const int times = InterstitialShowTimes::Value() + 1;
-    InterstitialShowTimes::SetValue(times);
-    if (auto* firebase = FirebaseEventSender::Instance()) firebase->PostEventOnINSTShownIfNeed(times);
-    if (auto* gameAnalytics = GameAnalyticsEventSender::Instance())
-        gameAnalytics->PostEventOnINSTShownIfNeed(times);
+    InterstitialShowTimes::SetValue(InterstitialShowTimes::Value() + 1);
     InitBeneathPageTurn();
     if (InterstitialTimer* timer = InterstitialTimer::Instance()) timer->StartTimer();
 }

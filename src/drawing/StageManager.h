@@ -3,7 +3,9 @@
 // confetti, reports the level, records progress and a second later shows Next. Next pays
 // the stage's coins once with the diamond flight and then, from the fourth cleared level
 // and paced by InterstitialTimer, shows an interstitial whose dismissal (or failed display)
-// sets up the next level. The banner is asked for at start-up; from level 5 the hint costs
+// sets up the next level. A solved stage's coins are owed from its success until they land
+// (UnpaidStageCoins), so coins a closed game did not pay fly in at the next start. The
+// banner is asked for at start-up; from level 5 the hint costs
 // a rewarded video (RewardIntegrator). The present row follows the levels, and a level that
 // ends a present phase hands out the next pen skin, whose panel shows 0.9 s later. One stage
 // manager per scene (Singleton).
@@ -94,6 +96,10 @@ private:
     void Succeed(ImageSet& imageSet);
     void ShowNextBtn();
     void OnClickNext();
+    // Flies AMOUNT coins into the wallet, taking them off what is owed as they land; THEN
+    // runs once all have landed.
+    void PayStageCoins(int amount, std::function<void()> then);
+    void PayCoinsOwedFromLastRun();
     void OnClickHint();
     void ShowInterstitialIfNeed();
     void ShowSkinGetPanelIfNeed(int level);
@@ -114,6 +120,7 @@ private:
     bool isSucceeded = false;
     int32_t _currentLevel = 0;
     bool _stagePaid = false;             // Next has paid this solved stage's coins
+    bool _coinsFlying = false;           // a payment's diamonds are in the air
     bool _awaitingInterstitial = false;  // an interstitial was shown; its end sets up the next level
 };
 

@@ -33,6 +33,7 @@ void DiamondAnimator::PlayAnimation(int prevCount, int nextCount) {
         // Without its icons the animation cannot play; pay at once so the caller goes on.
         Log::Error("DiamondAnimator: From or Target is not set; the coins are paid without the animation");
         if (TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get()) wallet->Coin.SetValue(nextCount);
+        _landedSbj.OnNext(nextCount - prevCount);
         _animEndSbj.OnNext(Unit{});
         return;
     }
@@ -76,8 +77,9 @@ void DiamondAnimator::Land(size_t index, int prevCount, int nextCount) {
     if (index < Diamonds.size()) {
         if (GameObject* diamond = Diamonds[index].Get()) diamond->SetActive(false);
     }
-    if (TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get())
-        wallet->Coin.SetValue(DiamondStepValue(prevCount, nextCount, index + 1, Diamonds.size()));
+    const int landed = DiamondStepValue(prevCount, nextCount, index + 1, Diamonds.size());
+    if (TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get()) wallet->Coin.SetValue(landed);
+    _landedSbj.OnNext(landed - DiamondStepValue(prevCount, nextCount, index, Diamonds.size()));
     if (TapticActiveManager* taptic = TapticActiveManager::Instance()) taptic->Impact();
     GameSound::PlayCoinLanding(index + 1);
     if (index + 1 == Diamonds.size()) _animEndSbj.OnNext(Unit{});

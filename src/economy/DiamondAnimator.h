@@ -34,11 +34,14 @@ public:
     void PlayAnimation(int prevCount, int nextCount);
     // One unit per play, when the last diamond lands.
     Observable<Unit> OnAnimEnd() const { return _animEndSbj.AsObservable(); }
+    // The coins each landing adds to the balance (together NEXT_COUNT - PREV_COUNT a play).
+    Observable<int> OnCoinsLanded() const { return _landedSbj.AsObservable(); }
 
 private:
     void Land(size_t index, int prevCount, int nextCount);
 
     Subject<Unit> _animEndSbj;
+    Subject<int> _landedSbj;
 };
 
 // The balance after landing LANDED of COUNT diamonds: the single-precision lerp from PREV

@@ -38,6 +38,8 @@ struct SettingsKeys {
     // unlocked list is stored under the selection key followed by UNLOCKED_SUFFIX.
     static constexpr std::string_view SKIN_CHARACTER = "SKIN_CHARACTER";
     static constexpr std::string_view UNLOCKED_SUFFIX = "_UNLOCKED";
+    // int: coins of solved stages not yet landed in the wallet, paid at the next start.
+    static constexpr std::string_view UNPAID_STAGE_COINS = "UnpaidStageCoins";
     // int: 1 while sound effects are on, 0 when the player turned them off; on when unset.
     static constexpr std::string_view PN_SOUND_ON = "PnSoundOn";
     // int: 1 while the music loop is on, 0 when the player turned it off; on when unset.

@@ -214,6 +214,7 @@ void RemoteConfigDataStore::ApplyValues() {
     ApplyBool(IsOfflineCoinActive, service.GetValue(IsOfflineCoinActive.PropertyName));
 
     Log::Info(std::string("----RC ApplyValue-----\nIsHintShow: ") + (IsHintShow.Value ? "True" : "False"));
+    OnValuesApplied.Invoke();
 }
 
 void RemoteConfigDataStore::ReadBackStageIdList() {

@@ -42,6 +42,9 @@ public:
 
     // Runs on the main thread after fetched values have been applied (at most once a run).
     CallbackList<> OnFetched;
+    // Runs on the main thread each time values have been applied: the service's values at
+    // start-up (cached ones from an earlier run, offline too), then fetched ones.
+    CallbackList<> OnValuesApplied;
     bool IsAlreadyFetched() const { return _isAlreadyFetched; }
 
     // 1..37, 40, 39..45, 6, 47..200: entry 38 is 40 and entry 46 is 6, as the stage order

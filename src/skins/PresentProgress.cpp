@@ -30,9 +30,11 @@ void PresentProgress::Start() {
     RemoteConfigDataStore* remote = RemoteConfigDataStore::Instance();
     if (!remote) return;
     Ref<PresentProgress> self(this);
-    remote->OnFetched.AddListener([self] {
-        if (PresentProgress* progress = self.Get()) progress->OnFetched();
-    });
+    const auto refit = [self] {
+        if (PresentProgress* progress = self.Get()) progress->RefitIfCountChanged();
+    };
+    remote->OnValuesApplied.AddListener(refit);
+    remote->OnFetched.AddListener(refit);
 }
 
 bool PresentProgress::ReadCount() {
@@ -155,8 +157,9 @@ void PresentProgress::SetCurrentPhaseComplete() {
     }
 }
 
-void PresentProgress::OnFetched() {
-    if (!ReadCount()) return;
+void PresentProgress::RefitIfCountChanged() {
+    // Before the first level is drawn there is nothing to refit: drawing fits the row.
+    if (currentLevel < 1 || !ReadCount()) return;
     if (_progressParts.size() == static_cast<size_t>(firstPartCount)) return;
     FitRow();
     BuildAnimators();

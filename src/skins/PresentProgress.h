@@ -3,8 +3,9 @@
 // play the row shows the levels cleared in this phase, the current one animated; once the
 // stage is cleared its segment turns complete. The number of segments per phase is the
 // remote PenSkinProgressCount: the row is refitted to it whenever it is drawn and again
-// when fresh remote values arrive. Each segment's animator reads the float "Speed" as its
-// playback speed (1 for the current segment, 0 for the others).
+// whenever applied remote values change it (cached ones at start-up, offline too, or
+// fetched ones), so the level on screen is judged against the row it shows. Each segment's animator reads the
+// float "Speed" as its playback speed (1 for the current segment, 0 for the others).
 #pragma once
 
 #include <optional>
@@ -53,7 +54,8 @@ private:
     void DrawSegment(size_t k, Image& part, Animator* animator);
     void _SetCurrentPhaseFromLevelBeforeUntil3(int level);
     int GetIndexFromLevel(int level) const;
-    void OnFetched();
+    // Refits and redraws the row when the remote count no longer matches it.
+    void RefitIfCountChanged();
 
     int currentIndex = 0;
     int currentLevel = 0;

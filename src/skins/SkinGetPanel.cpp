@@ -9,11 +9,9 @@ void SkinGetPanel::SetSkinImage(PictureRef picture) {
     if (Image* image = _skinImage.Get()) image->SetSprite(std::move(picture));
 }
 
-void SkinGetPanel::OnEnable() {
-    const SkinImageSetter* registry = _registry.Get();
-    const SkinImageSet* skin = registry ? registry->SelectedSkin() : nullptr;
-    if (Text* name = _skinName.Get(); name && skin)
-        name->SetText(skin->DisplayName(GlobalConfig::IsLocaleJP()));
+void SkinGetPanel::SetWonSkin(const SkinImageSet& won) {
+    SetSkinImage(won.GiftPageSprite);
+    if (Text* name = _skinName.Get()) name->SetText(won.DisplayName(GlobalConfig::IsLocaleJP()));
 }
 
 void SkinGetPanel::Start() {

@@ -1,12 +1,12 @@
-// The panel that announces a won pen skin with its gift picture; its button closes it.
-// It also names the pen in use when it shows: the won pen, selected the moment it was won.
+// The panel that announces a won pen skin with its gift picture and its name; its button
+// closes it. It names the pen it was given, however the selection changes before it shows.
 #pragma once
 
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "skins/SkinImageSetter.h"
+#include "skins/SkinImageSet.h"
 
 namespace pn {
 
@@ -15,12 +15,12 @@ public:
     Ref<Button> _getBtn;
     Ref<Image> _skinImage;
     Ref<Text> _skinName;
-    Ref<SkinImageSetter> _registry;
 
     void SetSkinImage(PictureRef picture);
+    // Shows WON's gift picture and name the next time the panel is up.
+    void SetWonSkin(const SkinImageSet& won);
 
 protected:
-    void OnEnable() override;
     // Runs the first time the panel is shown.
     void Start() override;
 };

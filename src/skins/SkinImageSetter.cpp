@@ -36,18 +36,24 @@ void SkinImageSetter::Awake() {
     }
     (*defaults)[firstId] = true;
 
-    // A selection outside the catalogue (a skin since removed) falls back to the starter skin.
-    if (!Find(selected)) {
-        Log::Warning("SkinImageSetter: the stored skin id " + std::to_string(selected) +
-                     " is not in the catalogue; selecting skin " + std::to_string(firstId));
-        selected = firstId;
-    }
-    _selected.SetValue(selected);
-
     std::shared_ptr<UnlockStates> saved = SettingsStoreUtility::LoadDict(_unlockStatePrefsKey, defaults);
     // Skins added to the catalogue since the last save start locked.
     for (const auto& [id, unlocked] : *defaults) saved->try_emplace(id, false);
     _unlockStateDic.SetValue(saved);
+
+    // A selection outside the catalogue (a skin since removed) falls back to the starter skin,
+    // and one of a locked pen (a hand-edited store) to the first pen the player owns.
+    if (!Find(selected)) {
+        Log::Warning("SkinImageSetter: the stored skin id " + std::to_string(selected) +
+                     " is not in the catalogue; selecting skin " + std::to_string(firstId));
+        selected = firstId;
+    } else if (!saved->at(selected)) {
+        const int32_t owned = FirstUnlockedIn(*saved).value_or(firstId);
+        Log::Warning("SkinImageSetter: the stored skin id " + std::to_string(selected) +
+                     " is locked; selecting skin " + std::to_string(owned));
+        selected = owned;
+    }
+    _selected.SetValue(selected);
 
     Ref<SkinImageSetter> self(this);
     _selected.Subscribe([self](int32_t id) {
@@ -74,6 +80,12 @@ void SkinImageSetter::ShowSelected(int32_t id) {
         line->color = skin->StrokeColor;
         line->width = skin->StrokeWidth;
     }
+}
+
+std::optional<int32_t> SkinImageSetter::FirstUnlockedIn(const UnlockStates& states) const {
+    for (const SkinImageSet& skin : _skinSets)
+        if (auto it = states.find(skin.Id); it != states.end() && it->second) return skin.Id;
+    return std::nullopt;
 }
 
 const SkinImageSet* SkinImageSetter::FirstLockedIn(const UnlockStates& states) const {

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ protected:
 private:
     const SkinImageSet* Find(int32_t id) const;
     const SkinImageSet* FirstLockedIn(const UnlockStates& states) const;
+    // The first catalogue skin the states unlock, if any.
+    std::optional<int32_t> FirstUnlockedIn(const UnlockStates& states) const;
     void ShowSelected(int32_t id);
 
     std::map<int32_t, const SkinImageSet*> _skinSetDic;

@@ -23,7 +23,7 @@ protected:
 
 TEST_F(AdScenario, AnInterstitialFollowsLevelFiveAndTheNextOneWaitsThirtySeconds) {
     StartAfterCleared(4);
-    StoreInt("InterstitialShowTimes", 4);  // this dismissal is the fifth, a conversion count
+    StoreInt("InterstitialShowTimes", 4);  // this dismissal is the fifth, a conversion count if one were sent
     const StageRun run =
         Play("state\nwait 31\n" + kSolveThenNext + "state\ntap NextButton\nwait 0.5\nstate\n" + kCloseAd +
              "state\n" + kSolveThenNext + "state\n");
@@ -55,9 +55,10 @@ TEST_F(AdScenario, AnInterstitialFollowsLevelFiveAndTheNextOneWaitsThirtySeconds
     EXPECT_EQ(StoredInt(prefs, "InterstitialShowTimes"), 5);
     EXPECT_EQ(StoredInt(prefs, "TotalCoin"), 20);
 
-    EXPECT_NE(AnalyticsFile("events.jsonl").find("inst_times_5"), std::string::npos);
+    // A dismissal is counted only: no interstitial-count conversion, no ad event.
+    EXPECT_EQ(AnalyticsFile("events.jsonl").find("inst_times_"), std::string::npos);
     const std::string progression = AnalyticsFile("progression.jsonl");
-    EXPECT_NE(progression.find("MAX"), std::string::npos) << progression;
+    EXPECT_EQ(progression.find("MAX"), std::string::npos) << progression;
 }
 
 TEST_F(AdScenario, InterstitialsStartOnceFourLevelsAreCleared) {
@@ -129,6 +130,23 @@ TEST_F(AdScenario, FromLevelFiveTheHintWaitsForTheRewardedVideo) {
     EXPECT_EQ(run.states[4]["adShowing"], "none");
     EXPECT_EQ(run.states[4]["answerShown"], true);
     EXPECT_EQ(run.states[4]["level"], 6);
+}
+
+// Ads never withhold play: a rewarded video that cannot be shown gives the hint as none ready would.
+TEST_F(AdScenario, AHintWhoseVideoFailsToDisplayIsGivenAtOnce) {
+    StartAfterCleared(4);
+    // Level 5 is set up before the remote values land; from level 6 the hint shows.
+    const StageRun run =
+        Play("wait 2\n" + std::string(kSolveAndNext) + "state\ntap HintButton\nwait 0.2\nstate\n",
+             ServeRemote(R"({"IsHintShow": true})", R"({"failDisplay": true})"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 2u) << run.log;
+    EXPECT_EQ(run.states[0]["level"], 6);
+    EXPECT_EQ(run.states[0]["hintShown"], true);
+    EXPECT_EQ(run.states[0]["rewardedReady"], true);
+    EXPECT_EQ(run.states[1]["adShowing"], "none");
+    EXPECT_EQ(run.states[1]["answerShown"], true);
+    EXPECT_EQ(run.states[1]["hintShown"], false);
 }
 
 TEST_F(AdScenario, TheSdkKeyAppearsInNoLogFileOrOutput) {

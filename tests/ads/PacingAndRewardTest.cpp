@@ -108,6 +108,22 @@ TEST_F(RewardFlow, ASecondCallBeforeTheRewardReplacesTheFirst) {
     EXPECT_EQ(second, 1);
 }
 
+// A video that cannot be shown is no video: the hint is not withheld, and it is given once.
+TEST_F(RewardFlow, AVideoThatFailsToDisplayRunsTheActionOnceAsIfNoneWereReady) {
+    MakeVideoReady();
+    reward->ShowReward(Counter(given));
+    EXPECT_EQ(sdk->CountOf("show rewarded R0"), 1u);
+    sdk->Events().OnRewardedDisplayFailed.Invoke("R1", 7);
+    Frames(5);
+    EXPECT_EQ(given, 0) << "another unit's failure is not this video's";
+    sdk->Events().OnRewardedDisplayFailed.Invoke("R0", 7);
+    Frames(1);
+    EXPECT_EQ(given, 1);
+    sdk->Events().OnRewardedReceivedReward.Invoke("R0", AdReward{"Hint", 1});
+    Frames(30);
+    EXPECT_EQ(given, 1);
+}
+
 TEST_F(RewardFlow, ARewardForAnotherUnitDoesNotCount) {
     MakeVideoReady();
     reward->ShowReward(Counter(given));

@@ -2,6 +2,7 @@
 // away over the new one, which takes strokes at once; the corner can be taken by hand.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "drawing/stage/StageRun.h"
@@ -22,6 +23,51 @@ bool Alike(uint32_t a, uint32_t b, int tolerance = 10) {
     return true;
 }
 
+RgbaImage Decode(const fs::path& file) {
+    std::string why;
+    PictureRef picture = Picture::Load(file, {});
+    std::optional<RgbaImage> image = picture ? RasterisePicture(*picture, 0, 0, why) : std::nullopt;
+    EXPECT_TRUE(image) << file << ": " << why;
+    return image.value_or(RgbaImage{});
+}
+
+// The share of pixels in rows TOP..BOTTOM and columns LEFT..RIGHT (output pixels) that look
+// alike in A and B.
+double AlikeShare(const RgbaImage& a, const RgbaImage& b, int left, int right, int top, int bottom) {
+    int alike = 0, all = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x, ++all)
+            if (Alike(a.PixelAt(x, y), b.PixelAt(x, y))) ++alike;
+    return all ? static_cast<double>(alike) / all : 0;
+}
+
+// Closing an interstitial turns the page over the solved stage, not over the ad: the sheet
+// that lifts is the stage as it was left, on its very first frames, at its left edge too.
+TEST_F(StageScenario, AfterAnInterstitialTheTurningPageIsTheSolvedStage) {
+    StoreInt("ClearedLevel", 4);
+    const std::string shot = (dir / "").string();
+    const StageRun run = Play("wait 31\n" + std::string(kSolvedWithNext) + "screenshot " + shot +
+                              "solved.png\ntap NextButton\nwait 3.3\nstate\ntap AdCloseButton\nscreenshot " +
+                              shot + "first.png\nscreenshot " + shot + "second.png\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 2u);
+    ASSERT_EQ(run.states[0]["adShowing"], "interstitial");
+    EXPECT_EQ(run.states[1]["adShowing"], "none");
+    EXPECT_EQ(run.states[1]["pageTurning"], true);
+    EXPECT_EQ(run.states[1]["level"], 6);
+
+    const RgbaImage solved = Decode(dir / "solved.png");
+    ASSERT_EQ(solved.width, 540);
+    // Below the coin counter and above the caption: the picture, the row and the screen's
+    // edges, which the sheet still covers on these frames; the confetti and coins differ.
+    for (const char* name : {"first.png", "second.png"}) {
+        SCOPED_TRACE(name);
+        const RgbaImage frame = Decode(dir / name);
+        EXPECT_GT(AlikeShare(frame, solved, 0, 540, 110, 640), 0.99) << "the sheet is the solved stage";
+        EXPECT_GT(AlikeShare(frame, solved, 0, 12, 110, 640), 0.99) << "its left edge too";
+    }
+}
+
 TEST_F(StageScenario, NextCurlsTheSolvedStageAwayOverTheNewOne) {
     const std::string shot = (dir / "").string();
     const StageRun run = Play(std::string(kSolvedWithNext) + "screenshot " + shot + "before.png\n" +
@@ -37,14 +83,8 @@ TEST_F(StageScenario, NextCurlsTheSolvedStageAwayOverTheNewOne) {
     EXPECT_EQ(run.states[2]["pageTurning"], false);
     EXPECT_TRUE(run.states[2]["pageCorner"].is_null());
 
-    auto decode = [&](const char* name) {
-        std::string why;
-        PictureRef file = Picture::Load(dir / name, {});
-        std::optional<RgbaImage> image = file ? RasterisePicture(*file, 0, 0, why) : std::nullopt;
-        EXPECT_TRUE(image) << name << ": " << why;
-        return image.value_or(RgbaImage{});
-    };
-    const RgbaImage before = decode("before.png"), middle = decode("middle.png"), after = decode("after.png");
+    const RgbaImage before = Decode(dir / "before.png"), middle = Decode(dir / "middle.png"),
+                    after = Decode(dir / "after.png");
     ASSERT_EQ(middle.width, 540);
     // Output pixels at 540 x 960: half the canvas units, y down.
     auto at = [](const RgbaImage& p, int x, int y) { return p.PixelAt(x, y); };

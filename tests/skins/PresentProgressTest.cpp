@@ -154,6 +154,21 @@ TEST_F(ProgressTest, FetchChangingTheCountMidLevelRedrawsTheSameLevel) {
     EXPECT_EQ(ColorOf(row, 2), kNotComplete);
 }
 
+// Cached values are applied offline with no fetch to follow; the level on screen must be
+// judged against the applied count.
+TEST_F(ProgressTest, ValuesAppliedWithoutAFetchRefitTheRowOfTheLevelOnScreen) {
+    PresentProgress& row = Start(10, 10);
+    row.SetCurrentPhaseFromLevelBefore(3);
+    ASSERT_FALSE(row.IsPresentPhase(3));
+    remote.Get()->PenSkinProgressCount.Value = 3;
+    remote.Get()->OnValuesApplied.Invoke();
+    EXPECT_EQ(row.Parts().size(), 3u);
+    EXPECT_EQ(row.CurrentLevel(), 3);
+    EXPECT_EQ(row.CurrentIndex(), 2);
+    EXPECT_TRUE(row.IsPresentPhase(3));
+    EXPECT_EQ(ColorOf(row, 2), kCurrent);
+}
+
 TEST_F(ProgressTest, FetchAfterTheStageIsClearedRedrawsItAsComplete) {
     PresentProgress& row = Start(10, 10);
     row.SetCurrentPhaseFromLevelBefore(2);

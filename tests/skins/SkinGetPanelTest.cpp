@@ -2,10 +2,12 @@
 #include "SkinsFixture.h"
 #include "platform/ui/EventSystem.h"
 #include "skins/SkinGetPanel.h"
+#include "skins/SkinImageSetter.h"
 
 namespace pn::skins_test {
 namespace {
 
+// The panel names the pen it was given even when another one is chosen before it shows.
 TEST_F(SkinsTest, SkinGetPanelShowsTheWonPenAndItsButtonClosesIt) {
     SkinGetPanel* panel = nullptr;
     SkinImageSetter* registry = nullptr;
@@ -17,13 +19,13 @@ TEST_F(SkinsTest, SkinGetPanelShowsTheWonPenAndItsButtonClosesIt) {
         panel->_skinImage = Ref<Image>(object.AddComponent<Image>());
         panel->_skinName = Ref<Text>(e.CreateObject("Name", &object).AddComponent<Text>());
         panel->_getBtn = Ref<Button>(e.CreateObject("Get", &object).AddComponent<Button>());
-        panel->_registry = Ref<SkinImageSetter>(registry);
         object.SetActive(false);
     });
     const SkinImageSet& won = registry->SkinSetList()[1];
-    panel->SetSkinImage(won.GiftPageSprite);
+    panel->SetWonSkin(won);
     registry->Unlock(1);
     registry->Select(1);
+    registry->Select(0);
     panel->GetGameObject().SetActive(true);
     Frame();
     EXPECT_EQ(panel->_skinImage.Get()->sprite, won.GiftPageSprite);

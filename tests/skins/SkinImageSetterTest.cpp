@@ -124,6 +124,47 @@ TEST_F(RegistryTest, AStoredSelectionOutsideTheCatalogueSelectsAndStoresTheStart
     EXPECT_EQ(penImage.Get()->sprite, registry.SkinSetList()[0].Applyed);
 }
 
+// A stored selection of a pen not yet won is refused for the first pen the player owns.
+TEST_F(RegistryTest, AStoredSelectionOfALockedPenSelectsTheFirstUnlockedOneWithAWarning) {
+    const struct {
+        const char* name;
+        States stored;
+        int32_t selected;
+        int32_t expected;
+        const char* warning;  // null: none
+    } cases[] = {
+        {"locked",
+         {{0, false}, {1, true}, {2, false}},
+         2,
+         1,
+         "SkinImageSetter: the stored skin id 2 is locked; selecting skin 1"},
+        {"nothing owned",
+         {{0, false}, {1, false}, {2, false}},
+         1,
+         0,
+         "SkinImageSetter: the stored skin id 1 is locked; selecting skin 0"},
+        {"owned", {{0, true}, {1, false}, {2, true}}, 2, 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        StoreStates(c.stored);
+        SettingsStore::Get().SetInt(kSelected, c.selected);
+        SkinImageSetter& registry = Start({0, 1, 2});
+        EXPECT_EQ(registry.SelectedSkinId(), c.expected);
+        EXPECT_EQ(SettingsStore::Get().GetInt(kSelected, -1), c.expected);
+        EXPECT_TRUE(penImage.Get()->sprite == registry.SkinSetList()[static_cast<size_t>(c.expected)].Applyed)
+            << "the pen wears the selected skin";
+        size_t warnings = 0;
+        for (const LogLine& line : log.Lines())
+            if (line.level == LogLevel::Warning) ++warnings;
+        EXPECT_EQ(warnings, c.warning ? 1u : 0u);
+        if (c.warning) {
+            EXPECT_TRUE(log.Contains(c.warning));
+        }
+    }
+}
+
 TEST_F(RegistryTest, LockedIdsThatLeftTheCatalogueLeaveNothingToHandOut) {
     StoreStates({{0, true}, {1, true}, {7, false}});
     SkinImageSetter& registry = Start({0, 1});

@@ -1,5 +1,6 @@
 // "unlockedSkins" lists the unlocked catalogue skins in catalogue order; "progressIndex"
-// is the current segment of the present row (null when the row is not on screen).
+// is the current segment of the present row (null when the row is not on screen);
+// "skinPanelName" is the pen the skin-get panel names (null while the panel is hidden).
 #include "app/script/SkinCommands.h"
 
 #include "drawing/StageManager.h"
@@ -42,6 +43,13 @@ void RegisterSkinScriptCommands(ScriptCommands& table) {
         const StageManager* manager = StageManager::Singleton.Get();
         const SkinGetPanel* panel = manager ? manager->_skinGetPanel.Get() : nullptr;
         return panel && panel->GetGameObject().ActiveInHierarchy();
+    });
+    table.AddStateField("skinPanelName", [](ScriptContext&) -> nlohmann::json {
+        const StageManager* manager = StageManager::Singleton.Get();
+        const SkinGetPanel* panel = manager ? manager->_skinGetPanel.Get() : nullptr;
+        const Text* name = panel ? panel->_skinName.Get() : nullptr;
+        if (!name || !panel->GetGameObject().ActiveInHierarchy()) return nullptr;
+        return name->text;
     });
     table.AddStateField("collectionOpen", [](ScriptContext& c) -> nlohmann::json {
         const GameObject* root = c.engine.Find("Collection");

@@ -175,7 +175,12 @@ void LocalAdNetwork::OnRewardedClosed(const std::string& adUnitId) {
 }
 
 void LocalAdNetwork::CloseOverlay() {
-    if (GameObject* overlay = _overlay.Get()) overlay->Destroy();
+    // Gone from this very frame, as a closed ad view is: the game may capture the screen
+    // before the removal at the frame's end (the page turn that follows an interstitial does).
+    if (GameObject* overlay = _overlay.Get()) {
+        overlay->SetActive(false);
+        overlay->Destroy();
+    }
     _overlay = nullptr;
     _showing = Showing::None;
 }

@@ -48,6 +48,66 @@ TEST_F(StageScenario, EachLandingIsStoredAtOnce) {
     EXPECT_EQ(StoredInt(Stored(), "TotalCoin"), shown);
 }
 
+// A solved stage's coins are owed until they land: closed before Next, or during the
+// flight, the game pays the rest with the flight when it starts again, and only once.
+TEST_F(StageScenario, CoinsOfAStageSolvedBeforeTheGameClosedArePaidAtTheNextStart) {
+    const struct {
+        const char* name;
+        const char* close;  // what is played after the success before the game closes
+        int coinsAtClose;   // -1: somewhere in the flight
+    } cases[] = {
+        {"before Next", "wait 1.2\n", 0},
+        {"mid-flight", "wait 1.2\ntap NextButton\nwait 1.3\n", -1},
+        {"after the flight", "wait 1.2\ntap NextButton\nwait 2\n", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        const StageRun first = Play(std::string("answer\n") + c.close + "state\nquit\n");
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        const int atClose = first.states.at(0)["coins"];
+        if (c.coinsAtClose >= 0)
+            EXPECT_EQ(atClose, c.coinsAtClose);
+        else
+            EXPECT_TRUE(atClose > 0 && atClose < 10) << atClose;
+
+        const StageRun second = Play("state\nwait 2\nstate\nquit\n");
+        ASSERT_EQ(second.exitCode, 0) << second.err;
+        EXPECT_EQ(second.states.at(0)["level"], 2);
+        EXPECT_EQ(second.states.at(0)["coins"], atClose) << "the rest flies in";
+        EXPECT_EQ(second.states.at(1)["coins"], 10);
+        EXPECT_EQ(StoredInt(Stored(), "TotalCoin"), 10);
+
+        const StageRun third = Play("wait 2\nstate\n");
+        EXPECT_EQ(third.states.at(0)["coins"], 10) << "paid once";
+    }
+}
+
+// Leaving a solved stage through the stage list forgoes its coins, now and at the next start.
+TEST_F(StageScenario, AStageLeftThroughTheListBeforeNextOwesNothing) {
+    const StageRun first = Play("answer\nwait 1.2\ntap StageListOpenButton\ntap Day 1\nstate\nquit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.states.at(0)["level"], 1);
+    const StageRun second = Play("wait 2\nstate\n");
+    EXPECT_EQ(second.states.at(0)["coins"], 0);
+}
+
+// Owed coins the game could not have stored are not paid, with a warning.
+TEST_F(StageScenario, StoredUnpaidCoinsOutsideTheirBoundsPayNothing) {
+    for (int stored : {-5, 101, 2147483647}) {
+        SCOPED_TRACE(stored);
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        StoreInt("UnpaidStageCoins", stored);
+        const StageRun run = Play("wait 2\nstate\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.states.at(0)["coins"], 0);
+        EXPECT_NE(run.log.find("the stored unpaid stage coins " + std::to_string(stored)), std::string::npos);
+        EXPECT_EQ(StoredInt(Stored(), "UnpaidStageCoins"), 0);
+    }
+}
+
 TEST_F(StageScenario, RestartAfterClearingLevelFiveStartsAtLevelSixWithTheCoins) {
     std::string script;
     for (int level = 1; level <= 5; ++level) script += kSolveAndNext;

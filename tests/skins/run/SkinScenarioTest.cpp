@@ -72,6 +72,40 @@ TEST_F(SkinScenario, AFetchedCountOfThreeHandsOutTheSecondPenAtLevelThree) {
     EXPECT_EQ(again.states.at(1)["progressIndex"], 0);
 }
 
+// Offline the cached count is applied after the first level is set up, and no fetch
+// follows: the row must take the applied count all the same, so that level's present comes.
+TEST_F(SkinScenario, ACachedCountAppliedOfflineRefitsTheRowOfTheFirstLevel) {
+    const StageRun online = Play("wait 2\nstate\n", ServeRemote(R"({"PenSkinProgressCount": 3})"));
+    ASSERT_EQ(online.exitCode, 0) << online.err;
+    ASSERT_EQ(online.states.at(0)["remoteFetched"], true);
+    StoreInt("ClearedLevel", 2);
+
+    const StageRun offline = Play("wait 2\nstate\nanswer\nwait 1.2\nstate\n");
+    ASSERT_EQ(offline.exitCode, 0) << offline.err;
+    ASSERT_EQ(offline.states.size(), 2u) << offline.log;
+    EXPECT_EQ(offline.states[0]["remoteFetched"], false);
+    EXPECT_EQ(offline.states[0]["level"], 3);
+    EXPECT_EQ(offline.states[0]["progressIndex"], 2) << "the present of a row of three";
+    EXPECT_EQ(offline.states[1]["unlockedSkins"], nlohmann::json::array({0, 1}));
+    EXPECT_EQ(offline.states[1]["selectedSkin"], 1);
+    EXPECT_EQ(offline.states[1]["skinPanelShown"], true);
+}
+
+// Switching pens in the 0.9 s before the panel shows leaves the panel naming the gift.
+TEST_F(SkinScenario, TheSkinGetPanelNamesThePenJustWonNotTheOneInUse) {
+    const StageRun run = Play("wait 2\n" + SolveLevels(2) +
+                                  "answer\nframes 2\ntap CollectionOpenButton\ntap CollectionSkin0\n"
+                                  "tap CollectionCloseButton\nstate\nwait 1\nstate\n",
+                              ServeRemote(R"({"PenSkinProgressCount": 3})"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 2u) << run.log;
+    EXPECT_EQ(run.states[0]["unlockedSkins"], nlohmann::json::array({0, 1}));
+    EXPECT_EQ(run.states[0]["selectedSkin"], 0);
+    EXPECT_EQ(run.states[0]["skinPanelName"], nullptr);
+    EXPECT_EQ(run.states[1]["skinPanelShown"], true);
+    EXPECT_EQ(run.states[1]["skinPanelName"], "Strawberry");
+}
+
 TEST_F(SkinScenario, TenLevelsWinTheSecondPenWhichTheCollectionShowsAndDraws) {
     // A stroke held down mid-screen on a fresh start, with the starter pen.
     const StageRun starter = Play("down 300 1000\nmove 500 1000\nmove 700 1000\nscreenshot " +

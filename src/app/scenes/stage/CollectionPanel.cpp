@@ -102,7 +102,7 @@ CollectionPanel BuildCollectionPanel(StageScreen& screen) {
             registry._strokeLine = drawer->_lineRenderer;
         }
 
-    GameObject& root = engine.CreateObject("Collection", &screen.canvas);
+    GameObject& root = engine.CreateObject("Collection", &screen.screens);
     root.Transform().Stretch();
     root.AddComponent<CollectionSkinSelected>();
     root.AddComponent<CollectionSkinUnlockedList>();

@@ -17,7 +17,7 @@ OfflineRewardPanel BuildOfflineRewardPanel(StageScreen& screen) {
     Engine& engine = screen.engine;
     const bool japanese = GlobalConfig::IsLocaleJP();
     // The stage waits under the backdrop until the coins are claimed.
-    GameObject& root = AddDialogBackdrop(engine, "OfflineRewardView", &screen.canvas);
+    GameObject& root = AddDialogBackdrop(engine, "OfflineRewardView", &screen.screens);
     GameObject& card = AddDialogCard(engine, "OfflineRewardCard", root, {880, 820});
     AddLabel(Place(engine, "OfflineRewardTitle", &card, FromTop(540, 640), {780, 100}),
              japanese ? "おかえりなさい！" : "Welcome back!", 68, true, kInk);

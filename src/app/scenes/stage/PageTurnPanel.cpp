@@ -8,6 +8,7 @@
 
 #include "app/scenes/stage/DrawingSurfacePanel.h"
 #include "app/scenes/stage/StageLayout.h"
+#include "app/scenes/stage/StagePanels.h"
 #include "drawing/StageManager.h"
 #include "platform/ui/Canvas.h"
 
@@ -104,15 +105,20 @@ void AddCastShadow(Engine& engine, GameObject& parent, float width, float darkes
 
 PageTurnPanel BuildPageTurnPanel(StageScreen& screen) {
     Engine& engine = screen.engine;
+    // In front of the stage screen and its panels: the sheet lies over whatever opens while
+    // it turns, as its corner handle does.
+    GameObject& layer = engine.CreateObject("PageTurnCanvas");
+    layer.Transform().Stretch();
+    layer.AddComponent<Canvas>().sortingOrder = kPageTurnSortingOrder;
     // Shows the capture for the one frame between the set-up beneath and the page's layout.
-    GameObject& coverObject = FullCanvas(engine, "PageTurnCover", &screen.canvas);
+    GameObject& coverObject = FullCanvas(engine, "PageTurnCover", &layer);
     Image& cover = Quiet(coverObject.AddComponent<Image>());
     coverObject.AddComponent<Occluder>();  // an opaque read-back of the whole canvas
     coverObject.SetActive(false);
 
     // Two pages wide with the spine on the screen's left edge: the right page is the screen.
     GameObject& panel =
-        Place(engine, "PageTurnBook", &screen.canvas, {0, kCanvasSize.y / 2}, {2 * kPageWidth, kPageHeight});
+        Place(engine, "PageTurnBook", &layer, {0, kCanvasSize.y / 2}, {2 * kPageWidth, kPageHeight});
     BookInfinity& book = panel.AddComponent<BookInfinity>();
     book.canvas = Ref<Canvas>(screen.canvas.GetComponent<Canvas>());
     book.BookPanel = Ref<GameObject>(panel);

@@ -18,7 +18,7 @@ using namespace stage_layout;
 RatingDialogPanel BuildRatingDialogPanel(StageScreen& screen) {
     Engine& engine = screen.engine;
     const bool japanese = GlobalConfig::IsLocaleJP();
-    GameObject& dialog = AddDialogBackdrop(engine, "RatingPanel", &screen.canvas);
+    GameObject& dialog = AddDialogBackdrop(engine, "RatingPanel", &screen.screens);
     GameObject& card = AddDialogCard(engine, "RatingCard", dialog, {900, 760});
     AddLabel(Place(engine, "RatingTitle", &card, FromTop(540, 680), {800, 100}),
              japanese ? "PaletteNestは楽しい？" : "Enjoying PaletteNest?", 64, true, kInk);

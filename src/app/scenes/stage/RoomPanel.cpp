@@ -64,7 +64,7 @@ RoomPanel BuildRoomPanel(StageScreen& screen) {
     open.GetGameObject().SetActive(false);  // until the player has progressed far enough
 
     // The room covers the stage screen and takes every tap while open.
-    GameObject& panel = FullCanvas(engine, "RoomPanel", &screen.canvas);
+    GameObject& panel = FullCanvas(engine, "RoomPanel", &screen.screens);
     const ContentFileRule pictureRule{screen.content.packDir, MAX_ROOM_PICTURE_BYTES};
     AddPicture(panel, Picture::Load(content.Background, pictureRule), true);
     GameObject& items = FullCanvas(engine, "RoomItems", &panel);

@@ -41,7 +41,7 @@ SettingsButtonPart BuildSettingsButton(StageScreen& screen) {
 
 SettingsPanelParts BuildSettingsPanel(StageScreen& screen) {
     Engine& engine = screen.engine;
-    GameObject& root = engine.CreateObject("Settings", &screen.canvas);
+    GameObject& root = engine.CreateObject("Settings", &screen.screens);
     root.Transform().Stretch();
 
     GameObject& shown = AddDialogBackdrop(engine, "SettingsCard", &root);

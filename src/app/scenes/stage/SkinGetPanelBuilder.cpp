@@ -13,7 +13,7 @@ using namespace stage_layout;
 
 SkinGetPanelParts BuildSkinGetPanel(StageScreen& screen) {
     Engine& engine = screen.engine;
-    GameObject& object = FullCanvas(engine, "SkinGetPanel", &screen.canvas);
+    GameObject& object = FullCanvas(engine, "SkinGetPanel", &screen.screens);
     // The backdrop takes every tap while the panel is up.
     AddPicture(object, nullptr, true).color = Color{0.16f, 0.11f, 0.22f, 0.6f};
     AddPicture(Place(engine, "SkinGetCard", &object, FromTop(540, 960), {900, 1160}),
@@ -33,7 +33,6 @@ SkinGetPanelParts BuildSkinGetPanel(StageScreen& screen) {
     panel._getBtn = Ref<Button>(button);
     panel._skinImage = Ref<Image>(giftImage);
     panel._skinName = Ref<Text>(name);
-    panel._registry = screen.manager._penSkinImageSetter;
     object.SetActive(false);
     screen.manager._skinGetPanel = Ref<SkinGetPanel>(panel);
     return {Ref<SkinGetPanel>(panel)};

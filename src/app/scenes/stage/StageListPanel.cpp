@@ -3,7 +3,6 @@
 
 #include "app/scenes/GameSceneArt.h"
 #include "app/scenes/SceneParts.h"
-#include "app/scenes/stage/RatingDialogPanel.h"
 #include "app/scenes/stage/StageLayout.h"
 #include "app/scenes/stage/StageListArt.h"
 #include "drawing/StageManager.h"
@@ -22,7 +21,6 @@ constexpr float kGap = 40;
 constexpr float kListWidth = 3 * (kCard + kGap);  // three cards to a row
 constexpr float kListTop = 300;                   // picture y of the list's top edge
 constexpr float kListBottom = 1880;
-constexpr int kStageListSortingOrder = 1;  // just in front of the stage screen
 
 // A child of ITEM placed by its offset from the item's centre (y up).
 GameObject& InCard(Engine& engine, const std::string& name, GameObject& item, Vec2 offset, Vec2 size) {
@@ -63,18 +61,12 @@ StageListPanel BuildStageListPanel(StageScreen& screen) {
     const bool japanese = GlobalConfig::IsLocaleJP();
     Button& open = AddButton(engine, "StageListOpenButton", &screen.canvas, FromTop(110, 150), {140, 112},
                              game_art::Pill(140, 112, "#FFFFFF", "#D9CCE0"));
-    // Beneath the rating dialog when there is one, which blocks the stage screen while it asks.
-    if (const RatingDialogPanel* rating = screen.Find<RatingDialogPanel>(); rating && rating->panel)
-        open.GetGameObject().SetSiblingIndex(rating->panel->GetGameObject().SiblingIndex());
     AddPicture(Place(engine, "StageListIcon", &open.GetGameObject(), FromTop(110, 146), {78, 78}),
                stage_list_art::GridIcon());
 
-    // The list has a canvas of its own in front of the stage screen's, so whatever other
-    // panels put on the stage screen stays beneath it. The background takes every tap, so
-    // nothing of the stage beneath reacts.
-    GameObject& listCanvas = engine.CreateObject("StageListCanvas");
+    // The background takes every tap, so nothing of the stage beneath reacts.
+    GameObject& listCanvas = engine.CreateObject("StageListCanvas", &screen.screens);
     listCanvas.Transform().Stretch();
-    listCanvas.AddComponent<Canvas>().sortingOrder = kStageListSortingOrder;
     GameObject& background = FullCanvas(engine, "StageListBg", &listCanvas);
     Image& backdrop = background.AddComponent<Image>();
     backdrop.color = Color::FromHex(0xF6F0E8FF);

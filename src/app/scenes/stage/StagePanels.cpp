@@ -43,10 +43,15 @@ void BuildStageScreen(Engine& engine, const GameContent& content) {
     GameObject& canvas = engine.CreateObject("GameCanvas");
     canvas.Transform().Stretch();
     canvas.AddComponent<Canvas>();
+    // Whatever a panel puts on the stage screen stays beneath every panel and dialog, so no
+    // control shows through an open one undimmed or takes its taps.
+    GameObject& screens = engine.CreateObject("StageScreens");
+    screens.Transform().Stretch();
+    screens.AddComponent<Canvas>().sortingOrder = kStageScreensSortingOrder;
 
     StageManager& manager = engine.CreateObject("StageManager").AddComponent<StageManager>();
     manager._imageSetModels = content.stages;
-    StageScreen screen{engine, canvas, manager, content};
+    StageScreen screen{engine, canvas, screens, manager, content};
     for (const StagePanel& panel : StagePanels()) panel.build(screen);
 }
 

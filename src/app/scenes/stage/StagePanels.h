@@ -24,7 +24,13 @@ StagePanel MakeStagePanel(std::string name, Made (*build)(StageScreen&)) {
     return {std::move(name), [build](StageScreen& screen) { screen.Keep(build(screen)); }};
 }
 
-// Every panel in draw order: a later panel lies over the earlier ones.
+// Sorting orders of the roots in front of the stage screen's canvas (0): the layer of
+// full-screen panels and dialogs, then the page that turns between stages.
+inline constexpr int kStageScreensSortingOrder = 1;
+inline constexpr int kPageTurnSortingOrder = 2;
+
+// Every panel in draw order: a later panel lies over the earlier ones, and every panel's
+// full-screen part over every control.
 const std::vector<StagePanel>& StagePanels();
 
 // Builds the canvas, the stage manager and every panel of the stage screen.

@@ -1,5 +1,6 @@
 // What the stage screen's panel builders share while they assemble the screen: the engine,
-// the canvas they build on, the stage manager whose collaborators they set, the content
+// the canvas they build its controls on, the layer in front of it that holds every
+// full-screen panel and dialog, the stage manager whose collaborators they set, the content
 // pack, and the typed references each earlier panel made.
 #pragma once
 
@@ -15,11 +16,13 @@ class StageManager;
 struct GameContent;
 
 struct StageScreen {
-    StageScreen(Engine& engine_, GameObject& canvas_, StageManager& manager_, const GameContent& content_)
-        : engine(engine_), canvas(canvas_), manager(manager_), content(content_) {}
+    StageScreen(Engine& engine_, GameObject& canvas_, GameObject& screens_, StageManager& manager_,
+                const GameContent& content_)
+        : engine(engine_), canvas(canvas_), screens(screens_), manager(manager_), content(content_) {}
 
     Engine& engine;
-    GameObject& canvas;
+    GameObject& canvas;   // the stage screen: the stage, its buttons and labels
+    GameObject& screens;  // a canvas in front of it: full-screen panels and dialogs, in table order
     StageManager& manager;
     const GameContent& content;  // the content pack: stages, room, pen skins
 
