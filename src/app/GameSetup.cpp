@@ -75,6 +75,7 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
     // Writes the file could not take yet are tried again from the frame loop.
     SettingsStore::Get().SetRetryPoster(
         [&engine](std::function<void()> retry) { engine.Dispatcher().Post(std::move(retry)); });
+    engine.frameBoundaryStep = [] { SettingsStore::Get().CommitFrame(); };
     InstallPlatformServices(engine, setup->_dataDir);
     setup->_servicesInstalled = true;
     if (options.openedFrom)

@@ -49,6 +49,9 @@ public:
     // False for a store that lives in memory only and ends with the process.
     virtual bool IsPersistent() const = 0;
 
+    // The end of one step of the game (a frame, a pause, the shutdown).
+    virtual void CommitFrame() {}
+
     // Writes kept in memory because the file could not take them yet.
     virtual size_t PendingWriteCount() const { return 0; }
     // Tries those writes again (at most every few frames; cheap when nothing is pending).

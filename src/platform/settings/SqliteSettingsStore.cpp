@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 #include "platform/log/Log.h"
 
@@ -352,6 +353,7 @@ void SqliteSettingsStore::KeepPending(std::string_view key, std::optional<Settin
 }
 
 bool SqliteSettingsStore::Write(std::string_view key, std::optional<SettingValue> value) {
+    _changedThisFrame = true;
     if (_readOnly) {
         KeepPending(key, std::move(value));
         return true;
@@ -406,6 +408,10 @@ void SqliteSettingsStore::RetryPendingWrites() {
         _nextRetry = now + kRetryInterval;
     }
     ScheduleRetry();
+}
+
+void SqliteSettingsStore::CommitFrame() {
+    if (_trace && std::exchange(_changedThisFrame, false)) _trace->Append(Entries());
 }
 
 bool SqliteSettingsStore::Flush(std::chrono::milliseconds wait) {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings/FrameTrace.h"
 #include "platform/settings/ISettingsStore.h"
 
 struct sqlite3;
@@ -73,6 +74,7 @@ public:
     size_t PendingWriteCount() const override { return _pending.size(); }
     void RetryPendingWrites() override;
     void SetRetryPoster(RetryPoster poster) override { _poster = std::move(poster); }
+    void CommitFrame() override;
 
     // Writes what is pending, waiting up to WAIT for a lock; true when nothing is left pending.
     bool Flush(std::chrono::milliseconds wait);
@@ -122,6 +124,8 @@ private:
     std::shared_ptr<char> _alive = std::make_shared<char>();  // posted retries check it
     int _injectedFault = 0;
     mutable std::set<std::string, std::less<>> _typeWarnedKeys;
+    std::unique_ptr<FrameTrace> _trace = FrameTrace::FromEnvironment();
+    bool _changedThisFrame = false;  // for the trace
 };
 
 }  // namespace pn
