@@ -321,11 +321,7 @@ bool SqliteSettingsStore::DeleteKey(std::string_view key) {
     return Write(key, std::nullopt);
 }
 
-int SqliteSettingsStore::Commit(const PendingWrite& write) {
-    if (_injectedFault != 0) {
-        _lastError = sqlite3_errstr(_injectedFault);
-        return _injectedFault;
-    }
+int SqliteSettingsStore::Store(const PendingWrite& write) {
     sqlite3_stmt* statement = write.value ? _upsert : _delete;
     StatementUse use(statement);
     BindText(statement, 1, write.key);
@@ -337,8 +333,22 @@ int SqliteSettingsStore::Commit(const PendingWrite& write) {
         if (const auto* s = std::get_if<std::string>(&value)) BindText(statement, 3, *s);
     }
     const int code = sqlite3_step(statement);
-    if (code == SQLITE_DONE) return SQLITE_OK;
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+int SqliteSettingsStore::StoreAllInOneTransaction() {
+    if (_injectedFault != 0) {
+        _lastError = sqlite3_errstr(_injectedFault);
+        return _injectedFault;
+    }
+    // IMMEDIATE takes the write lock first, so a busy file fails before anything is stored.
+    int code = Execute(_db, "BEGIN IMMEDIATE");
+    for (auto write = _pending.begin(); code == SQLITE_OK && write != _pending.end(); ++write)
+        code = Store(*write);
+    if (code == SQLITE_OK) code = Execute(_db, "COMMIT");
+    if (code == SQLITE_OK) return SQLITE_OK;
     _lastError = sqlite3_errmsg(_db);
+    if (!sqlite3_get_autocommit(_db)) Execute(_db, "ROLLBACK");
     return code;
 }
 
@@ -354,64 +364,36 @@ void SqliteSettingsStore::KeepPending(std::string_view key, std::optional<Settin
 
 bool SqliteSettingsStore::Write(std::string_view key, std::optional<SettingValue> value) {
     _changedThisFrame = true;
-    if (_readOnly) {
-        KeepPending(key, std::move(value));
-        return true;
-    }
-    if (!_pending.empty()) {  // behind older pending writes, so the file sees them in order
-        KeepPending(key, std::move(value));
-        RetryPendingWrites();
-        return true;
-    }
-    if (Commit({std::string(key), value}) == SQLITE_OK) return true;
     KeepPending(key, std::move(value));
-    if (!_outageLogged) {
-        _outageLogged = true;
-        Log::Error("Settings store: cannot write \"" + std::string(key) + "\" to " + _file.string() + " (" +
-                   _lastError + "); keeping changes in memory and writing them when the file takes them");
-    }
-    _nextRetry = std::chrono::steady_clock::now() + kRetryInterval;
-    ScheduleRetry();
     return true;
 }
 
-bool SqliteSettingsStore::WritePendingInOrder() {
-    size_t written = 0;
-    while (!_pending.empty()) {
-        if (Commit(_pending.front()) != SQLITE_OK) break;
-        _pending.erase(_pending.begin());
-        ++written;
+bool SqliteSettingsStore::CommitPending() {
+    if (_pending.empty()) return true;
+    if (StoreAllInOneTransaction() != SQLITE_OK) {
+        if (!_outageLogged) {
+            _outageLogged = true;
+            Log::Error("Settings store: cannot write \"" + _pending.front().key + "\" to " + _file.string() +
+                       " (" + _lastError +
+                       "); keeping changes in memory and writing them when the file takes them");
+        }
+        _nextRetry = std::chrono::steady_clock::now() + kRetryInterval;
+        return false;
     }
-    if (_pending.empty() && _outageLogged) {
+    if (_outageLogged) {
         _outageLogged = false;
         Log::Info("Settings store: " + _file.string() + " takes writes again; wrote " +
-                  std::to_string(written) + " pending change(s)");
+                  std::to_string(_pending.size()) + " pending change(s)");
     }
-    return _pending.empty();
-}
-
-void SqliteSettingsStore::ScheduleRetry() {
-    if (!_poster || _retryPosted) return;
-    _retryPosted = true;
-    _poster([this, alive = std::weak_ptr<char>(_alive)] {
-        if (!alive.lock()) return;
-        _retryPosted = false;
-        RetryPendingWrites();
-    });
-}
-
-void SqliteSettingsStore::RetryPendingWrites() {
-    if (_pending.empty() || _readOnly) return;
-    const auto now = std::chrono::steady_clock::now();
-    if (now >= _nextRetry) {
-        if (WritePendingInOrder()) return;
-        _nextRetry = now + kRetryInterval;
-    }
-    ScheduleRetry();
+    _pending.clear();
+    return true;
 }
 
 void SqliteSettingsStore::CommitFrame() {
     if (_trace && std::exchange(_changedThisFrame, false)) _trace->Append(Entries());
+    if (_pending.empty() || _readOnly) return;
+    if (_outageLogged && std::chrono::steady_clock::now() < _nextRetry) return;
+    CommitPending();
 }
 
 bool SqliteSettingsStore::Flush(std::chrono::milliseconds wait) {
@@ -419,7 +401,7 @@ bool SqliteSettingsStore::Flush(std::chrono::milliseconds wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     sqlite3_busy_timeout(_db, static_cast<int>(std::min<long long>(wait.count(), 100)));
     // A full disk gives up at once inside SQLite, so keep trying until the deadline.
-    while (!WritePendingInOrder() && std::chrono::steady_clock::now() < deadline)
+    while (!CommitPending() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     sqlite3_busy_timeout(_db, kWriteBusyTimeoutMs);
     return _pending.empty();

@@ -82,17 +82,26 @@ protected:
 
     void SetUp() override {
         if (!StraceWorks()) GTEST_SKIP() << "strace cannot trace here";
-        // Short pen phases and an early room make every kind of write come within ten levels.
+        // Short pen phases, an early room and coins from earlier play bring every kind of write
+        // within five levels: two pens, the rating at the fourth, an interstitial, an item.
         std::ofstream(dir / "remote.json") << R"({"PenSkinProgressCount": 2, "RoomBtnFirstShow": 1})";
         std::ofstream(dir / "config.json")
             << R"({"remoteConfig": {"url": "file://)" << (dir / "remote.json").string()
             << R"("}, "ads": {"fill": 1.0, "loadSeconds": 0.1}})";
         std::ofstream script(dir / "session.txt");
-        script << "frames 1\nwait 1\n";  // the fetch lands before play, so every run sees the same values
-        for (int level = 1; level <= 10; ++level)
+        // The fetch lands before play, so every run sees the same values; the wait also brings the
+        // fifth Next past the interstitial pacing of 30 s.
+        script << "frames 1\nwait 8\n";
+        for (int level = 1; level <= 5; ++level)
             script << "answer\nwait 1.2\ntapif RatingStar5\ntapif RatingSubmitButton\ntapif SkinGetButton\n"
                       "tap NextButton\nwait 3.2\ntapif AdCloseButton\nwait 0.2\n";
         script << "tap RoomOpenButton\ntap BuyButton\nwait 1.2\ntap RoomCloseButton\nquit\n";
+    }
+
+    // A data directory holding what earlier play left: 60 coins.
+    static void Prepare(const fs::path& data) {
+        fs::create_directories(data);
+        testing::RunProgram({"prefs", "set", "TotalCoin", "--int", "60", "--data-dir", data.string()});
     }
 
     std::vector<std::string> Game(const fs::path& data) const {
@@ -125,11 +134,20 @@ protected:
 TEST_F(SessionKill, AKillAtAnyJournalWriteLeavesAStateTheGameHeldAtAFrameBoundary) {
     const auto started = std::chrono::steady_clock::now();
     const fs::path whole = dir / "whole";
+    Prepare(whole);
     const int status = RunCommand(Traced(whole, {"-o", (dir / "writes.txt").string()}),
                                   {{FrameTrace::kEnvironmentName, (dir / "frames.jsonl").string()}});
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the uninterrupted run failed: " << status;
 
-    std::set<std::string> held{Canonical(nlohmann::json::object())};
+    const nlohmann::json end = nlohmann::json::parse(
+        testing::RunProgram({"prefs", "dump", "--raw", "--data-dir", whole.string()}).out);
+    for (const char* key : {"RoomLevel", "ALREADY_RATED", "InterstitialShowTimes"})
+        ASSERT_EQ(end[key]["value"], 1) << key << " in " << end.dump();
+    ASSERT_EQ(end["PenSkinSelectedId"]["value"], 2) << "two pens won";
+
+    nlohmann::json before = nlohmann::json::object();
+    before["TotalCoin"] = {{"type", "int"}, {"value", 60}};
+    std::set<std::string> held{Canonical(before)};
     std::ifstream frames(dir / "frames.jsonl");
     for (std::string line; std::getline(frames, line);) held.insert(Canonical(nlohmann::json::parse(line)));
     std::ifstream writesFile(dir / "writes.txt");
@@ -146,6 +164,7 @@ TEST_F(SessionKill, AKillAtAnyJournalWriteLeavesAStateTheGameHeldAtAFrameBoundar
     auto worker = [&] {
         for (int n = next++; n <= writes; n = next++) {
             const fs::path data = dir / ("kill" + std::to_string(n));
+            Prepare(data);
             const int killed = RunCommand(Traced(
                 data, {"-o", "/dev/null", "-e", "inject=pwrite64:signal=SIGKILL:when=" + std::to_string(n)}));
             const testing::ProgramResult dump =
