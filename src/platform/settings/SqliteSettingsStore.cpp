@@ -20,6 +20,13 @@ namespace {
 constexpr int kOpenBusyTimeoutMs = 5000;
 constexpr int kWriteBusyTimeoutMs = 2;
 
+// The journal stays small beside a few kilobytes of settings, so a nearly full disk with room
+// for the data keeps taking writes: a checkpoint every 16 journal pages (about 64 KiB) and the
+// journal cut back to that size after each, where SQLite's own 1000 pages (4 MiB) would fill a
+// small data disk with journal alone.
+constexpr const char* kWalAutocheckpoint = "PRAGMA wal_autocheckpoint = 16";
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit = 65536";
+
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings ("
     " key TEXT PRIMARY KEY NOT NULL,"
@@ -141,6 +148,10 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open(const std::filesystem:
     if (code != SQLITE_OK) return fail(code, "cannot switch to WAL");
     code = Execute(db, "PRAGMA synchronous = NORMAL");
     if (code != SQLITE_OK) return fail(code, "cannot set synchronous mode");
+    for (const char* bound : {kWalAutocheckpoint, kJournalSizeLimit}) {
+        code = Execute(db, bound);
+        if (code != SQLITE_OK) return fail(code, "cannot bound the journal");
+    }
 
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db, file, false));
     std::string integrity = store->CheckIntegrity();
@@ -341,6 +352,15 @@ int SqliteSettingsStore::StoreAllInOneTransaction() {
         _lastError = sqlite3_errstr(_injectedFault);
         return _injectedFault;
     }
+    const int code = TryTransaction();
+    if ((code & 0xFF) != SQLITE_FULL) return code;
+    // The journal may hold the space the commit needs: move it into the database, empty it,
+    // and try once more.
+    Execute(_db, "PRAGMA wal_checkpoint(TRUNCATE)");
+    return TryTransaction();
+}
+
+int SqliteSettingsStore::TryTransaction() {
     // IMMEDIATE takes the write lock first, so a busy file fails before anything is stored.
     int code = Execute(_db, "BEGIN IMMEDIATE");
     for (auto write = _pending.begin(); code == SQLITE_OK && write != _pending.end(); ++write)

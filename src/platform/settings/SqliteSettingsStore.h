@@ -5,6 +5,10 @@
 // price). In WAL mode a commit survives a killed process, and the file stays consistent across
 // a power cut (only the last moments may roll back), without an fsync on the main thread.
 //
+// The journal is kept small (a checkpoint every 16 pages, cut back to 64 KiB), and a commit
+// refused for space is tried once more after the journal has been moved into the database and
+// emptied, so a small data disk with room for the data keeps taking writes.
+//
 // The file may be unable to take a commit for a while: another process holds its lock, the
 // disk is full, or the data directory is read-only. A commit then never waits more than a few
 // milliseconds and nothing is lost while the process lives: the writes stay pending, repeated
@@ -104,6 +108,7 @@ private:
     bool Write(std::string_view key, std::optional<SettingValue> value);
     int Store(const PendingWrite& write);  // one statement; SQLite result code
     int StoreAllInOneTransaction();        // SQLite result code; nothing is stored unless all is
+    int TryTransaction();                  // one try of the above
     bool CommitPending();                  // true when nothing is left pending
     void KeepPending(std::string_view key, std::optional<SettingValue> value);
     void LogError(std::string_view action, std::string_view key) const;
