@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <thread>
@@ -71,12 +73,31 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
     return text ? std::string(text, static_cast<size_t>(size)) : std::string();
 }
 
-std::optional<SettingValue> ColumnValue(sqlite3_stmt* statement, int typeColumn, int valueColumn) {
-    std::string type = ColumnText(statement, typeColumn);
-    if (type == "int")
-        return SettingValue(static_cast<int32_t>(sqlite3_column_int64(statement, valueColumn)));
-    if (type == "float")
-        return SettingValue(static_cast<float>(sqlite3_column_double(statement, valueColumn)));
+// The stored value, or none with UNREADABLE saying why when the row holds what its type cannot
+// be (an int beyond 32 bits or a REAL under "int", a float beyond the float range): this store
+// never writes such rows, a hand or another program may.
+std::optional<SettingValue> ColumnValue(sqlite3_stmt* statement, int typeColumn, int valueColumn,
+                                        std::string* unreadable = nullptr) {
+    const std::string type = ColumnText(statement, typeColumn);
+    const int storage = sqlite3_column_type(statement, valueColumn);
+    auto refuse = [&](std::string why) -> std::optional<SettingValue> {
+        if (unreadable) *unreadable = std::move(why) + " \"" + ColumnText(statement, valueColumn) + "\"";
+        return std::nullopt;
+    };
+    if (type == "int") {
+        const sqlite3_int64 wide = sqlite3_column_int64(statement, valueColumn);
+        if (storage != SQLITE_INTEGER || wide < std::numeric_limits<int32_t>::min() ||
+            wide > std::numeric_limits<int32_t>::max())
+            return refuse("an int that is no 32-bit integer:");
+        return SettingValue(static_cast<int32_t>(wide));
+    }
+    if (type == "float") {
+        const double wide = sqlite3_column_double(statement, valueColumn);
+        if ((storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) || !std::isfinite(wide) ||
+            std::fabs(wide) > std::numeric_limits<float>::max())
+            return refuse("a float outside the float range:");
+        return SettingValue(static_cast<float>(wide));
+    }
     if (type == "string") return SettingValue(ColumnText(statement, valueColumn));
     return std::nullopt;
 }
@@ -277,20 +298,27 @@ void SqliteSettingsStore::LogError(std::string_view action, std::string_view key
                _file.string() + ": " + sqlite3_errmsg(_db));
 }
 
-std::optional<SettingValue> SqliteSettingsStore::Read(std::string_view key) const {
+std::optional<SettingValue> SqliteSettingsStore::Read(std::string_view key, std::string* unreadable) const {
     for (const PendingWrite& write : _pending)
         if (write.key == key) return write.value;
     StatementUse use(_select);
     BindText(_select, 1, key);
     int code = sqlite3_step(_select);
-    if (code == SQLITE_ROW) return ColumnValue(_select, 0, 1);
+    if (code == SQLITE_ROW) return ColumnValue(_select, 0, 1, unreadable);
     if (code != SQLITE_DONE) LogError("read", key);
     return std::nullopt;
 }
 
 template <typename T>
 T SqliteSettingsStore::ReadAs(std::string_view key, T defaultValue) const {
-    std::optional<SettingValue> value = Read(key);
+    std::string unreadable;
+    std::optional<SettingValue> value = Read(key, &unreadable);
+    if (!unreadable.empty()) {
+        if (_typeWarnedKeys.insert(std::string(key)).second)
+            Log::Warning("Settings store: \"" + std::string(key) + "\" holds " + unreadable +
+                         "; using the default");
+        return defaultValue;
+    }
     if (!value) return defaultValue;
     if (auto* stored = std::get_if<T>(&*value)) return std::move(*stored);
     // Once per key and run: the value stays as it is until the game writes its own type.
@@ -313,7 +341,8 @@ std::string SqliteSettingsStore::GetString(std::string_view key, std::string_vie
 }
 
 bool SqliteSettingsStore::HasKey(std::string_view key) const {
-    return Read(key).has_value();
+    std::string unreadable;
+    return Read(key, &unreadable).has_value() || !unreadable.empty();
 }
 
 bool SqliteSettingsStore::SetInt(std::string_view key, int32_t value) {

@@ -102,7 +102,8 @@ private:
     SqliteSettingsStore(sqlite3* db, std::filesystem::path file, bool readOnly);
     static OpenResult OpenReadOnly(const std::filesystem::path& file, const std::string& whyNotWritable);
 
-    std::optional<SettingValue> Read(std::string_view key) const;
+    // The value under KEY; none when absent, or when unreadable, which UNREADABLE then explains.
+    std::optional<SettingValue> Read(std::string_view key, std::string* unreadable = nullptr) const;
     template <typename T>
     T ReadAs(std::string_view key, T defaultValue) const;
     bool Write(std::string_view key, std::optional<SettingValue> value);

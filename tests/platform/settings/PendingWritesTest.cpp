@@ -250,5 +250,55 @@ TEST(StoredTypes, AValueOfAnotherTypeIsWarnedOncePerKeyNamingBothTypes) {
                   "Settings store: \"TotalCoin\" is stored as float but read as int; using the default"}));
 }
 
+// Rows written by hand or by another program that their type cannot hold read as a value of
+// another type does: one warning, and the caller's default.
+TEST(StoredTypes, ANumberItsTypeCannotHoldIsWarnedAndReadsTheDefault) {
+    struct Row {
+        const char* type;
+        const char* literal;  // as SQL
+        bool readable;
+    };
+    const Row rows[] = {
+        {"int", "9223372036854775807", false},
+        {"int", "9.3e18", false},
+        {"int", "-2147483649", false},
+        {"int", "2147483648", false},
+        {"int", "'12'", false},
+        {"int", "2147483647", true},
+        {"int", "-2147483648", true},
+        {"float", "1e300", false},
+        {"float", "-1e39", false},
+        {"float", "'x'", false},
+        {"float", "3", true},
+        {"float", "3.4e38", true},
+    };
+    TempDir dir;
+    const auto file = dir.Path() / "settings.db";
+    OpenStore(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    for (const Row& row : rows) {
+        const std::string sql = std::string("INSERT OR REPLACE INTO settings VALUES ('k', '") + row.type +
+                                "', " + row.literal + ")";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        SCOPED_TRACE(sql);
+        auto store = OpenStore(file);
+        LogCapture log;
+        const bool isInt = std::string_view(row.type) == "int";
+        auto readOnce = [&]() -> double { return isInt ? store->GetInt("k", 7) : store->GetFloat("k", 7); };
+        const double read = readOnce();
+        readOnce();  // warned once per key and run
+        EXPECT_TRUE(store->HasKey("k"));
+        if (row.readable) {
+            EXPECT_EQ(static_cast<float>(read), static_cast<float>(std::stod(row.literal)));
+            EXPECT_TRUE(log.Texts().empty());
+        } else {
+            EXPECT_EQ(read, 7);
+            EXPECT_EQ(LinesContaining(log, "\"k\" holds"), 1u) << ::testing::PrintToString(log.Texts());
+        }
+    }
+    sqlite3_close(db);
+}
+
 }  // namespace
 }  // namespace pn
