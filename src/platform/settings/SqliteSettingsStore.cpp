@@ -208,8 +208,21 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open(const std::filesystem:
     return {std::move(store), OpenStatus::Ok, {}};
 }
 
+SqliteSettingsStore::OpenResult SqliteSettingsStore::OpenForReading(const std::filesystem::path& file) {
+    return OpenReadOnlyQuietly(file, "opened to read only");
+}
+
 SqliteSettingsStore::OpenResult SqliteSettingsStore::OpenReadOnly(const std::filesystem::path& file,
                                                                   const std::string& whyNotWritable) {
+    OpenResult result = OpenReadOnlyQuietly(file, whyNotWritable);
+    if (result.store)
+        Log::Warning("Settings store: " + file.string() + " cannot be written (" + whyNotWritable +
+                     "); playing on from its stored values, changes are kept in memory for this run");
+    return result;
+}
+
+SqliteSettingsStore::OpenResult SqliteSettingsStore::OpenReadOnlyQuietly(const std::filesystem::path& file,
+                                                                         const std::string& context) {
     OpenResult result;
     sqlite3* db = nullptr;
     // A WAL database in a folder where its side files cannot be made is readable only as an
@@ -225,8 +238,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::OpenReadOnly(const std::fil
     }
     if (code != SQLITE_OK) {
         result.status = IsDamage(code) ? OpenStatus::Damaged : OpenStatus::Unavailable;
-        result.error =
-            whyNotWritable + "; cannot read it either: " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+        result.error = context + "; cannot read it: " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
         sqlite3_close_v2(db);
         return result;
     }
@@ -243,12 +255,10 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::OpenReadOnly(const std::fil
         if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr) != SQLITE_OK) {
             // Nothing may be moved aside or replaced in a place we cannot write.
             result.status = OpenStatus::Unavailable;
-            result.error = whyNotWritable + "; and it holds no settings table: " + sqlite3_errmsg(db);
+            result.error = context + "; it holds no settings table: " + sqlite3_errmsg(db);
             return result;
         }
     }
-    Log::Warning("Settings store: " + file.string() + " cannot be written (" + whyNotWritable +
-                 "); playing on from its stored values, changes are kept in memory for this run");
     return {std::move(store), OpenStatus::Ok, {}};
 }
 

@@ -57,6 +57,9 @@ public:
     // cannot be opened for writing (a read-only directory or file) is opened read-only: its
     // values are served and changes are kept in memory, with one warning.
     static OpenResult Open(const std::filesystem::path& file);
+    // Opens an existing FILE to read only, for tools: nothing is created, moved or written, and
+    // a damaged file is reported, not replaced. Changes made through it stay in memory.
+    static OpenResult OpenForReading(const std::filesystem::path& file);
 
     ~SqliteSettingsStore() override;
     SqliteSettingsStore(const SqliteSettingsStore&) = delete;
@@ -101,6 +104,8 @@ private:
 
     SqliteSettingsStore(sqlite3* db, std::filesystem::path file, bool readOnly);
     static OpenResult OpenReadOnly(const std::filesystem::path& file, const std::string& whyNotWritable);
+    // The read-only open without its warning; CONTEXT starts its error texts.
+    static OpenResult OpenReadOnlyQuietly(const std::filesystem::path& file, const std::string& context);
 
     // The value under KEY; none when absent, or when unreadable, which UNREADABLE then explains.
     std::optional<SettingValue> Read(std::string_view key, std::string* unreadable = nullptr) const;
