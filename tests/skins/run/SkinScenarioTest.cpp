@@ -141,5 +141,30 @@ TEST_F(SkinScenario, WithAPenEveryLevelTheRowGoesAwayOnceAllAreUnlocked) {
     EXPECT_EQ(run.states.at(2)["selectedSkin"], 11);
 }
 
+// A count no row can show (and that would copy a segment per count) is refused where it is
+// read, with the default row kept; the cached value refuses the same way at the next start.
+TEST_F(SkinScenario, ARemoteCountBeyondThirtyKeepsTheRowOfTenAlsoFromTheCache) {
+    for (const char* count : {"31", "2147483647"}) {
+        SCOPED_TRACE(count);
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        StoreInt("ClearedLevel", 10);
+        const std::string warning =
+            std::string("W Remote config value PenSkinProgressCount ignored (a phase has ") +
+            "at most 30 segments: " + count + "); the previous value is kept";
+        const StageRun fetched = Play("wait 2\nstate\nquit\n",
+                                      ServeRemote(std::string(R"({"PenSkinProgressCount": )") + count + "}"));
+        ASSERT_EQ(fetched.exitCode, 0) << fetched.err;
+        EXPECT_EQ(fetched.states.at(0)["remoteFetched"], true);
+        EXPECT_EQ(fetched.states.at(0)["progressIndex"], 0) << "level 11 opens a phase of 10";
+        EXPECT_NE(fetched.log.find(warning), std::string::npos) << fetched.log;
+
+        const StageRun offline = Play("wait 2\nstate\nquit\n");
+        ASSERT_EQ(offline.exitCode, 0) << offline.err;
+        EXPECT_EQ(offline.states.at(0)["progressIndex"], 0);
+        EXPECT_NE(offline.log.find(warning), std::string::npos) << offline.log;
+    }
+}
+
 }  // namespace
 }  // namespace pn::stage_test
