@@ -166,5 +166,37 @@ TEST_F(SkinScenario, ARemoteCountBeyondThirtyKeepsTheRowOfTenAlsoFromTheCache) {
     }
 }
 
+TEST_F(SkinScenario, UnreadableStoredStatesAreKeptAsideAndTheProvenPensComeBack) {
+    struct Row {
+        const char* name;
+        const char* text;
+    };
+    // Not Base64 at all; and the first bytes of a real stored graph, cut short.
+    for (const Row& row :
+         {Row{"not Base64", "pens!!"}, Row{"cut short", "AAEAAAD/////AQAAAAAAAAAEAQAAAOIBU3lzdGVt"}}) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        StoreInt("ClearedLevel", 25);  // two present phases of ten passed
+        Shell(std::string("prefs set ") + kStatesKey + " --string " + row.text + " --data-dir " +
+                  (dir / "data").string(),
+              dir / "o.txt", dir / "e.txt");
+        const StageRun run = Play("state\nquit\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.states.at(0)["unlockedSkins"], nlohmann::json::array({0, 1, 2}));
+        EXPECT_NE(run.log.find("kept it under \"PenSkinUnlockStates.damaged-"), std::string::npos) << run.log;
+
+        const nlohmann::json prefs = Stored();
+        int keptAside = 0;
+        for (const auto& [key, entry] : prefs.items()) {
+            if (key.rfind(std::string(kStatesKey) + ".damaged-", 0) != 0) continue;
+            ++keptAside;
+            EXPECT_EQ(entry["value"], row.text);
+        }
+        EXPECT_EQ(keptAside, 1);
+        EXPECT_TRUE(prefs[kStatesKey].contains("decoded")) << prefs[kStatesKey].dump();
+    }
+}
+
 }  // namespace
 }  // namespace pn::stage_test
