@@ -75,9 +75,9 @@ std::unique_ptr<GameSetup> GameSetup::Prepare(Engine& engine, const PlayOptions&
     // Never fails: a store that cannot be opened is moved aside and replaced, with an error line.
     SettingsStore::Install(OpenSettingsStore(setup->_dataDir));
     setup->_ownsStore = true;
-    // Writes the file could not take yet are tried again from the frame loop.
-    SettingsStore::Get().SetRetryPoster(
-        [&engine](std::function<void()> retry) { engine.Dispatcher().Post(std::move(retry)); });
+    // Each frame's stored changes land together; what the file cannot take yet is tried again
+    // at later frame boundaries.
+    engine.frameBoundaryStep = [] { SettingsStore::Get().CommitFrame(); };
     InstallPlatformServices(engine, setup->_dataDir);
     setup->_servicesInstalled = true;
     if (options.openedFrom)

@@ -1,7 +1,8 @@
 // `palettenest prefs dump|set`: reads and writes the settings store of a data directory.
 // Dump prints one JSON object, key -> {"type", "value"}; a string holding a stored collection
 // also shows it decoded, or why it does not decode, unless --raw. Usage errors print one line
-// to standard error and return 2; a store that cannot be written returns 1.
+// to standard error and return 2; a store that cannot be written, or read by dump, returns 1.
+// Dump changes nothing in the data directory: a damaged settings.db is reported, not replaced.
 #include "app/PrefsCommand.h"
 
 #include <charconv>
@@ -223,12 +224,21 @@ int RunPrefsCommand(const std::vector<std::string>& words) {
     if (args.dataDir && !std::filesystem::is_directory(*args.dataDir, ec)) {
         return UsageError("no data directory at " + args.dataDir->string());
     }
+    if (args.command == "dump") {
+        // A read-only command: the data directory stays exactly as it is, damaged file included.
+        SettingsRead read = ReadSettingsStore(ResolveDataDir(args.dataDir));
+        if (!read.store) {
+            std::cerr << "prefs: " << read.error << "\n";
+            return kStoreError;
+        }
+        return Dump(args, *read.store);
+    }
     std::unique_ptr<ISettingsStore> store = OpenSettingsStore(ResolveDataDir(args.dataDir));
     if (!store->IsPersistent()) {
         std::cerr << "prefs: the settings store cannot be opened\n";
         return kStoreError;
     }
-    return args.command == "dump" ? Dump(args, *store) : Set(args, *store);
+    return Set(args, *store);
 }
 
 }  // namespace pn

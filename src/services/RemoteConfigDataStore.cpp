@@ -194,6 +194,10 @@ void RemoteConfigDataStore::ApplyValues() {
     if (auto count = ReadInt32(PenSkinProgressCount.PropertyName, phase)) {
         if (*count < 1)
             WarnIgnored(PenSkinProgressCount.PropertyName, "a phase needs at least 1 segment", phase);
+        else if (*count > kMaxPenSkinProgressCount)
+            WarnIgnored(PenSkinProgressCount.PropertyName,
+                        "a phase has at most " + std::to_string(kMaxPenSkinProgressCount) + " segments",
+                        phase);
         else
             PenSkinProgressCount.Value = *count;
     }

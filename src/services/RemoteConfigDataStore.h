@@ -40,6 +40,12 @@ public:
     RemoteConfigDataSet<int> PushPattern{"PushPattern", 1};
     RemoteConfigDataSet<int> PenSkinProgressCount{"PenSkinProgressCount", 10};
 
+    // The most segments a present phase may have. The row is 820 canvas units wide and packs
+    // its segments closer as they grow: at 30 each still shows about 27 units of its own colour
+    // (a quarter of a finger's width on a phone), so a player can read how far the present is;
+    // far beyond, the row turns into one dark bar, and each segment is a scene object to copy.
+    static constexpr int kMaxPenSkinProgressCount = 30;
+
     // Runs on the main thread after fetched values have been applied (at most once a run).
     CallbackList<> OnFetched;
     // Runs on the main thread each time values have been applied: the service's values at

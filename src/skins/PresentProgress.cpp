@@ -41,9 +41,10 @@ bool PresentProgress::ReadCount() {
     const RemoteConfigDataStore* remote = RemoteConfigDataStore::Instance();
     if (!remote) return false;
     const int count = remote->PenSkinProgressCount.Value;
-    if (count < 1) {
-        Log::Warning("PresentProgress: PenSkinProgressCount " + std::to_string(count) +
-                     " is below 1; keeping " + std::to_string(firstPartCount) + " segments");
+    if (count < 1 || count > RemoteConfigDataStore::kMaxPenSkinProgressCount) {
+        Log::Warning("PresentProgress: PenSkinProgressCount " + std::to_string(count) + " is outside 1.." +
+                     std::to_string(RemoteConfigDataStore::kMaxPenSkinProgressCount) + "; keeping " +
+                     std::to_string(firstPartCount) + " segments");
         return false;
     }
     firstPartCount = count;

@@ -47,7 +47,7 @@ protected:
 
 private:
     // Reads the remote count into firstPartCount; false (keeping the last good count) when
-    // the value is below 1.
+    // the value is outside 1..kMaxPenSkinProgressCount.
     bool ReadCount();
     void FitRow();
     void BuildAnimators();

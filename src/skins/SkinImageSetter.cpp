@@ -1,13 +1,23 @@
 // Skin registry: creation steps, the stored states and the selection.
 #include "skins/SkinImageSetter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/SettingsStoreUtility.h"
+#include "foundation/StoredCounters.h"
+#include "platform/FileWrite.h"
 #include "platform/log/Log.h"
 #include "platform/settings/SettingsStore.h"
+#include "services/RemoteConfigDataStore.h"
 
 namespace pn {
+namespace {
+
+// Segments a present phase has when no remote-config store is in the scene.
+constexpr int kDefaultPenSkinProgressCount = 10;
+
+}  // namespace
 
 const SkinImageSet* SkinImageSetter::Find(int32_t id) const {
     auto it = _skinSetDic.find(id);
@@ -36,7 +46,7 @@ void SkinImageSetter::Awake() {
     }
     (*defaults)[firstId] = true;
 
-    std::shared_ptr<UnlockStates> saved = SettingsStoreUtility::LoadDict(_unlockStatePrefsKey, defaults);
+    std::shared_ptr<UnlockStates> saved = LoadUnlockStates(defaults);
     // Skins added to the catalogue since the last save start locked.
     for (const auto& [id, unlocked] : *defaults) saved->try_emplace(id, false);
     _unlockStateDic.SetValue(saved);
@@ -66,6 +76,41 @@ void SkinImageSetter::Awake() {
         if (SkinImageSetter* s = self.Get(); s && states)
             SettingsStoreUtility::SaveDict(s->_unlockStatePrefsKey, *states);
     });
+}
+
+std::shared_ptr<SkinImageSetter::UnlockStates> SkinImageSetter::LoadUnlockStates(
+    const std::shared_ptr<UnlockStates>& defaults) const {
+    ISettingsStore& store = SettingsStore::Get();
+    if (!store.HasKey(_unlockStatePrefsKey)) return defaults;
+    const std::string text = store.GetString(_unlockStatePrefsKey);
+    auto decoded = SettingsStoreUtility::Deserialize<UnlockStates>(text);
+    if (decoded.value) return std::make_shared<UnlockStates>(std::move(*decoded.value));
+
+    std::string aside = _unlockStatePrefsKey + ".damaged-" + DamagedFileStamp();
+    for (int n = 1; store.HasKey(aside); ++n)
+        aside = _unlockStatePrefsKey + ".damaged-" + DamagedFileStamp() + "-" + std::to_string(n);
+    store.SetString(aside, text);
+
+    // Each present phase passed handed out the next locked skin in catalogue order.
+    const RemoteConfigDataStore* remote = RemoteConfigDataStore::Instance();
+    const int perPhase =
+        std::max(1, remote ? remote->PenSkinProgressCount.Value : kDefaultPenSkinProgressCount);
+    const int cleared = ClearedStageLevel::Value();
+    int proven = cleared > 0 ? cleared / perPhase : 0;
+    auto rebuilt = std::make_shared<UnlockStates>(*defaults);
+    int given = 0;
+    for (const SkinImageSet& skin : _skinSets) {
+        if (given == proven) break;
+        bool& unlocked = (*rebuilt)[skin.Id];
+        if (unlocked) continue;
+        unlocked = true;
+        ++given;
+    }
+    Log::Warning("SkinImageSetter: the value stored under \"" + _unlockStatePrefsKey +
+                 "\" is no readable collection (" + decoded.error + "); kept it under \"" + aside +
+                 "\" and unlocked the " + std::to_string(given) + " skin(s) that cleared level " +
+                 std::to_string(cleared) + " proves at " + std::to_string(perPhase) + " levels a present");
+    return rebuilt;
 }
 
 void SkinImageSetter::ShowSelected(int32_t id) {

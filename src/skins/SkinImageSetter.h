@@ -2,7 +2,8 @@
 // starter skin), which skins are unlocked and which one is selected. Both facts are kept
 // in the settings store: the selection as an int, the unlock states as the stored-collection
 // text of a map from skin id to bool. The selected skin dresses the pen marker, the
-// collection button and the stroke line.
+// collection button and the stroke line. Unreadable stored states are kept aside, never
+// written over, and the pens the cleared levels prove are given back.
 #pragma once
 
 #include <map>
@@ -69,6 +70,10 @@ private:
     // The first catalogue skin the states unlock, if any.
     std::optional<int32_t> FirstUnlockedIn(const UnlockStates& states) const;
     void ShowSelected(int32_t id);
+    // The stored states, or DEFAULTS when none are stored. A stored text that does not decode
+    // is kept aside under "<key>.damaged-<UTC time>", as a damaged settings file is, and the
+    // unlocks the cleared levels prove (one per present phase passed) are rebuilt on DEFAULTS.
+    std::shared_ptr<UnlockStates> LoadUnlockStates(const std::shared_ptr<UnlockStates>& defaults) const;
 
     std::map<int32_t, const SkinImageSet*> _skinSetDic;
     ReactiveProperty<int32_t> _selected;

@@ -180,11 +180,11 @@ TEST_F(ProgressTest, FetchAfterTheStageIsClearedRedrawsItAsComplete) {
     EXPECT_EQ(SpeedOf(row, 1), 1);
 }
 
-TEST_F(ProgressTest, ACountBelowOneKeepsTheLastGoodCountWithAWarning) {
+TEST_F(ProgressTest, ACountOutsideOneToThirtyKeepsTheLastGoodCountWithAWarning) {
     PresentProgress& row = Start(5, 4);
     row.SetCurrentPhaseFromLevelBefore(2);
     ASSERT_EQ(row.FirstPartCount(), 4);
-    for (int bad : {0, -3}) {
+    for (int bad : {0, -3, 31, INT_MAX}) {
         SCOPED_TRACE(bad);
         remote.Get()->PenSkinProgressCount.Value = bad;
         row.SetCurrentPhaseFromLevelBefore(6);
@@ -195,7 +195,9 @@ TEST_F(ProgressTest, ACountBelowOneKeepsTheLastGoodCountWithAWarning) {
         Fetch(bad);
         EXPECT_EQ(row.Parts().size(), 4u);
     }
-    EXPECT_TRUE(log.Contains("PresentProgress: PenSkinProgressCount 0 is below 1; keeping 4 segments"));
+    EXPECT_TRUE(log.Contains("PresentProgress: PenSkinProgressCount 0 is outside 1..30; keeping 4 segments"));
+    EXPECT_TRUE(log.Contains(
+        "PresentProgress: PenSkinProgressCount 2147483647 is outside 1..30; keeping 4 segments"));
 }
 
 }  // namespace

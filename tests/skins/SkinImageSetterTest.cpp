@@ -174,15 +174,21 @@ TEST_F(RegistryTest, LockedIdsThatLeftTheCatalogueLeaveNothingToHandOut) {
     EXPECT_EQ(StoredStates(), (States{{0, true}, {1, true}, {7, false}}));
 }
 
-TEST_F(RegistryTest, UndecodableStoredStatesStartFromTheDefaultsWithAWarning) {
+TEST_F(RegistryTest, UndecodableStoredStatesAreKeptAsideAndStartFromTheDefaultsWithAWarning) {
     SettingsStore::Get().SetString(kStates, "not base64 at all!");
     SkinImageSetter& registry = Start({0, 1});
-    EXPECT_EQ(registry.UnlockedStates(), (States{{0, true}, {1, false}}));
+    EXPECT_EQ(registry.UnlockedStates(), (States{{0, true}, {1, false}}));  // no level cleared
     EXPECT_EQ(StoredStates(), (States{{0, true}, {1, false}}));
     bool warned = false;
     for (const LogLine& line : log.Lines())
-        warned = warned || (line.level == LogLevel::Warning && line.text.starts_with("LoadDict:"));
+        warned = warned || (line.level == LogLevel::Warning &&
+                            line.text.starts_with("SkinImageSetter: the value stored under"));
     EXPECT_TRUE(warned);
+    int keptAside = 0;
+    for (const SettingEntry& entry : SettingsStore::Get().Entries())
+        if (entry.key.starts_with(std::string(kStates) + ".damaged-"))
+            keptAside += entry.value == SettingValue(std::string("not base64 at all!"));
+    EXPECT_EQ(keptAside, 1);
 }
 
 TEST_F(RegistryTest, AnEmptyCatalogueIsReportedAndNothingBreaks) {

@@ -306,6 +306,7 @@ void Engine::DestroyAll(bool keepSurvivors) {
 void Engine::Shutdown() {
     if (_objects.empty() && _routines.empty()) return;
     DestroyAll(false);
+    if (frameBoundaryStep) frameBoundaryStep();
     _routines.clear();
     _timers.clear();
     _tweens.Clear();
@@ -408,6 +409,7 @@ void Engine::Step(double deltaSeconds) {
         DestroyAll(true);
         BuildScene(next);
     }
+    if (frameBoundaryStep) frameBoundaryStep();
 }
 
 void Engine::RunStartsAndUpdates() {
@@ -435,6 +437,7 @@ void Engine::SetPaused(bool paused) {
     _paused = paused;
     const std::vector<Component*> live = _registry.Updating();
     for (Component* c : live) c->OnApplicationPause(paused);
+    if (frameBoundaryStep) frameBoundaryStep();
 }
 
 float Engine::RandomRange(float min, float max) {

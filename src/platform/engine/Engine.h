@@ -4,7 +4,7 @@
 //
 // Frame order: posted callbacks -> input and pointer events -> Start and Update steps ->
 // due timed calls and routines -> tweens -> LateUpdate -> render -> end-of-frame routines
-// -> deferred destruction -> scene load, if one was asked for.
+// -> deferred destruction -> scene load, if one was asked for -> frame boundary.
 #pragma once
 
 #include <cstdint>
@@ -91,6 +91,9 @@ public:
     // Set by the front end (window or headless); the engine calls them in the frame order.
     std::function<void()> inputStep;
     std::function<void()> renderStep;
+    // Closes one step of the game, so its stored changes land together: run last in every
+    // frame, at once after the pause and resume handlers, and after Shutdown's destroy steps.
+    std::function<void()> frameBoundaryStep;
 
     // --- time and work across frames ---
     const FrameTime& Time() const { return _time; }

@@ -1,12 +1,13 @@
 // The persistent key/value settings store: ints, floats and strings under case-sensitive keys.
-// Writes are write-through: a Set that returns true is committed and survives the process being
-// killed, or, while the file cannot take it (locked, full, read-only), kept in memory and
-// written as soon as it can be. Reading a missing key, or a key holding another type, gives
-// the caller's default. Main thread only.
+// The writes of one step of the game land together or not at all: a Set that returns true is
+// seen by reads at once and committed with the rest of its frame at the frame boundary
+// (CommitFrame), where it survives the process being killed; while the file cannot take it
+// (locked, full, read-only) it stays in memory and is written as soon as the file can.
+// Reading a missing key, or a key holding another type, gives the caller's default.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -49,13 +50,12 @@ public:
     // False for a store that lives in memory only and ends with the process.
     virtual bool IsPersistent() const = 0;
 
-    // Writes kept in memory because the file could not take them yet.
+    // The end of one step of the game (a frame, a pause, the shutdown): commits what was set
+    // since the last commit as one transaction. Cheap when nothing was set.
+    virtual void CommitFrame() {}
+
+    // Writes not in the file yet: this frame's, and those the file could not take so far.
     virtual size_t PendingWriteCount() const { return 0; }
-    // Tries those writes again (at most every few frames; cheap when nothing is pending).
-    virtual void RetryPendingWrites() {}
-    // Hands a callback to the frame loop to run at the next frame; the store uses it to retry.
-    using RetryPoster = std::function<void(std::function<void()>)>;
-    virtual void SetRetryPoster(RetryPoster) {}
 };
 
 }  // namespace pn

@@ -85,4 +85,15 @@ std::unique_ptr<ISettingsStore> OpenSettingsStore(const std::filesystem::path& d
     return InMemory("cannot start a fresh " + file.string() + ": " + fresh.error);
 }
 
+SettingsRead ReadSettingsStore(const std::filesystem::path& dataDir) {
+    const std::filesystem::path file = dataDir / kSettingsFileName;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec) && !ec) return {std::make_unique<MemorySettingsStore>(), {}};
+    SqliteSettingsStore::OpenResult opened = SqliteSettingsStore::OpenForReading(file);
+    if (opened.store) return {std::move(opened.store), {}};
+    const bool damaged = opened.status == SqliteSettingsStore::OpenStatus::Damaged;
+    return {nullptr, file.string() + (damaged ? " is damaged (" : " cannot be read (") + opened.error +
+                         (damaged ? "); it is left where it is for the game to move aside" : ")")};
+}
+
 }  // namespace pn

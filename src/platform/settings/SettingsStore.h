@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/settings/ISettingsStore.h"
 
@@ -25,5 +26,15 @@ inline constexpr const char* kSettingsFileName = "settings.db";
 // when no file can be used at all the store lives in memory. Either way an error line says so,
 // and a store is always returned.
 std::unique_ptr<ISettingsStore> OpenSettingsStore(const std::filesystem::path& dataDir);
+
+struct SettingsRead {
+    std::unique_ptr<ISettingsStore> store;  // null when the file cannot be read
+    std::string error;                      // why not, naming the file
+};
+
+// Opens DATA_DIR/settings.db to read only, for tools: nothing in the folder is created, moved
+// or written. A missing file reads as an empty store; a damaged one is reported and left where
+// it is, for the game to move aside.
+SettingsRead ReadSettingsStore(const std::filesystem::path& dataDir);
 
 }  // namespace pn

@@ -5,10 +5,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 #include "platform/log/Log.h"
 
@@ -18,6 +21,13 @@ namespace {
 // Opening may wait for another process a while; a write on the main thread may not.
 constexpr int kOpenBusyTimeoutMs = 5000;
 constexpr int kWriteBusyTimeoutMs = 2;
+
+// The journal stays small beside a few kilobytes of settings, so a nearly full disk with room
+// for the data keeps taking writes: a checkpoint every 16 journal pages (about 64 KiB) and the
+// journal cut back to that size after each, where SQLite's own 1000 pages (4 MiB) would fill a
+// small data disk with journal alone.
+constexpr const char* kWalAutocheckpoint = "PRAGMA wal_autocheckpoint = 16";
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit = 65536";
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings ("
@@ -63,12 +73,31 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
     return text ? std::string(text, static_cast<size_t>(size)) : std::string();
 }
 
-std::optional<SettingValue> ColumnValue(sqlite3_stmt* statement, int typeColumn, int valueColumn) {
-    std::string type = ColumnText(statement, typeColumn);
-    if (type == "int")
-        return SettingValue(static_cast<int32_t>(sqlite3_column_int64(statement, valueColumn)));
-    if (type == "float")
-        return SettingValue(static_cast<float>(sqlite3_column_double(statement, valueColumn)));
+// The stored value, or none with UNREADABLE saying why when the row holds what its type cannot
+// be (an int beyond 32 bits or a REAL under "int", a float beyond the float range): this store
+// never writes such rows, a hand or another program may.
+std::optional<SettingValue> ColumnValue(sqlite3_stmt* statement, int typeColumn, int valueColumn,
+                                        std::string* unreadable = nullptr) {
+    const std::string type = ColumnText(statement, typeColumn);
+    const int storage = sqlite3_column_type(statement, valueColumn);
+    auto refuse = [&](std::string why) -> std::optional<SettingValue> {
+        if (unreadable) *unreadable = std::move(why) + " \"" + ColumnText(statement, valueColumn) + "\"";
+        return std::nullopt;
+    };
+    if (type == "int") {
+        const sqlite3_int64 wide = sqlite3_column_int64(statement, valueColumn);
+        if (storage != SQLITE_INTEGER || wide < std::numeric_limits<int32_t>::min() ||
+            wide > std::numeric_limits<int32_t>::max())
+            return refuse("an int that is no 32-bit integer:");
+        return SettingValue(static_cast<int32_t>(wide));
+    }
+    if (type == "float") {
+        const double wide = sqlite3_column_double(statement, valueColumn);
+        if ((storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) || !std::isfinite(wide) ||
+            std::fabs(wide) > std::numeric_limits<float>::max())
+            return refuse("a float outside the float range:");
+        return SettingValue(static_cast<float>(wide));
+    }
     if (type == "string") return SettingValue(ColumnText(statement, valueColumn));
     return std::nullopt;
 }
@@ -140,6 +169,10 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open(const std::filesystem:
     if (code != SQLITE_OK) return fail(code, "cannot switch to WAL");
     code = Execute(db, "PRAGMA synchronous = NORMAL");
     if (code != SQLITE_OK) return fail(code, "cannot set synchronous mode");
+    for (const char* bound : {kWalAutocheckpoint, kJournalSizeLimit}) {
+        code = Execute(db, bound);
+        if (code != SQLITE_OK) return fail(code, "cannot bound the journal");
+    }
 
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db, file, false));
     std::string integrity = store->CheckIntegrity();
@@ -175,8 +208,21 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open(const std::filesystem:
     return {std::move(store), OpenStatus::Ok, {}};
 }
 
+SqliteSettingsStore::OpenResult SqliteSettingsStore::OpenForReading(const std::filesystem::path& file) {
+    return OpenReadOnlyQuietly(file, "opened to read only");
+}
+
 SqliteSettingsStore::OpenResult SqliteSettingsStore::OpenReadOnly(const std::filesystem::path& file,
                                                                   const std::string& whyNotWritable) {
+    OpenResult result = OpenReadOnlyQuietly(file, whyNotWritable);
+    if (result.store)
+        Log::Warning("Settings store: " + file.string() + " cannot be written (" + whyNotWritable +
+                     "); playing on from its stored values, changes are kept in memory for this run");
+    return result;
+}
+
+SqliteSettingsStore::OpenResult SqliteSettingsStore::OpenReadOnlyQuietly(const std::filesystem::path& file,
+                                                                         const std::string& context) {
     OpenResult result;
     sqlite3* db = nullptr;
     // A WAL database in a folder where its side files cannot be made is readable only as an
@@ -192,8 +238,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::OpenReadOnly(const std::fil
     }
     if (code != SQLITE_OK) {
         result.status = IsDamage(code) ? OpenStatus::Damaged : OpenStatus::Unavailable;
-        result.error =
-            whyNotWritable + "; cannot read it either: " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+        result.error = context + "; cannot read it: " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
         sqlite3_close_v2(db);
         return result;
     }
@@ -210,12 +255,10 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::OpenReadOnly(const std::fil
         if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr) != SQLITE_OK) {
             // Nothing may be moved aside or replaced in a place we cannot write.
             result.status = OpenStatus::Unavailable;
-            result.error = whyNotWritable + "; and it holds no settings table: " + sqlite3_errmsg(db);
+            result.error = context + "; it holds no settings table: " + sqlite3_errmsg(db);
             return result;
         }
     }
-    Log::Warning("Settings store: " + file.string() + " cannot be written (" + whyNotWritable +
-                 "); playing on from its stored values, changes are kept in memory for this run");
     return {std::move(store), OpenStatus::Ok, {}};
 }
 
@@ -265,20 +308,27 @@ void SqliteSettingsStore::LogError(std::string_view action, std::string_view key
                _file.string() + ": " + sqlite3_errmsg(_db));
 }
 
-std::optional<SettingValue> SqliteSettingsStore::Read(std::string_view key) const {
+std::optional<SettingValue> SqliteSettingsStore::Read(std::string_view key, std::string* unreadable) const {
     for (const PendingWrite& write : _pending)
         if (write.key == key) return write.value;
     StatementUse use(_select);
     BindText(_select, 1, key);
     int code = sqlite3_step(_select);
-    if (code == SQLITE_ROW) return ColumnValue(_select, 0, 1);
+    if (code == SQLITE_ROW) return ColumnValue(_select, 0, 1, unreadable);
     if (code != SQLITE_DONE) LogError("read", key);
     return std::nullopt;
 }
 
 template <typename T>
 T SqliteSettingsStore::ReadAs(std::string_view key, T defaultValue) const {
-    std::optional<SettingValue> value = Read(key);
+    std::string unreadable;
+    std::optional<SettingValue> value = Read(key, &unreadable);
+    if (!unreadable.empty()) {
+        if (_typeWarnedKeys.insert(std::string(key)).second)
+            Log::Warning("Settings store: \"" + std::string(key) + "\" holds " + unreadable +
+                         "; using the default");
+        return defaultValue;
+    }
     if (!value) return defaultValue;
     if (auto* stored = std::get_if<T>(&*value)) return std::move(*stored);
     // Once per key and run: the value stays as it is until the game writes its own type.
@@ -301,7 +351,8 @@ std::string SqliteSettingsStore::GetString(std::string_view key, std::string_vie
 }
 
 bool SqliteSettingsStore::HasKey(std::string_view key) const {
-    return Read(key).has_value();
+    std::string unreadable;
+    return Read(key, &unreadable).has_value() || !unreadable.empty();
 }
 
 bool SqliteSettingsStore::SetInt(std::string_view key, int32_t value) {
@@ -320,11 +371,7 @@ bool SqliteSettingsStore::DeleteKey(std::string_view key) {
     return Write(key, std::nullopt);
 }
 
-int SqliteSettingsStore::Commit(const PendingWrite& write) {
-    if (_injectedFault != 0) {
-        _lastError = sqlite3_errstr(_injectedFault);
-        return _injectedFault;
-    }
+int SqliteSettingsStore::Store(const PendingWrite& write) {
     sqlite3_stmt* statement = write.value ? _upsert : _delete;
     StatementUse use(statement);
     BindText(statement, 1, write.key);
@@ -336,8 +383,31 @@ int SqliteSettingsStore::Commit(const PendingWrite& write) {
         if (const auto* s = std::get_if<std::string>(&value)) BindText(statement, 3, *s);
     }
     const int code = sqlite3_step(statement);
-    if (code == SQLITE_DONE) return SQLITE_OK;
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+int SqliteSettingsStore::StoreAllInOneTransaction() {
+    if (_injectedFault != 0) {
+        _lastError = sqlite3_errstr(_injectedFault);
+        return _injectedFault;
+    }
+    const int code = TryTransaction();
+    if ((code & 0xFF) != SQLITE_FULL) return code;
+    // The journal may hold the space the commit needs: move it into the database, empty it,
+    // and try once more.
+    Execute(_db, "PRAGMA wal_checkpoint(TRUNCATE)");
+    return TryTransaction();
+}
+
+int SqliteSettingsStore::TryTransaction() {
+    // IMMEDIATE takes the write lock first, so a busy file fails before anything is stored.
+    int code = Execute(_db, "BEGIN IMMEDIATE");
+    for (auto write = _pending.begin(); code == SQLITE_OK && write != _pending.end(); ++write)
+        code = Store(*write);
+    if (code == SQLITE_OK) code = Execute(_db, "COMMIT");
+    if (code == SQLITE_OK) return SQLITE_OK;
     _lastError = sqlite3_errmsg(_db);
+    if (!sqlite3_get_autocommit(_db)) Execute(_db, "ROLLBACK");
     return code;
 }
 
@@ -352,60 +422,37 @@ void SqliteSettingsStore::KeepPending(std::string_view key, std::optional<Settin
 }
 
 bool SqliteSettingsStore::Write(std::string_view key, std::optional<SettingValue> value) {
-    if (_readOnly) {
-        KeepPending(key, std::move(value));
-        return true;
-    }
-    if (!_pending.empty()) {  // behind older pending writes, so the file sees them in order
-        KeepPending(key, std::move(value));
-        RetryPendingWrites();
-        return true;
-    }
-    if (Commit({std::string(key), value}) == SQLITE_OK) return true;
+    _changedThisFrame = true;
     KeepPending(key, std::move(value));
-    if (!_outageLogged) {
-        _outageLogged = true;
-        Log::Error("Settings store: cannot write \"" + std::string(key) + "\" to " + _file.string() + " (" +
-                   _lastError + "); keeping changes in memory and writing them when the file takes them");
-    }
-    _nextRetry = std::chrono::steady_clock::now() + kRetryInterval;
-    ScheduleRetry();
     return true;
 }
 
-bool SqliteSettingsStore::WritePendingInOrder() {
-    size_t written = 0;
-    while (!_pending.empty()) {
-        if (Commit(_pending.front()) != SQLITE_OK) break;
-        _pending.erase(_pending.begin());
-        ++written;
+bool SqliteSettingsStore::CommitPending() {
+    if (_pending.empty()) return true;
+    if (StoreAllInOneTransaction() != SQLITE_OK) {
+        if (!_outageLogged) {
+            _outageLogged = true;
+            Log::Error("Settings store: cannot write \"" + _pending.front().key + "\" to " + _file.string() +
+                       " (" + _lastError +
+                       "); keeping changes in memory and writing them when the file takes them");
+        }
+        _nextRetry = std::chrono::steady_clock::now() + kRetryInterval;
+        return false;
     }
-    if (_pending.empty() && _outageLogged) {
+    if (_outageLogged) {
         _outageLogged = false;
         Log::Info("Settings store: " + _file.string() + " takes writes again; wrote " +
-                  std::to_string(written) + " pending change(s)");
+                  std::to_string(_pending.size()) + " pending change(s)");
     }
-    return _pending.empty();
+    _pending.clear();
+    return true;
 }
 
-void SqliteSettingsStore::ScheduleRetry() {
-    if (!_poster || _retryPosted) return;
-    _retryPosted = true;
-    _poster([this, alive = std::weak_ptr<char>(_alive)] {
-        if (!alive.lock()) return;
-        _retryPosted = false;
-        RetryPendingWrites();
-    });
-}
-
-void SqliteSettingsStore::RetryPendingWrites() {
+void SqliteSettingsStore::CommitFrame() {
+    if (_trace && std::exchange(_changedThisFrame, false)) _trace->Append(Entries());
     if (_pending.empty() || _readOnly) return;
-    const auto now = std::chrono::steady_clock::now();
-    if (now >= _nextRetry) {
-        if (WritePendingInOrder()) return;
-        _nextRetry = now + kRetryInterval;
-    }
-    ScheduleRetry();
+    if (_outageLogged && std::chrono::steady_clock::now() < _nextRetry) return;
+    CommitPending();
 }
 
 bool SqliteSettingsStore::Flush(std::chrono::milliseconds wait) {
@@ -413,7 +460,7 @@ bool SqliteSettingsStore::Flush(std::chrono::milliseconds wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     sqlite3_busy_timeout(_db, static_cast<int>(std::min<long long>(wait.count(), 100)));
     // A full disk gives up at once inside SQLite, so keep trying until the deadline.
-    while (!WritePendingInOrder() && std::chrono::steady_clock::now() < deadline)
+    while (!CommitPending() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     sqlite3_busy_timeout(_db, kWriteBusyTimeoutMs);
     return _pending.empty();

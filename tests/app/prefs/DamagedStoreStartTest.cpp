@@ -1,8 +1,10 @@
 // The real program on a data directory whose settings.db is damaged: the game starts, the file
-// is kept beside the fresh store, and prefs then works on the fresh one.
+// is kept beside the fresh store, and prefs then works on the fresh one. `prefs dump` alone
+// reports the damage and changes nothing.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/settings/SqliteSettingsStore.h"
@@ -43,6 +45,30 @@ TEST(DamagedSettingsFile, TheGameStartsOnAFreshStoreAndKeepsTheOldFile) {
     ProgramResult dump = RunProgram({"prefs", "dump", "--data-dir", dir.string()});
     EXPECT_EQ(dump.exitCode, 0);
     EXPECT_EQ(nlohmann::json::parse(dump.out)["RoomLevel"]["value"], 2);
+}
+
+// Every file of DIR with its contents.
+std::map<std::string, std::string> Files(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+TEST(DamagedSettingsFile, PrefsDumpReportsTheDamageAndLeavesTheDirectoryAlone) {
+    const testing::TempDir temp;
+    const std::filesystem::path& dir = temp.Path();
+    std::ofstream(dir / "settings.db", std::ios::binary) << std::string(3000, '\x7f');
+    const auto before = Files(dir);
+
+    ProgramResult dump = RunProgram({"prefs", "dump", "--data-dir", dir.string()});
+    EXPECT_EQ(dump.exitCode, 1);
+    EXPECT_EQ(dump.out, "");
+    EXPECT_NE(dump.err.find("prefs: " + (dir / "settings.db").string() + " is damaged"), std::string::npos)
+        << dump.err;
+    EXPECT_EQ(Files(dir), before);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Durability against a killed process: a forked child writes in a loop and reports each write
-// once Set has returned; the parent kills it with SIGKILL at varying moments and checks that
-// every reported write is there and the file passes its integrity check. Also two processes
+// Durability against a killed process: a forked child writes in a loop and reports each frame
+// of writes once its boundary has committed it; the parent kills it with SIGKILL at varying moments and
+// checks that every reported write is there and the file passes its integrity check. Also two processes
 // writing one store at once.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -26,6 +26,7 @@ using pn::testing::TempDir;
                        opened.store->SetInt("counter", i) &&
                        opened.store->SetString("text", std::string(static_cast<size_t>(i % 300), 't'));
         if (!written) _exit(4);
+        opened.store->CommitFrame();
         if (write(reportFd, &i, sizeof i) != sizeof i) _exit(5);
     }
 }
@@ -93,6 +94,7 @@ TEST(SettingsStoreDurability, TwoProcessesWritingAtOnceKeepEveryValue) {
         auto opened = SqliteSettingsStore::Open(file);
         for (int i = 0; opened.store && i < kWrites; ++i) {
             if (!opened.store->SetInt("child" + std::to_string(i), i)) _exit(1);
+            opened.store->CommitFrame();
         }
         const bool opened_ok = opened.store != nullptr;
         opened.store.reset();  // as the app's shutdown does: writes still pending are flushed
@@ -101,7 +103,10 @@ TEST(SettingsStoreDurability, TwoProcessesWritingAtOnceKeepEveryValue) {
     ASSERT_GT(pid, 0);
     auto opened = SqliteSettingsStore::Open(file);
     ASSERT_TRUE(opened.store) << opened.error;
-    for (int i = 0; i < kWrites; ++i) ASSERT_TRUE(opened.store->SetInt("parent" + std::to_string(i), i));
+    for (int i = 0; i < kWrites; ++i) {
+        ASSERT_TRUE(opened.store->SetInt("parent" + std::to_string(i), i));
+        opened.store->CommitFrame();
+    }
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));

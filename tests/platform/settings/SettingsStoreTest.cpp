@@ -119,6 +119,8 @@ TEST(SqliteSettingsStore, TwoConnectionsOnOneFileSeeEachOthersWrites) {
     for (int i = 0; i < 50; ++i) {
         ASSERT_TRUE(first->SetInt("a" + std::to_string(i), i));
         ASSERT_TRUE(second->SetInt("b" + std::to_string(i), -i));
+        first->CommitFrame();
+        second->CommitFrame();
     }
     EXPECT_EQ(first->GetInt("b49"), -49);
     EXPECT_EQ(second->GetInt("a49"), 49);

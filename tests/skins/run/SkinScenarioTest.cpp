@@ -175,5 +175,62 @@ TEST_F(SkinScenario, WithAPenEveryLevelTheRowGoesAwayOnceAllAreUnlocked) {
     EXPECT_EQ(run.states.at(2)["selectedSkin"], 11);
 }
 
+// A count no row can show (and that would copy a segment per count) is refused where it is
+// read, with the default row kept; the cached value refuses the same way at the next start.
+TEST_F(SkinScenario, ARemoteCountBeyondThirtyKeepsTheRowOfTenAlsoFromTheCache) {
+    for (const char* count : {"31", "2147483647"}) {
+        SCOPED_TRACE(count);
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        StoreInt("ClearedLevel", 10);
+        const std::string warning =
+            std::string("W Remote config value PenSkinProgressCount ignored (a phase has ") +
+            "at most 30 segments: " + count + "); the previous value is kept";
+        const StageRun fetched = Play("wait 2\nstate\nquit\n",
+                                      ServeRemote(std::string(R"({"PenSkinProgressCount": )") + count + "}"));
+        ASSERT_EQ(fetched.exitCode, 0) << fetched.err;
+        EXPECT_EQ(fetched.states.at(0)["remoteFetched"], true);
+        EXPECT_EQ(fetched.states.at(0)["progressIndex"], 0) << "level 11 opens a phase of 10";
+        EXPECT_NE(fetched.log.find(warning), std::string::npos) << fetched.log;
+
+        const StageRun offline = Play("wait 2\nstate\nquit\n");
+        ASSERT_EQ(offline.exitCode, 0) << offline.err;
+        EXPECT_EQ(offline.states.at(0)["progressIndex"], 0);
+        EXPECT_NE(offline.log.find(warning), std::string::npos) << offline.log;
+    }
+}
+
+TEST_F(SkinScenario, UnreadableStoredStatesAreKeptAsideAndTheProvenPensComeBack) {
+    struct Row {
+        const char* name;
+        const char* text;
+    };
+    // Not Base64 at all; and the first bytes of a real stored graph, cut short.
+    for (const Row& row :
+         {Row{"not Base64", "pens!!"}, Row{"cut short", "AAEAAAD/////AQAAAAAAAAAEAQAAAOIBU3lzdGVt"}}) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        StoreInt("ClearedLevel", 25);  // two present phases of ten passed
+        Shell(std::string("prefs set ") + kStatesKey + " --string " + row.text + " --data-dir " +
+                  (dir / "data").string(),
+              dir / "o.txt", dir / "e.txt");
+        const StageRun run = Play("state\nquit\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.states.at(0)["unlockedSkins"], nlohmann::json::array({0, 1, 2}));
+        EXPECT_NE(run.log.find("kept it under \"PenSkinUnlockStates.damaged-"), std::string::npos) << run.log;
+
+        const nlohmann::json prefs = Stored();
+        int keptAside = 0;
+        for (const auto& [key, entry] : prefs.items()) {
+            if (key.rfind(std::string(kStatesKey) + ".damaged-", 0) != 0) continue;
+            ++keptAside;
+            EXPECT_EQ(entry["value"], row.text);
+        }
+        EXPECT_EQ(keptAside, 1);
+        EXPECT_TRUE(prefs[kStatesKey].contains("decoded")) << prefs[kStatesKey].dump();
+    }
+}
+
 }  // namespace
 }  // namespace pn::stage_test
