@@ -7,6 +7,7 @@
 
 #include "app/script/ScriptCommands.h"
 #include "drawing/StageManager.h"
+#include "navigation/StagePageTurn.h"
 
 namespace pn {
 

@@ -6,6 +6,8 @@
 #include "platform/engine/Engine.h"
 #include "skins/CollectionList.h"
 #include "skins/CollectionPager.h"
+#include "skins/PresentProgress.h"
+#include "skins/SkinGetPanel.h"
 
 namespace pn {
 namespace {
