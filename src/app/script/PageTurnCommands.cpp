@@ -4,6 +4,7 @@
 #include "app/script/PageTurnCommands.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "app/script/ScriptCommands.h"
 #include "drawing/StageManager.h"

@@ -2,6 +2,8 @@
 // is the current segment of the present row (null when the row is not on screen).
 #include "app/script/SkinCommands.h"
 
+#include <nlohmann/json.hpp>
+
 #include "drawing/StageManager.h"
 #include "platform/engine/Engine.h"
 #include "skins/CollectionList.h"

@@ -4,6 +4,7 @@
 // Next is pressed.
 #include "app/script/StageCommands.h"
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "drawing/HintBtn.h"
