@@ -10,6 +10,7 @@
 #include "app/scenes/GameScene.h"
 #include "drawing/StageManager.h"
 #include "drawing/content/ContentPack.h"
+#include "economy/RoomManager.h"
 #include "economy/content/RoomContent.h"
 #include "foundation/StoredCounters.h"
 #include "platform/engine/Engine.h"

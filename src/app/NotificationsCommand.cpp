@@ -17,7 +17,7 @@
 namespace pn {
 namespace {
 
-int UsageError(const std::string& message) {
+int NotificationsUsageError(const std::string& message) {
     std::cerr << "notifications: " << message << "\n";
     return 2;
 }
@@ -25,18 +25,19 @@ int UsageError(const std::string& message) {
 }  // namespace
 
 int RunNotificationsCommand(const std::vector<std::string>& args) {
-    if (args.empty() || args[0] != "list") return UsageError("missing subcommand (list)");
+    if (args.empty() || args[0] != "list") return NotificationsUsageError("missing subcommand (list)");
     std::optional<std::filesystem::path> dataDir;
     for (size_t i = 1; i < args.size(); ++i) {
         if ((args[i] == "--data-dir" || args[i] == "--tz") && i + 1 >= args.size())
-            return UsageError("missing value for " + args[i]);
+            return NotificationsUsageError("missing value for " + args[i]);
         if (args[i] == "--data-dir") {
             dataDir = args[++i];
         } else if (args[i] == "--tz") {
-            if (!SetLocalTimeZone(args[i + 1])) return UsageError("unknown time zone " + args[i + 1]);
+            if (!SetLocalTimeZone(args[i + 1]))
+                return NotificationsUsageError("unknown time zone " + args[i + 1]);
             ++i;
         } else {
-            return UsageError("unknown option " + args[i]);
+            return NotificationsUsageError("unknown option " + args[i]);
         }
     }
     const LocalNotificationService service(NotificationsFile(ResolveDataDir(dataDir)));

@@ -19,7 +19,7 @@
 namespace pn {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 constexpr int kUsageError = 2;
 constexpr int kStoreError = 1;
@@ -103,12 +103,12 @@ double ShortestDouble(float value) {
     return std::strtod(std::string(text, result.ptr).c_str(), nullptr);
 }
 
-Json PrimitiveJson(const nrbf::Primitive& primitive) {
-    return std::visit([](const auto& v) { return Json(v); }, primitive.value);
+OrderedJson PrimitiveJson(const nrbf::Primitive& primitive) {
+    return std::visit([](const auto& v) { return OrderedJson(v); }, primitive.value);
 }
 
 std::string KeyText(const nrbf::Primitive& primitive) {
-    Json key = PrimitiveJson(primitive);
+    OrderedJson key = PrimitiveJson(primitive);
     return key.is_string() ? key.get<std::string>() : key.dump();
 }
 
@@ -118,7 +118,7 @@ bool LooksLikeCollection(const std::string& text) {
     return text.rfind("AA", 0) == 0;
 }
 
-void AddDecoded(Json& entry, const std::string& text) {
+void AddDecoded(OrderedJson& entry, const std::string& text) {
     auto bytes = nrbf::DecodeBase64(text);
     if (!bytes) {
         entry["decoded"] = nullptr;
@@ -132,22 +132,22 @@ void AddDecoded(Json& entry, const std::string& text) {
         return;
     }
     if (const auto* dictionary = std::get_if<nrbf::DecodedDictionary>(&*decoded.value)) {
-        Json map = Json::object();
+        OrderedJson map = OrderedJson::object();
         for (const auto& [key, value] : dictionary->entries) map[KeyText(key)] = PrimitiveJson(value);
         entry["decoded"] = std::move(map);
         entry["decodedType"] = "Dictionary<" + std::string(nrbf::PrimitiveTypeKeyword(dictionary->keyType)) +
                                ", " + std::string(nrbf::PrimitiveTypeKeyword(dictionary->valueType)) + ">";
     } else {
         const auto& list = std::get<nrbf::DecodedList>(*decoded.value);
-        Json items = Json::array();
+        OrderedJson items = OrderedJson::array();
         for (const auto& item : list.items) items.push_back(PrimitiveJson(item));
         entry["decoded"] = std::move(items);
         entry["decodedType"] = "List<" + std::string(nrbf::PrimitiveTypeKeyword(list.elementType)) + ">";
     }
 }
 
-Json EntryJson(const SettingEntry& setting, bool raw) {
-    Json entry;
+OrderedJson EntryJson(const SettingEntry& setting, bool raw) {
+    OrderedJson entry;
     entry["type"] = std::string(SettingTypeName(setting.Type()));
     std::visit(
         [&](const auto& v) {
@@ -164,10 +164,10 @@ Json EntryJson(const SettingEntry& setting, bool raw) {
 }
 
 int Dump(const PrefsArgs& args, ISettingsStore& store) {
-    Json all = Json::object();
+    OrderedJson all = OrderedJson::object();
     for (const SettingEntry& setting : store.Entries()) all[setting.key] = EntryJson(setting, args.raw);
     // Stored strings are not guaranteed UTF-8; show bad bytes as U+FFFD instead of failing.
-    std::cout << all.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+    std::cout << all.dump(2, ' ', false, OrderedJson::error_handler_t::replace) << "\n";
     return 0;
 }
 

@@ -18,25 +18,26 @@
 #include <functional>
 #include <vector>
 
-#include "drawing/DrawResult.h"
-#include "drawing/HintBtn.h"
 #include "drawing/ImageSet.h"
 #include "drawing/StageCatalog.h"
 #include "drawing/StageJudgement.h"
-#include "economy/DiamondAnimator.h"
-#include "economy/RoomManager.h"
-#include "navigation/RatingPanel.h"
-#include "navigation/StageListManager.h"
-#include "navigation/StagePageTurn.h"
-#include "platform/engine/Engine.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ParticleSystem.h"
-#include "platform/ui/Text.h"
-#include "skins/PresentProgress.h"
-#include "skins/SkinGetPanel.h"
-#include "skins/SkinImageSetter.h"
+#include "platform/engine/Component.h"
 
 namespace pn {
+
+// The collaborators are held by reference only; their users include them.
+class Button;
+class DiamondAnimator;
+class HintBtn;
+class ParticleSystem;
+class PresentProgress;
+class RatingPanel;
+class RoomManager;
+class SkinGetPanel;
+class SkinImageSetter;
+class StageListManager;
+class StagePageTurn;
+class Text;
 
 class StageManager final : public Component {
 public:

@@ -4,7 +4,7 @@
 // loader turns it into one error line naming the file.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <filesystem>

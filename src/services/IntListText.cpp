@@ -11,7 +11,7 @@ bool IsBlank(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
-bool ParsePiece(std::string_view piece, int& value) {
+bool ParseListPiece(std::string_view piece, int& value) {
     while (!piece.empty() && IsBlank(piece.front())) piece.remove_prefix(1);
     while (!piece.empty() && IsBlank(piece.back())) piece.remove_suffix(1);
     if (!piece.empty() && piece.front() == '+') {
@@ -33,7 +33,7 @@ std::vector<int> ParseIntList(std::string_view text, std::string_view separators
         size_t stop = text.find_first_of(separators, start);
         if (stop == std::string_view::npos) stop = text.size();
         int value = 0;
-        if (ParsePiece(text.substr(start, stop - start), value)) values.push_back(value);
+        if (ParseListPiece(text.substr(start, stop - start), value)) values.push_back(value);
         start = stop + 1;
     }
     return values;

@@ -26,7 +26,7 @@ constexpr std::string_view kStageIdReadBackSeparators = ", ;";
 constexpr std::string_view kPlayTimesReadBackSeparators = ",;";
 constexpr std::string_view kRemoteListSeparators = ",;";
 
-std::string Shown(const ConfigValue& value) {
+std::string ShownValue(const ConfigValue& value) {
     std::string text = value.Source() == ConfigValueSource::Static ? "no value" : value.Raw().dump();
     constexpr size_t limit = 60;
     if (text.size() > limit) text = text.substr(0, limit) + "...";
@@ -34,7 +34,7 @@ std::string Shown(const ConfigValue& value) {
 }
 
 void WarnIgnored(const std::string& key, const std::string& why, const ConfigValue& value) {
-    Log::Warning("Remote config value " + key + " ignored (" + why + ": " + Shown(value) +
+    Log::Warning("Remote config value " + key + " ignored (" + why + ": " + ShownValue(value) +
                  "); the previous value is kept");
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/GameContent.h"
 #include "app/scenes/stage/StagePanels.h"
+#include "drawing/HintBtn.h"
 #include "drawing/StageManager.h"
 #include "drawing/content/ContentPack.h"
 #include "economy/TotalCoinObserver.h"
@@ -14,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/window/Display.h"
 

@@ -65,7 +65,7 @@ std::string BarFrameSvg() {
            "\" fill=\"none\" stroke=\"#5B4A63\" stroke-opacity=\"0.25\" stroke-width=\"3\"/></svg>";
 }
 
-GameObject& Place(Engine& engine, const char* name, GameObject* parent, Vec2 center, Vec2 size) {
+GameObject& PlaceCentered(Engine& engine, const char* name, GameObject* parent, Vec2 center, Vec2 size) {
     GameObject& object = engine.CreateObject(name, parent);
     object.Transform().Place({0, 0}, center, size);
     return object;
@@ -84,29 +84,29 @@ void BuildLoadingScene(Engine& engine) {
     backgroundImage.sprite = Picture::FromSvg(kBackgroundSvg, "loading background");
     backgroundImage.raycastTarget = false;
 
-    GameObject& palette = Place(engine, "Logo", &canvas, {540, 1260}, {360, 300});
+    GameObject& palette = PlaceCentered(engine, "Logo", &canvas, {540, 1260}, {360, 300});
     Image& paletteImage = palette.AddComponent<Image>();
     paletteImage.sprite = Picture::FromSvg(kPaletteSvg, "palette logo");
     paletteImage.raycastTarget = false;
 
-    GameObject& title = Place(engine, "Title", &canvas, {540, 1010}, {960, 170});
+    GameObject& title = PlaceCentered(engine, "Title", &canvas, {540, 1010}, {960, 170});
     AddLabel(title, "PaletteNest", 132, true, 0x4E3D58FF);
 
-    GameObject& tagline = Place(engine, "Tagline", &canvas, {540, 900}, {900, 70});
+    GameObject& tagline = PlaceCentered(engine, "Tagline", &canvas, {540, 900}, {900, 70});
     AddLabel(tagline, UiText("One stroke makes it whole", "ひと筆でかんせい！"), 44, false, 0x8A7890FF);
 
-    GameObject& bar = Place(engine, "LoadingBar", &canvas, {540, kBarY}, kBarSize);
+    GameObject& bar = PlaceCentered(engine, "LoadingBar", &canvas, {540, kBarY}, kBarSize);
     ProgressBar& progress = bar.AddComponent<ProgressBar>();
     progress.color = Color::FromHex(0xF58A7BFF);
     progress.trackColor = Color::FromHex(0xFFFFFFFF);
     progress.raycastTarget = false;
 
-    GameObject& frame = Place(engine, "LoadingBarFrame", &canvas, {540, kBarY}, kBarSize);
+    GameObject& frame = PlaceCentered(engine, "LoadingBarFrame", &canvas, {540, kBarY}, kBarSize);
     Image& frameImage = frame.AddComponent<Image>();
     frameImage.sprite = Picture::FromSvg(BarFrameSvg(), "loading bar frame");
     frameImage.raycastTarget = false;
 
-    GameObject& caption = Place(engine, "LoadingCaption", &canvas, {540, kBarY - 80}, {600, 60});
+    GameObject& caption = PlaceCentered(engine, "LoadingCaption", &canvas, {540, kBarY - 80}, {600, 60});
     AddLabel(caption, UiText("Loading...", "読み込み中..."), 38, false, 0x8A7890FF);
 
     GameObject& script = engine.CreateObject("LoadSceneScript");

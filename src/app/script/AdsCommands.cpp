@@ -3,6 +3,8 @@
 // the scene has none; "interstitialShowTimes" is the stored count.
 #include "app/script/AdsCommands.h"
 
+#include <nlohmann/json.hpp>
+
 #include "ads/IAdManager.h"
 #include "app/script/ScriptCommands.h"
 #include "foundation/StoredCounters.h"

@@ -2,6 +2,8 @@
 // is 0 while nothing is offered); "pendingNotifications" counts the scheduled notifications.
 #include "app/script/AwayCommands.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/script/ScriptCommands.h"
 #include "economy/HasRewardView.h"
 #include "platform/engine/Engine.h"

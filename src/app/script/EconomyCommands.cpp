@@ -2,6 +2,8 @@
 // wallet is loaded (the two agree whenever a wallet exists); "haptics" counts impacts.
 #include "app/script/EconomyCommands.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/script/ScriptCommands.h"
 #include "economy/TotalCoinObserver.h"
 #include "foundation/StoredCounters.h"

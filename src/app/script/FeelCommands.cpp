@@ -5,6 +5,8 @@
 // the faded copies of missed strokes still in the scene.
 #include "app/script/FeelCommands.h"
 
+#include <nlohmann/json.hpp>
+
 #include "drawing/TelopLocalization.h"
 #include "navigation/SettingsPanel.h"
 #include "platform/audio/Audio.h"

@@ -4,6 +4,7 @@
 // which are checked, locked and next to play) read the stage list.
 #include "app/script/NavigationCommands.h"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "app/script/ScriptCommands.h"

@@ -4,9 +4,11 @@
 #include "app/script/PageTurnCommands.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "app/script/ScriptCommands.h"
 #include "drawing/StageManager.h"
+#include "navigation/StagePageTurn.h"
 
 namespace pn {
 

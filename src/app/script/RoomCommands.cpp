@@ -5,6 +5,8 @@
 // has no room.
 #include "app/script/RoomCommands.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/script/ScriptCommands.h"
 #include "drawing/StageManager.h"
 #include "economy/RoomManager.h"

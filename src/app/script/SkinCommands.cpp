@@ -3,10 +3,14 @@
 // "skinPanelName" is the pen the skin-get panel names (null while the panel is hidden).
 #include "app/script/SkinCommands.h"
 
+#include <nlohmann/json.hpp>
+
 #include "drawing/StageManager.h"
 #include "platform/engine/Engine.h"
 #include "skins/CollectionList.h"
 #include "skins/CollectionPager.h"
+#include "skins/PresentProgress.h"
+#include "skins/SkinGetPanel.h"
 
 namespace pn {
 namespace {

@@ -4,12 +4,17 @@
 // Next is pressed.
 #include "app/script/StageCommands.h"
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "drawing/HintBtn.h"
 #include "drawing/StageManager.h"
 #include "foundation/StoredCounters.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/CanvasViewport.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace pn {
 namespace {

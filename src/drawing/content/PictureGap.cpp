@@ -9,7 +9,7 @@
 namespace pn {
 namespace {
 
-constexpr float kStep = 8;
+constexpr float kGapStep = 8;
 // About half the width of a drawn part: a tube's edge still counts as under the stroke.
 constexpr float kReach = 18;
 // Some of the answer may run behind the picture (a stem under its cherries, a string
@@ -30,7 +30,7 @@ bool ChangedNear(Vec2 p, const PicturesDiffer& differ) {
 
 float ShareOfAnswerOverChange(const std::vector<Vec2>& answer, const PicturesDiffer& differ) {
     const float length = PolylineLength(answer);
-    const int count = std::max(2, static_cast<int>(length / kStep) + 1);
+    const int count = std::max(2, static_cast<int>(length / kGapStep) + 1);
     int changed = 0;
     for (int i = 0; i < count; ++i)
         if (ChangedNear(PointAlongPolyline(answer, static_cast<float>(i) / static_cast<float>(count - 1)),

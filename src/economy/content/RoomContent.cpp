@@ -3,6 +3,7 @@
 #include "economy/content/RoomContent.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "foundation/StrictJson.h"

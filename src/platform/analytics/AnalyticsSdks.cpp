@@ -9,7 +9,7 @@ namespace pn {
 namespace {
 
 template <class Sdk>
-struct Slot {
+struct SdkSlot {
     std::mutex mutex;
     std::shared_ptr<Sdk> sdk;
 
@@ -24,8 +24,8 @@ struct Slot {
 };
 
 template <class Sdk>
-Slot<Sdk>& SlotOf() {
-    static Slot<Sdk> slot;
+SdkSlot<Sdk>& SlotOf() {
+    static SdkSlot<Sdk> slot;
     return slot;
 }
 

@@ -1,6 +1,8 @@
 // Event shapes of the three desktop analytics services.
 #include "platform/analytics/LocalAnalyticsSdks.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/log/Log.h"
 
 namespace pn {

@@ -1,11 +1,30 @@
 // Main-thread dispatcher and counted background work.
 #include "platform/engine/Dispatcher.h"
 
+#include <condition_variable>
 #include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "platform/log/Log.h"
 
 namespace pn {
+
+struct MainThreadDispatcher::Worker {
+    std::thread thread;
+    std::string what;
+    bool finished = false;   // guarded by the mutex; its thread may then be joined at once
+    bool abandoned = false;  // a wait gave up on it: no longer counted
+    bool orphaned = false;   // detached at shutdown: its thread deletes this record
+};
+struct MainThreadDispatcher::State {
+    std::mutex mutex;
+    std::condition_variable idle;
+    std::vector<std::function<void()>> queue;
+    int running = 0;  // counted work: started, not finished, not abandoned
+    std::vector<std::unique_ptr<Worker>> workers;
+};
 
 MainThreadDispatcher::MainThreadDispatcher() : _state(std::make_shared<State>()) {}
 

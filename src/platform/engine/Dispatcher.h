@@ -7,13 +7,9 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace pn {
 
@@ -41,20 +37,9 @@ public:
     void Drain();
 
 private:
-    struct Worker {
-        std::thread thread;
-        std::string what;
-        bool finished = false;   // guarded by the mutex; its thread may then be joined at once
-        bool abandoned = false;  // a wait gave up on it: no longer counted
-        bool orphaned = false;   // detached at shutdown: its thread deletes this record
-    };
-    struct State {
-        std::mutex mutex;
-        std::condition_variable idle;
-        std::vector<std::function<void()>> queue;
-        int running = 0;  // counted work: started, not finished, not abandoned
-        std::vector<std::unique_ptr<Worker>> workers;
-    };
+    // Defined with the code: callers need neither threads nor locks.
+    struct Worker;
+    struct State;
     std::shared_ptr<State> _state;
 };
 

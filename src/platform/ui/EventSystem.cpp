@@ -11,7 +11,7 @@
 namespace pn {
 namespace {
 
-EventSystem* g_current = nullptr;
+EventSystem* g_currentEventSystem = nullptr;
 
 // Calls HANDLER on every active, enabled component of TARGET implementing I; returns
 // whether there was one. A handler may destroy or deactivate things: components are
@@ -57,16 +57,16 @@ const std::vector<RaycastResult>& PointerEventData::RaycastAll() const {
     return _raycast;
 }
 
-EventSystem::EventSystem(Engine& engine) : _engine(engine), _previous(g_current) {
-    g_current = this;
+EventSystem::EventSystem(Engine& engine) : _engine(engine), _previous(g_currentEventSystem) {
+    g_currentEventSystem = this;
 }
 
 EventSystem::~EventSystem() {
-    if (g_current == this) g_current = _previous;
+    if (g_currentEventSystem == this) g_currentEventSystem = _previous;
 }
 
 EventSystem* EventSystem::Current() {
-    return g_current;
+    return g_currentEventSystem;
 }
 
 const PointerEventData* EventSystem::Pointer(int id) const {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 #include "platform/analytics/LocalAnalyticsSdks.h"
 #include "platform/engine/Time.h"
