@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-ipafont-gothic
   librsvg2-bin imagemagick  # the stage contact sheet: assets/tools/contact_sheet.py
   xvfb xdotool
+  strace  # the session kill test: a real kill at every journal write (tests/platform/settings)
   dunst twm dbus-bin  # the desktop-notification check in a real window (docs/PLAYING.md)
 )
 

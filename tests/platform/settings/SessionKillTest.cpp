@@ -4,8 +4,10 @@
 // boundary; a state it never held is torn (a won pen lost, a room item kept with its coins).
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdlib>
 
 #include <algorithm>
 #include <atomic>
@@ -81,7 +83,11 @@ protected:
     const fs::path& dir = temp.Path();
 
     void SetUp() override {
-        if (!StraceWorks()) GTEST_SKIP() << "strace cannot trace here";
+        if (!StraceWorks()) {
+            // CI installs strace, so there the kill test must run rather than quietly skip.
+            if (std::getenv("CI")) FAIL() << "strace cannot trace here, and CI must run the kill test";
+            GTEST_SKIP() << "strace cannot trace here";
+        }
         // Short pen phases, an early room and coins from earlier play bring every kind of write
         // within five levels: two pens, the rating at the fourth, an interstitial, an item.
         std::ofstream(dir / "remote.json") << R"({"PenSkinProgressCount": 2, "RoomBtnFirstShow": 1})";
