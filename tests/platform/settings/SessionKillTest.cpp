@@ -7,12 +7,12 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
-#include <cstdlib>
 
 #include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
