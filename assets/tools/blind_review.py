@@ -47,8 +47,8 @@ def render_one(folder, stage, out):
         for v in range(0, 1921, 100):
             p = v * SCALE
             if v <= 1080:
-                draw += ["-stroke", "rgba(0,0,0,0.22)", "-draw", "line %g,0 %g,%g" % (p, p, 1920 * SCALE)]
-            draw += ["-stroke", "rgba(0,0,0,0.22)", "-draw", "line 0,%g %g,%g" % (p, 1080 * SCALE, p)]
+                draw += ["-stroke", "#a0a0a0", "-draw", "line %g,0 %g,%g" % (p + 0.5, p + 0.5, 1920 * SCALE)]
+            draw += ["-stroke", "#a0a0a0", "-draw", "line 0,%g %g,%g" % (p + 0.5, 1080 * SCALE, p + 0.5)]
         labels = []
         for v in range(0, 1921, 200):
             p = v * SCALE
