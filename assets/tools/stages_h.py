@@ -227,7 +227,7 @@ def stage123():
     body += ellipse(720, 1150, 22, 16, "#f2d7b0", 7)
     dome = catmull([(720, 1150), (680, 1060), (590, 1000), (480, 995), (380, 1030), (305, 1110), (268, 1200),
                     (262, 1280)])
-    spikes = zigzag_along(dome, 55, 10)
+    spikes = zigzag_along(dome, 30, 10)
     over = path(path_d(spikes) + " L330 1250 L700 1200 Z", "#9a6a44")
     over += ink_line(smooth_d([(700, 1160), (640, 1090), (540, 1060), (420, 1080), (330, 1160)]), 6, "#7a5238")
     over += circle(520, 985, 40, "#ff5e5e") + ink_line("M520 945 l6 -22", 6) + ellipse(540, 930, 16, 8, "#6fd46a", 5)
@@ -462,17 +462,18 @@ def stage131():
     body = shadow(700, 1500, 200, 26, 0.18) + panda(700, 1230)
     paw = (600, 1120)
     body += tube("M650 1240 L%d %d" % paw, "#4a4560", 44)
-    body += bamboo_leaves(330, 640)
-    stalk = [(592, 1108), (350, 690)]
-    over = tube(path_d(stalk), "#8fd36a", 40)
-    for i in range(1, 5):
-        x = 592 + (350 - 592) * i / 5
-        y = 1108 + (690 - 1108) * i / 5
-        over += ink_line("M%s %s l32 18" % (fmt(x - 16), fmt(y - 9)), 7, "#5cae5a")
-    over += bamboo_leaves(330, 640) + panda(700, 1230, True) + tube("M650 1240 L600 1120", "#4a4560", 44)
+    # a cut stalk by the path, and its leafy top in the panda's paw: the stalk arches between them
+    body += tube("M260 1480 L260 1390", "#8fd36a", 40) + ink_line("M242 1430 L278 1430", 7, "#5cae5a")
+    body += bamboo_leaves(610, 1010)
+    stalk = [(260, 1385), (275, 1140), (340, 930), (450, 800), (560, 830), (610, 940), (605, 1040)]
+    dense = catmull(stalk)
+    over = tube(smooth_d(stalk), "#8fd36a", 40)
+    for x, y in resample(dense, 7)[1:-1]:
+        over += circle(x, y, 12, "#5cae5a", 0)
+    over += bamboo_leaves(610, 1010) + panda(700, 1230, True) + tube("M650 1240 L600 1120", "#4a4560", 44)
     over += path("M680 1210 Q700 1240 720 1210 Z", "#ff7f9e", 6)
     return Stage(131, ("Bamboo for the panda!", "パンダに竹をあげよう！", "Munch munch, yummy!",
-                       "もぐもぐ、おいしい！"), stalk, (defs, b), body, over=over, guide=False)
+                       "もぐもぐ、おいしい！"), dense, (defs, b), body, over=over, guide=False)
 
 
 def palm_crown(cx, cy):
@@ -490,14 +491,16 @@ def palm_crown(cx, cy):
 
 def stage132():
     defs, b = seaside(132, "#8fd3ff", "#f0fbff", 1250)
-    body = ellipse(460, 1330, 330, 100, "#f3d9a4") + shine(380, 1290, 90, 18, -5, 0.5)
-    body += palm_crown(730, 650)
-    trunk = [(450, 1290), (470, 1110), (540, 900), (640, 760), (712, 690)]
+    body = ellipse(420, 1330, 330, 100, "#f3d9a4") + shine(340, 1290, 90, 18, -5, 0.5)
+    # the foot of the trunk rises straight from the sand; the leafy top leans far out over the sea
+    body += tube("M400 1300 L402 1220", "#c8874f", 56) + ink_line("M376 1250 L426 1250", 6, "#a2703f")
+    body += palm_crown(850, 730)
+    trunk = [(402, 1215), (398, 960), (430, 830), (540, 750), (700, 720), (820, 740)]
     dense = catmull(trunk)
     over = tube(smooth_d(trunk), "#c8874f", 56)
     for x, y in resample(dense, 9)[1:-1]:
         over += ink_line("M%s %s l40 14" % (fmt(x - 20), fmt(y - 7)), 6, "#a2703f")
-    over += palm_crown(730, 650) + sparkle(860, 900, 28, "#fff6b0")
+    over += palm_crown(850, 730) + sparkle(700, 1000, 28, "#fff6b0")
     over += circle(300, 1240, 44, "#ffffff", 0, 'fill-opacity="0"')
     frames = []
     for k in range(2):
