@@ -104,7 +104,8 @@ def play_one(binary, stage_id, points):
             script = "frames 1\nwait 2\nanswer\nwait 1.5\ntap NextButton\nwait 2.5\n" + draw
         with open(os.path.join(work, "script.txt"), "w") as f:
             f.write(script)
-        run = subprocess.run([binary, "--headless", "--scene", "GameScene", "--seed", "1",
+        log = os.path.join(work, "log.txt")
+        run = subprocess.run([binary, "--headless", "--scene", "GameScene", "--seed", "1", "--log", log,
                               "--script", os.path.join(work, "script.txt"), "--data-dir", data] + args,
                              capture_output=True, text=True, env=env)
         states = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
@@ -112,7 +113,9 @@ def play_one(binary, stage_id, points):
             raise RuntimeError("stage %s: the run failed: %s" % (stage_id, run.stderr.strip()[-300:]))
         if states[0]["stageId"] != stage_id:
             raise RuntimeError("stage %s: the game played stage %s" % (stage_id, states[0]["stageId"]))
-        return bool(states[1]["succeeded"]) and not states[0]["succeeded"]
+        with open(log) as f:
+            results = [line.split("{", 1)[1].rstrip("}\n") for line in f if "draw result:" in line]
+        return bool(states[1]["succeeded"]) and not states[0]["succeeded"], results[-1] if results else "no stroke"
 
 
 def play(strokes_file, binary):
@@ -126,9 +129,9 @@ def play(strokes_file, binary):
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
         results = list(pool.map(lambda job: play_one(binary, *job), jobs))
     accepted = 0
-    for (sid, _), ok in sorted(zip(jobs, results)):
+    for (sid, _), (ok, measured) in sorted(zip(jobs, results), key=lambda pair: pair[0][0]):
         accepted += ok
-        print("%3d %s" % (sid, "accepted" if ok else "REFUSED"))
+        print("%3d %s  (%s)" % (sid, "accepted" if ok else "REFUSED", measured))
     print("blind review: %d of %d strokes accepted (%.0f %%)" % (accepted, len(jobs), 100.0 * accepted / max(1, len(jobs))))
 
 
