@@ -345,6 +345,15 @@ def ranges_for(line):
             "width": side(w, tw, cw), "height": side(h, th, ch)}
 
 
+def fits_ranges(line, ranges):
+    """The name of the first measure of LINE outside RANGES, or "" when all lie inside."""
+    w, h = extent(line)
+    for name, value in (("distance", length(line)), ("width", w), ("height", h)):
+        if not ranges[name]["min"] <= value <= ranges[name]["max"]:
+            return name
+    return ""
+
+
 def inside(point, polygon):
     x, y = point
     hit = False
@@ -373,16 +382,20 @@ def closed_or_looping(line):
     return False
 
 
-def correct_area(line, margin):
+def correct_area(line, margin, readings=()):
     """The band round the answer line, and round the strokes that must pass with it (the
     shape a quarter smaller or larger, the chord of a nearly straight line) wherever a tenth
     or more of such a stroke would leave the band. Round a loop the band is narrower, so
-    the middle of the loop stays outside it and a scribble over the loop's box does not pass."""
+    the middle of the loop stays outside it and a scribble over the loop's box does not pass.
+    READINGS are other strokes the picture fairly asks for (the same part drawn another way);
+    each gets the answer's band."""
     w, h = extent(line)
     loop = closed_or_looping(line) and min(w, h) >= LEAST_SCRIBBLED_LOOP
     if loop:
         margin = min(margin, max(LOOP_LEAST_MARGIN, LOOP_MARGIN_SHARE * min(w, h)))
     polys = band(line, margin)
+    for reading in readings:
+        polys += band(reading, margin)
     variants = [scaled(line, SMALLER), scaled(line, LARGER)]
     if nearly_straight(line):
         variants.append([line[0], line[-1]])
@@ -397,10 +410,17 @@ def correct_area(line, margin):
 
 class Stage:
     def __init__(self, sid, captions, answer, background, body, under="", over="", guide=True, margin=85,
-                 answer_points=14, anim_before=None, anim_after=None, after_extra="", before_extra=""):
+                 answer_points=14, anim_before=None, anim_after=None, after_extra="", before_extra="", readings=()):
         self.sid = sid
         self.captions = captions
         self.answer = resample(answer, answer_points)
+        # Other strokes the picture fairly asks for: their band joins the correct area. The
+        # ranges stay the answer's, so each must fit them or it could never pass.
+        self.readings = [resample(r, answer_points) for r in readings]
+        for reading in self.readings:
+            fits = fits_ranges(reading, ranges_for(self.answer))
+            if fits:
+                raise ValueError("stage %d: a reading's %s lies outside the answer's ranges" % (sid, fits))
         self.background = background  # (defs, body)
         self.body = body
         self.under = under
@@ -426,7 +446,7 @@ class Stage:
                 "before": {"en": self.captions[0], "ja": self.captions[1]},
                 "after": {"en": self.captions[2], "ja": self.captions[3]},
             },
-            "correctArea": correct_area(self.answer, self.margin),
+            "correctArea": correct_area(self.answer, self.margin, self.readings),
             "answerLine": [[round(x, 1), round(y, 1)] for x, y in self.answer],
             "ranges": ranges_for(self.answer),
         }

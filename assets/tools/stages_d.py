@@ -73,6 +73,11 @@ def stage27():
     body += rect(350, 580, 380, 300, "#ffb48c", 16, 8) + rect(350, 950, 380, 380, "#ffb48c", 16, 8)
     body += circle(540, 700, 70, "#bfe6ff", 8) + ink_line("M540 630 L540 770 M470 700 L610 700", 6, "#ffffff")
     body += rect(585, 1410, 210, 10, "#c49a70", 4, 0)
+    # The door's paint is fresher where the old lever sat: its outline shows how far the new
+    # one reaches (a lever much shorter than its answer could not pass without a scribble
+    # along the answer passing too).
+    body += rect(520, 960, 220, 44, "#ffc2a0", 22, 0) + rect(520, 960, 220, 44, "none", 22, 5,
+                                                            'stroke-dasharray="14 12" stroke-opacity="0.55"')
     # the plate and the keyhole; the lever is what is missing
     body += rect(690, 940, 64, 170, "url(#gold)", 30)
     body += circle(722, 980, 20, "#c8902a", 6)
@@ -82,7 +87,6 @@ def stage27():
     body += poly([(880, 1390), (900, 1280), (990, 1280), (1010, 1390)], "#6fb7ff")
     body += path("M945 1280 C880 1200 900 1140 930 1190 C930 1100 990 1110 960 1200 C1010 1150 1030 1220 945 1280 Z",
                  "#6fd46a", 8)
-    # A short lever, as door levers are: one that reaches further still passes.
     lever = [(760, 980), (520, 980)]
     over = rect(520, 960, 220, 44, "url(#gold)", 22) + circle(722, 980, 26, "url(#gold)", 8) + \
         shine(560, 972, 80, 7, 0, 0.7)

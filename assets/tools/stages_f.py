@@ -2,6 +2,7 @@
 from stagekit import *
 from stages_a import sky, kitchen
 from stages_b import room
+from stages_e import heart
 
 
 # ---- backgrounds and small pieces used only here -------------------------------------
@@ -266,6 +267,22 @@ def stage80():
                  anim_after=(frames, 0.3))
 
 
+def perching_bird(cx, cy, flying):
+    """A small bird: wings up while it looks for somewhere to land, folded once it sits."""
+    color = "#7ad3ff"
+    s = ""
+    if flying:
+        s += path("M%d %d Q%d %d %d %d Q%d %d %d %d Z" % (cx - 18, cy - 14, cx - 30, cy - 80, cx - 4, cy - 92, cx + 4,
+                                                          cy - 40, cx + 10, cy - 20), "#4fb8f0", 7)
+    s += circle(cx, cy, 34, color, 8) + eye(cx + 12, cy - 8, 8)
+    s += poly([(cx + 30, cy - 6), (cx + 52, cy + 2), (cx + 30, cy + 10)], "#ffb347", 6)
+    s += path("M%d %d Q%d %d %d %d Z" % (cx - 14, cy, cx - 10, cy + 30, cx + 14, cy + 14), "#4fb8f0", 6)
+    if not flying:
+        s += ink_line("M%d %d L%d %d M%d %d L%d %d" % (cx - 8, cy + 32, cx - 10, cy + 46, cx + 8, cy + 32, cx + 10,
+                                                       cy + 46), 6, "#ffb347")
+    return s
+
+
 def stage81():
     defs, b = background("#ffd39a", "#fff3dc", 81, "#ffffff", (540, 960), 560)
     b += circle(850, 480, 90, "#ffb12e", 0) + circle(850, 480, 70, "#ffd23f", 0)
@@ -279,23 +296,28 @@ def stage81():
     body += rect(460, 650, 160, 820, green, 80)
     for x in (500, 580):
         body += ink_line("M%d 720 L%d 1440" % (x, x), 6, dark)
-    spines = [(455, 800), (625, 760), (455, 1000), (625, 1100), (455, 1300), (625, 1320), (280, 980), (380, 1040)]
+    spines = [(455, 800), (625, 760), (455, 1000), (625, 1020), (455, 1300), (625, 1320), (280, 980), (380, 1040)]
     for x, y in spines:
         body += ink_line("M%d %d L%d %d" % (x - 12, y - 8, x + 12, y + 8), 5)
-    body += eye(512, 850, 13) + eye(568, 850, 13) + blush(492, 890, 16, 10) + blush(590, 890, 16, 10)
-    body += ink_line("M525 895 Q540 908 555 895", 6)
-    arm = [(600, 1040), (665, 1040), (700, 1005), (708, 930), (712, 640)]
-    over = tube(smooth_d(arm), green, 80) + ink_line("M708 960 L711 660", 6, dark)
-    over += ink_line("M720 740 L746 730 M720 880 L746 890 M660 1090 L650 1114", 5)
-    over += rect(460, 700, 160, 300, green, 0, 0) + ink_line("M500 720 L500 1000 M580 720 L580 1000", 6, dark)
-    over += eye(512, 850, 13) + eye(568, 850, 13) + blush(492, 890, 16, 10) + blush(590, 890, 16, 10)
-    over += path("M520 880 Q540 925 560 880 Z", "#ff7f9e", 6)
+    face = eye(512, 850, 13) + eye(568, 850, 13) + blush(492, 890, 16, 10) + blush(590, 890, 16, 10)
+    body += face + ink_line("M525 895 Q540 908 555 895", 6)
+    # The right arm mirrors the left one: a bud on the trunk shows where it grows out, and a
+    # bird looks for the perch its tip will give.
+    bud = path("M612 1118 Q662 1118 662 1150 Q662 1182 612 1182 Z", green, 9) + ink_line("M640 1132 L660 1120", 5)
+    arm = [(620, 1150), (685, 1132), (732, 1085), (758, 1000), (768, 880)]
+    under = tube(smooth_d([(560, 1158)] + arm), green, 80) + ink_line(smooth_d([(746, 1040), (758, 990), (766, 900)]), 6,
+                                                                     dark)
+    under += ink_line("M798 960 L822 950 M740 960 L716 950 M690 1172 L680 1196", 5)
+    over = face + path("M520 880 Q540 925 560 880 Z", "#ff7f9e", 6)
     for i in range(5):
         a = math.radians(i * 72 - 90)
         over += circle(540 + 30 * math.cos(a), 648 + 30 * math.sin(a), 24, "#ff8fc8", 7)
     over += circle(540, 648, 18, "#ffd23f", 6)
-    return Stage(81, ("One more arm, please!", "サボテンにうでをつけよう！", "High five? Ouch!",
-                      "ハイタッチ…いたたっ！"), catmull(arm), (defs, b), body, over=over, guide=False)
+    over += perching_bird(768, 796, False) + sparkle(660, 700, 22, "#fff6b0") + sparkle(880, 760, 18, "#fff6b0")
+    return Stage(81, ("One more arm, please!", "サボテンにうでをつけよう！", "A perch for a friend! Ouch?",
+                      "小鳥がとまった！チクッ？"), catmull(arm), (defs, b), body, under=under, over=over,
+                 guide=False,
+                 before_extra=bud + perching_bird(790, 790, True))
 
 
 def bell_shape(cx, top):
@@ -469,24 +491,26 @@ def stage85():
             [(380, 1020), (270, 1080), (220, 1190), (150, 1230)]]
     for leg in legs:
         body += tentacle(leg, pink)
-    body += ellipse(540, 870, 220, 210, pink) + ellipse(540, 1030, 180, 40, pink, 0)
-    body += shine(450, 760, 40, 70, -30, 0.45) + circle(650, 780, 18, light, 0) + circle(420, 900, 14, light, 0)
-    body += eye(480, 920, 20) + eye(600, 920, 20) + blush(440, 975, 26, 15) + blush(640, 975, 26, 15)
+    head = ellipse(540, 870, 220, 210, pink) + ellipse(540, 1030, 180, 40, pink, 0)
+    head += shine(450, 760, 40, 70, -30, 0.45) + circle(650, 780, 18, light, 0) + circle(420, 900, 14, light, 0)
+    body += head + eye(480, 920, 20) + eye(600, 920, 20) + blush(440, 975, 26, 15) + blush(640, 975, 26, 15)
     body += circle(540, 990, 24, "#ff5e8c", 8)
-    wave = [(680, 1010), (800, 990), (880, 900), (890, 790), (840, 740), (790, 770), (805, 820)]
-    dense = catmull(wave)
-    over = tentacle(wave, pink)
-    for i in range(12, len(dense) - 10, 9):
+    # The arm that is missing mirrors the one on the far left; its stump wears a plaster.
+    stump = tentacle([(690, 1012), (770, 1030)], pink) + \
+        rect(722, 1006, 54, 26, "#fff3e0", 8, 6, 'transform="rotate(13 749 1019)"')
+    arm = [(700, 1015), (830, 1040), (910, 1120), (985, 1130)]
+    dense = catmull(arm)
+    under = tentacle(arm, pink)
+    for i in range(8, len(dense) - 4, 8):
         x, y = dense[i]
-        over += circle(x + 4, y + 10, 8, light, 4)
-    over += ellipse(540, 870, 220, 210, pink) + ellipse(540, 1030, 180, 40, pink, 0)
-    over += shine(450, 760, 40, 70, -30, 0.45) + circle(650, 780, 18, light, 0) + circle(420, 900, 14, light, 0)
-    over += closed_eye(480, 925) + closed_eye(600, 925) + blush(440, 975, 26, 15) + blush(640, 975, 26, 15)
+        under += circle(x - 6, y + 10, 8, light, 4)
+    over = head + closed_eye(480, 925) + closed_eye(600, 925) + blush(440, 975, 26, 15) + blush(640, 975, 26, 15)
     over += path("M515 985 Q540 1030 565 985 Z", "#ff5e8c", 7)
+    over += "".join(heart(x, y, s, "#ff5e8c", 6) for x, y, s in ((1000, 990, 24), (930, 930, 18), (190, 1090, 24)))
     frames = rising_bubbles([(180, 900, 20), (240, 700, 14), (900, 1100, 18), (960, 600, 24), (700, 560, 12)])
     return Stage(85, ("The octopus lost an arm!", "タコの足が1本たりないよ！", "Eight arms, eight hugs!",
-                      "8本そろって、ハグし放題！"), dense, (defs, b), body, over=over, guide=False, answer_points=24,
-                 anim_before=(frames, 0.4))
+                      "8本そろって、ハグし放題！"), dense, (defs, b), body, under=under, over=over, guide=False,
+                 answer_points=24, anim_before=(frames, 0.4), before_extra=stump)
 
 
 def stage86():
@@ -518,6 +542,14 @@ def stage86():
                  answer_points=40)
 
 
+def tangent_ring(contact, towards, r, samples=48):
+    """A circle of radius R touching CONTACT, its centre along the unit direction TOWARDS,
+    drawn from its leftmost point round (so its middle half is the right half, a stroke
+    over which spans too little to pass for the whole)."""
+    cx, cy = contact[0] + towards[0] * r, contact[1] + towards[1] * r
+    return arc(cx, cy, r, 180, 540, samples)
+
+
 def stage87():
     defs, b = sky(87, "#b8e6ff", "#f0faff", True, "#a6e38a", "#86cf68")
     defs += radial("soap", [(0, "#ffffff", 0.1), (0.7, "#bfe6ff", 0.3), (0.88, "#ffc2e6", 0.55),
@@ -527,16 +559,29 @@ def stage87():
     body += ink_line("M290 1330 L350 1185", 12) + ink_line("M290 1330 L350 1185", 5, "#ff8fb3")
     body += circle(360, 1150, 40, "none", 10) + circle(360, 1150, 40, "none", 0, 'stroke="#ff8fb3" stroke-width="5"')
     body += ellipse(296, 1335, 22, 16, "#ffffff", 8)
-    body += bubbles([(470, 1100, 26), (430, 1030, 14), (840, 1220, 20)])
-    cx, cy, r = 620, 850, 200
-    ring = arc(cx, cy, r, 180, 540, 64)
+    body += bubbles([(150, 1000, 18), (120, 930, 12), (900, 1300, 20)])
+    # The bubble grows out of the wand's ring, up and to the right: a film already bulges
+    # from the ring, and puffs of breath blow that way.
+    towards = (math.cos(math.radians(-48)), math.sin(math.radians(-48)))
+    contact = (360 + 40 * towards[0], 1150 + 40 * towards[1])
+    film = circle(contact[0] + 44 * towards[0], contact[1] + 44 * towards[1], 46, "url(#soap)", 6) + \
+        shine(contact[0] + 30 * towards[0] - 12, contact[1] + 30 * towards[1] - 14, 12, 6, -40, 0.8)
+    puffs = "".join(ink_line("M%s %s L%s %s" % (fmt(x), fmt(y), fmt(x + 44 * towards[0]), fmt(y + 44 * towards[1])), 9,
+                             "#7fc4ee", 'stroke-opacity="0.8"')
+                    for x, y in ((470, 1000), (500, 1050), (430, 950)))
+    r = 210
+    ring = tangent_ring(contact, towards, r, 64)
+    cx, cy = contact[0] + towards[0] * r, contact[1] + towards[1] * r
     over = circle(cx, cy, r, "url(#soap)", 9) + shine(cx - 80, cy - 90, 50, 24, -40, 0.8) + \
         shine(cx + 110, cy + 90, 16, 8, -40, 0.6)
     over += eye(cx - 50, cy + 10, 13) + eye(cx + 50, cy + 10, 13) + ink_line(
         "M%d %d Q%d %d %d %d" % (cx - 20, cy + 50, cx, cy + 66, cx + 20, cy + 50), 6)
-    over += sparkle(cx + 230, cy - 170, 30, "#fff6b0") + sparkle(cx - 250, cy - 150, 22, "#fff6b0")
+    over += sparkle(cx + 240, cy - 170, 30, "#fff6b0") + sparkle(cx - 230, cy - 170, 22, "#fff6b0")
+    # The same bubble blown a quarter smaller or larger stays on the ring too.
+    readings = [tangent_ring(contact, towards, r * k, 64) for k in (0.85, 1.2)]
     return Stage(87, ("Blow a big bubble!", "大きなシャボン玉をふこう！", "Whoa, it's huge!",
-                      "わあ、こんなに大きい！"), ring, (defs, b), body, over=over, guide=False, answer_points=32)
+                      "わあ、こんなに大きい！"), ring, (defs, b), body, over=over, guide=False, answer_points=32,
+                 before_extra=film + puffs, readings=readings)
 
 
 def stage88():
@@ -557,15 +602,25 @@ def stage88():
     for a in (90, 45, 135):
         dx, dy = 300 * math.cos(math.radians(a)), 300 * math.sin(math.radians(a))
         body += ink_line("M%s %s L%s %s" % (fmt(cx - dx), fmt(cy - dy), fmt(cx + dx), fmt(cy + dy)), 8)
-    # the pizza cutter, waiting on the cloth
-    body += ink_line("M860 1420 L960 1540", 30) + ink_line("M860 1420 L960 1540", 14, "#ff6f61")
-    body += circle(840, 1395, 48, "#cfd8e3") + circle(840, 1395, 10, INK, 0)
+    # The last cut is nicked into the crust at both ends, and the cutter waits at one of them.
+    for side in (-1, 1):
+        body += ink_line("M%d %d L%d %d" % (cx + side * 326, cy, cx + side * 270, cy), 9)
+
+    def cutter(x, y, lean):
+        hx, hy = x + 110 * math.cos(math.radians(lean)), y + 110 * math.sin(math.radians(lean))
+        c = ink_line("M%d %d L%s %s" % (x, y, fmt(hx), fmt(hy)), 30) + ink_line("M%d %d L%s %s" % (x, y, fmt(hx), fmt(hy)),
+                                                                               14, "#ff6f61")
+        return c + circle(x, y, 48, "#cfd8e3") + circle(x, y, 10, INK, 0)
+
     cut = [(235, cy), (845, cy)]
-    over = ink_line(path_d([(cx - 300, cy), (cx + 300, cy)]), 8)
-    over += ink_line("M%d %d Q%d %d %d %d" % (cx + 180, cy + 10, cx + 195, cy + 40, cx + 210, cy + 8), 6, "#fff3c4")
+    over = ink_line(path_d([(cx - 300, cy), (cx + 300, cy)]), 8) + cutter(cx - 360, cy - 20, 230)
+    for x in (cx - 120, cx, cx + 120):
+        over += ink_line("M%d %d C%d %d %d %d %d %d" % (x, cy - 380, x - 30, cy - 420, x + 30, cy - 450, x, cy - 490), 10,
+                         "#ffffff", 'stroke-opacity="0.85"')
     over += sparkle(170, 560, 30, "#ffffff") + sparkle(920, 640, 24, "#ffffff")
     return Stage(88, ("Make the last cut!", "ピザを8つに切り分けよう！", "8 slices, all for me!",
-                      "8切れ、ぜんぶわたしの！"), cut, (defs, b), body, over=over, guide=False)
+                      "8切れ、ぜんぶわたしの！"), cut, (defs, b), body, over=over, guide=False,
+                 before_extra=cutter(cx + 360, cy - 20, -50))
 
 
 def crab(cx, cy, happy=False):
@@ -644,6 +699,24 @@ def stage90():
                       "じゃーん！できあがり！"), dense, (defs, b), body, over=over, guide=False, answer_points=40)
 
 
+def tadpole(cx, cy, r, tail_to, dark, happy=False, swish=0.0):
+    """A tadpole facing right, its tail trailing left to x TAIL_TO (no tail when None)."""
+    t = ""
+    if tail_to is not None:
+        line = wavy(cx - r * 0.95, cy, tail_to, cy + swish, r * 0.2, 1.5, 40)
+        d = smooth_d(line[::4] + [line[-1]])
+        t += ink_line(d, r * 0.27 + 18) + ink_line(d, r * 0.27, dark)
+    t += ellipse(cx, cy, r, r * 0.83, dark) + shine(cx - r * 0.33, cy - r * 0.4, r * 0.24, r * 0.15, -30, 0.4)
+    t += eye(cx + r * 0.2, cy - r * 0.17, r * 0.13) + eye(cx + r * 0.67, cy - r * 0.17, r * 0.13)
+    if happy:
+        t += path("M%s %s Q%s %s %s %s Z" % (fmt(cx + r * 0.3), fmt(cy + r * 0.13), fmt(cx + r * 0.47), fmt(cy + r * 0.43),
+                                            fmt(cx + r * 0.63), fmt(cy + r * 0.12)), "#ff7f9e", 6)
+    else:
+        t += ink_line("M%s %s Q%s %s %s %s" % (fmt(cx + r * 0.3), fmt(cy + r * 0.2), fmt(cx + r * 0.47), fmt(cy + r * 0.3),
+                                              fmt(cx + r * 0.63), fmt(cy + r * 0.17)), 7)
+    return t
+
+
 def stage91():
     defs, b = sea(91, "#c6f0c8", "#5cb89a")
     b += rect(-20, 0, 1120, 420, "#bfe9ff", 0, 0) + rect(-20, 400, 1120, 30, "#e6fbff", 0, 0)
@@ -656,18 +729,19 @@ def stage91():
                                            frog[1] - 10), 7) + blush(frog[0] - 60, frog[1], 16, 9) + \
         blush(frog[0] + 60, frog[1], 16, 9)
     dark = "#55607a"
-    body = shadow(540, 1400, 220, 24, 0.12)
-    body += ellipse(400, 1180, 150, 125, dark) + shine(350, 1120, 36, 22, -30, 0.4)
-    body += eye(430, 1155, 19) + eye(500, 1155, 19) + ink_line("M445 1210 Q470 1226 495 1205", 7)
-    tail = wavy(545, 1180, 880, 1180, 40, 1.5, 40)
+    # A brother swims ahead, tail behind him; ours faces the same way and has none yet.
+    b += tadpole(800, 860, 62, 640, dark, True, 10)
+    body = shadow(680, 1400, 220, 24, 0.12) + tadpole(680, 1180, 150, None, dark)
+    # Nearly straight, so a plain straight tail passes as well as a wiggly one.
+    tail = wavy(538, 1180, 200, 1180, 30, 1.5, 40)
     d = smooth_d(tail[::4] + [tail[-1]])
-    over = ink_line(d, 40) + ink_line(d, 22, dark)
-    over += ellipse(400, 1180, 150, 125, dark) + shine(350, 1120, 36, 22, -30, 0.4)
-    over += eye(430, 1155, 19) + eye(500, 1155, 19) + path("M445 1200 Q470 1244 495 1198 Z", "#ff7f9e", 6)
-    for i, (x, y) in enumerate(((900, 1110), (915, 1250), (940, 1180))):
-        over += ink_line("M%d %d L%d %d" % (x, y, x + 40, y + (i - 1) * 20), 8, "#ffffff")
+    under = ink_line(d, 40) + ink_line(d, 22, dark)
+    over = tadpole(680, 1180, 150, None, dark, True)
+    for i, (x, y) in enumerate(((170, 1110), (150, 1250), (120, 1180))):
+        over += ink_line("M%d %d L%d %d" % (x, y, x - 40, y - (i - 1) * 20), 8, "#ffffff")
     return Stage(91, ("Give the tadpole a tail!", "おたまじゃくしにしっぽ！", "Swish swish! Off it goes!",
-                      "スイスイ、およげたね！"), tail, (defs, b), body, over=over, guide=False, answer_points=24)
+                      "スイスイ、およげたね！"), tail, (defs, b), body, under=under, over=over, guide=False,
+                 answer_points=24)
 
 
 # ---- 92 to 100 -----------------------------------------------------------------------
@@ -710,7 +784,13 @@ def stage92():
     body += ellipse(540, 1190, 250, 64, "none") + ellipse(540, 1190, 220, 48, "none", 0, 'stroke="#e8dcc8" stroke-width="5"')
     body += ink_line("M425 1110 L480 1160", 26) + ink_line("M425 1110 L480 1160", 12, "#ffe0b3")
     body += circle(480, 1160, 14, "#ffe0b3", 7) + circle(425, 1110, 32, "#b5835a")
+    # The stick comes down from the raised paw onto the worn spot of the drum head; held
+    # aloft, ready to strike, is as fair a reading.
+    spot = ellipse(614, 1164, 44, 16, "#f0dfc0", 0) + ellipse(614, 1164, 44, 16, "none", 0,
+                                                             'stroke="#d9c39a" stroke-width="5"')
+    body += spot
     stick = [(705, 845), (610, 1150)]
+    raised = [(705, 845), (790, 600)]
     over = ink_line(path_d(stick), 26) + ink_line(path_d(stick), 12, "#ffe0b3") + circle(612, 1150, 14, "#ffe0b3", 7)
     over += circle(700, 850, 32, "#b5835a") + bear_face(540, 790, 115, happy=True)
     frames = []
@@ -725,8 +805,9 @@ def stage92():
                               "#ffd23f") if i == k else ""
         f += sparkle(300 - k * 20, 1000, 26, "#fff6b0") + sparkle(800 + k * 20, 1040, 22, "#fff6b0")
         frames.append(f)
-    return Stage(92, ("Hand the drummer a stick!", "ドラムのスティックをかこう！", "Ba-dum tss!",
-                      "ドンドン、パーン！"), stick, (defs, b), body, over=over, guide=False, anim_after=(frames, 0.25))
+    return Stage(92, ("Give the bear a drumstick!", "スティックでドラムをたたこう！", "Ba-dum tss!",
+                      "ドンドン、パーン！"), stick, (defs, b), body, over=over, guide=False, anim_after=(frames, 0.25),
+                 readings=[raised])
 
 
 def stage93():
@@ -851,9 +932,13 @@ def stage96():
     body += ellipse(260, 1350, 90, 100, "#f5d7a8") + tube("M320 1290 L380 1210", "#f5d7a8", 34)
     body += circle(385, 1205, 26, "#f5d7a8") + tube("M200 1300 L160 1390", "#f5d7a8", 34)
     body += bear_face(260, 1170, 95, "#f5d7a8", "#fff3e0")
-    body += boomerang(830, 600, 20)
+    # Where it turns: drawn on the unsolved picture only, as it is back in the paw once solved.
+    turning = boomerang(830, 600, 20)
     for i in range(3):
-        body += ink_line(smooth_d(arc(830, 600, 120 + i * 22, 200 + i * 10, 250 + i * 10, 10)), 8, "#ffffff")
+        turning += ink_line(smooth_d(arc(830, 600, 120 + i * 22, 200 + i * 10, 250 + i * 10, 10)), 8, "#ffffff")
+    # Its flight out, dashed: up from the paw round to where it turns. The way back closes the loop.
+    out_pts = [(390, 1180), (380, 1010), (450, 820), (580, 680), (730, 600), (790, 600)]
+    body += ink_line(smooth_d(out_pts), 10, "#ffffff", 'stroke-dasharray="26 26" stroke-opacity="0.8"')
     path_pts = [(830, 650), (935, 850), (905, 1085), (745, 1245), (535, 1300), (400, 1225)]
     dense = catmull(path_pts)
     over = ink_line(smooth_d(path_pts), 12, "#ffffff", 'stroke-dasharray="30 24"')
@@ -862,7 +947,8 @@ def stage96():
     over += bear_face(260, 1170, 95, "#f5d7a8", "#fff3e0", happy=True)
     over += sparkle(480, 1120, 24, "#fff6b0") + sparkle(360, 1090, 18, "#fff6b0")
     return Stage(96, ("Bring the boomerang back!", "ブーメランをもどそう！", "It came back! Nice catch!",
-                      "おかえり！ナイスキャッチ！"), dense, (defs, b), body, over=over, guide=False, answer_points=20)
+                      "おかえり！ナイスキャッチ！"), dense, (defs, b), body, over=over, guide=False, answer_points=20,
+                 before_extra=turning)
 
 
 def stage97():
