@@ -324,25 +324,79 @@ def scaled(line, factor):
     return [(cx + (x - cx) * factor, cy + (y - cy) * factor) for x, y in line]
 
 
+# A player draws the part at the size the picture suggests, often well smaller than the answer:
+# width and height ask for no more than this share of the answer's span (less a little).
+LOOSE_SHARE = 0.55
+# The length asks for no more than this share of the answer's: a dab over its middle third
+# (a third of its length) still falls short.
+LEAST_LENGTH_SHARE = 0.45
+# ... and no less than this share where the length alone tells a straight line from a curve.
+STRICT_LENGTH_SHARE = 0.6
+# A stroke back and forth over only the middle half of the answer keeps inside the correct area
+# and is as long as the answer: only its span tells it from the answer. At least one side's
+# minimum stays this far above that span.
+MIDDLE_HALF_GUARD = 30
+
+
 def ranges_for(line):
-    """Distance: 0.6 L up to 1.8 L joined in quadrature with the tremor's extra, so a
-    meandering stroke half as long again and a slow trembling one pass while a scribble
-    (three times L) fails on any line longer than about 250. Width and height: from the
-    least of the span of the line without its first and last 15 % (minus a little, and
-    never above the whole span less LOOP_SLACK), the span of the shape drawn a quarter
-    smaller, and for a nearly straight line the span of its chord (each minus a little),
-    up to the span of the shape drawn a quarter larger, and at least the answer's plus 160."""
+    """Distance: LEAST_LENGTH_SHARE L up to 1.8 L joined in quadrature with the tremor's extra,
+    so a stroke of half the length and a meandering one half as long again pass, as does a slow
+    trembling one, while a dab over the middle third and a scribble (three times L) fail on any
+    line longer than about 250. Width and height: from the least of LOOSE_SHARE of the span
+    (minus a little), the span of the line without its first and last 15 % and of the shape
+    drawn a quarter smaller, and for a nearly straight line the span of its chord (each minus a
+    little, and never above the whole span less LOOP_SLACK), up to the span of the shape drawn a
+    quarter larger, and at least the answer's plus 160. Where that would let a stroke over only
+    the middle half through on both sides, the side on which the middle half is relatively
+    narrowest keeps its minimum above the middle half's span, as far as the strokes that must
+    pass allow."""
     l = length(line)
     w, h = extent(line)
     tw, th = extent(portion(line, SPAN_TRIM, 1 - SPAN_TRIM))
     cw, ch = extent([line[0], line[-1]]) if nearly_straight(line) else (w, h)
+    mw, mh = extent(portion(line, 0.25, 0.75))
+    low_length = LEAST_LENGTH_SHARE * l
 
-    def side(v, trimmed, chord):
-        low = min(trimmed - SPAN_SLACK, v - LOOP_SLACK, SMALLER * v - SPAN_SLACK, chord - SPAN_SLACK)
-        return {"min": round(max(0.0, low), 1), "max": round(max(v + 160, LARGER * v + SPAN_SLACK), 1)}
+    def strict(v, trimmed, chord):
+        return max(0.0, min(trimmed - SPAN_SLACK, v - LOOP_SLACK, SMALLER * v - SPAN_SLACK, chord - SPAN_SLACK))
 
-    return {"distance": {"min": round(0.6 * l, 1), "max": round(math.hypot(1.8 * l, TREMOR_LENGTH), 1)},
-            "width": side(w, tw, cw), "height": side(h, th, ch)}
+    strict_w, strict_h = strict(w, tw, cw), strict(h, th, ch)
+    low_w = min(strict_w, max(0.0, LOOSE_SHARE * w - SPAN_SLACK))
+    low_h = min(strict_h, max(0.0, LOOSE_SHARE * h - SPAN_SLACK))
+    if low_w <= mw + MIDDLE_HALF_GUARD and low_h <= mh + MIDDLE_HALF_GUARD:
+        # Hold the side where the strokes that must pass leave room above the middle half;
+        # of two such, the one where the middle half is relatively narrowest.
+        room_w, room_h = strict_w - mw - MIDDLE_HALF_GUARD, strict_h - mh - MIDDLE_HALF_GUARD
+        if room_w >= 0 and room_h >= 0:
+            hold_width = mw / max(w, 1.0) <= mh / max(h, 1.0)
+        else:
+            hold_width = room_w > room_h
+        if hold_width:
+            low_w = min(strict_w, mw + MIDDLE_HALF_GUARD)
+        else:
+            low_h = min(strict_h, mh + MIDDLE_HALF_GUARD)
+
+    # A straight line across a clearly curved answer (its chord moved halfway to the bulge) may
+    # lie in the correct area too; its span is the chord's, so one side holds above that.
+    chord = math.dist(line[0], line[-1])
+    if chord >= 0.3 * l and chord > 0:
+        nx, ny = -(line[-1][1] - line[0][1]) / chord, (line[-1][0] - line[0][0]) / chord
+        bulge = max(abs((p[0] - line[0][0]) * nx + (p[1] - line[0][1]) * ny) for p in line)
+        ew, eh = extent([line[0], line[-1]])
+        if bulge >= 0.25 * chord and low_w <= ew + MIDDLE_HALF_GUARD and low_h <= eh + MIDDLE_HALF_GUARD:
+            if strict_w - ew >= strict_h - eh:
+                low_w = max(low_w, min(strict_w, ew + MIDDLE_HALF_GUARD))
+            else:
+                low_h = max(low_h, min(strict_h, eh + MIDDLE_HALF_GUARD))
+            if max(strict_w - ew, strict_h - eh) < MIDDLE_HALF_GUARD:
+                # Neither side holds it well: the chord is shorter than the curve, so the length does.
+                low_length = max(low_length, min(STRICT_LENGTH_SHARE * l, chord + MIDDLE_HALF_GUARD))
+
+    def side(v, low):
+        return {"min": round(low, 1), "max": round(max(v + 160, LARGER * v + SPAN_SLACK), 1)}
+
+    return {"distance": {"min": round(low_length, 1), "max": round(math.hypot(1.8 * l, TREMOR_LENGTH), 1)},
+            "width": side(w, low_w), "height": side(h, low_h)}
 
 
 def fits_ranges(line, ranges):

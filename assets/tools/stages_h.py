@@ -331,7 +331,8 @@ def stage127():
     body = path("M150 640 L330 560 L340 640 Z", "#ffe0a8") + path("M150 640 L340 640 L340 690 L150 690 Z", "#ffb3c6")
     body += circle(250, 600, 16, "#ff5e7e", 6)
     body += path("M690 1470 Q800 1300 910 1470 Z", "#c08a5c") + ellipse(800, 1400, 28, 16, "#5a3a26", 0)
-    trail = [(310, 690), (470, 690), (620, 770), (650, 900), (520, 1010), (400, 1120), (420, 1260), (560, 1340),
+    # A wandering trail down the slope; a shorter trail over only its middle does not get home.
+    trail = [(310, 690), (480, 690), (560, 760), (500, 880), (540, 990), (680, 1020), (740, 1120), (690, 1240),
              (780, 1390)]
     dense = catmull(trail)
     line = resample(dense, 61)

@@ -157,7 +157,7 @@ def stage139():
 
 def stage140():
     defs, b = space(140, "#14163f", "#45388a")
-    cx, cy, r = 540, 960, 200
+    cx, cy, r = 540, 860, 200
     body = circle(cx, cy, r - 30, "#2c2a4a") + circle(cx - 60, cy - 50, 24, "#3a3760", 0)
     body += circle(cx + 70, cy + 60, 18, "#3a3760", 0) + face(cx, cy + 10, 70, 12, 26, False, False)
     # watchers on a hill below

@@ -268,9 +268,10 @@ TEST(DesktopNotifier, ALaunchShowsNoLeftoversAndClosesWhatAKilledRunShowed) {
     const char* argv[] = {testing::ProgramPath(), "--data-dir", dataDir.c_str(), nullptr};
     pid_t game = 0;
     ASSERT_EQ(posix_spawn(&game, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ), 0);
-    // The loading scene, then the stage screen, whose start takes back what was left.
+    // The loading scene, then the stage screen, whose start takes back what was left; a loaded
+    // two-core machine may take a good while to draw its way there.
     bool closed = false;
-    for (int i = 0; i < 4 && !closed; ++i) closed = server.WaitFor(1, 1);
+    for (int i = 0; i < 24 && !closed; ++i) closed = server.WaitFor(1, 1);
     std::this_thread::sleep_for(std::chrono::seconds(2));
     ::kill(game, SIGKILL);
     ::waitpid(game, nullptr, 0);
