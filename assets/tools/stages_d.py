@@ -757,7 +757,7 @@ def stage46():
         frames.append(f)
     return Stage(46, ("Draw the crescent moon!", "三日月をかこう！", "Good night, sleep tight.",
                       "おやすみ、いい夢を。"), outer, (defs, b), body, over=moon, guide=False,
-                 anim_after=(frames, 0.45), answer_points=20)
+                 anim_after=(frames, 0.45), answer_points=20, margin=100)
 
 
 # ---- 47 surfer's wave ------------------------------------------------------------------
@@ -846,7 +846,9 @@ def stage49():
     over += ellipse(530, 575, 12, 8, INK, 0)
     over += circle(470, 540, 16, "#ffb347", 6) + circle(440, 500, 11, "#ffb347", 6) + circle(495, 490, 9, "#ffb347", 6)
     return Stage(49, ("Add a bendy straw!", "ジュースにストローをさそう！", "Slurp! Fresh and fruity.",
-                      "チュー！おいしいね！"), straw, (defs, b), body, over=over, guide=False, answer_points=20)
+                      "チュー！おいしいね！"), straw, (defs, b), body, over=over, guide=False, answer_points=20,
+                 # The bend may as well go the other way.
+                 readings=[catmull([(610, 910), (612, 720), (640, 650), (780, 575)])])
 
 
 # ---- 50 heart's missing half -----------------------------------------------------------

@@ -386,7 +386,9 @@ def stage83():
     frames = twinkles([(150, 520, 30), (420, 440, 24), (960, 900, 28), (700, 1300, 24), (930, 1450, 20)])
     return Stage(83, ("Give the comet its tail!", "すい星にしっぽをつけよう！", "Quick, make a wish!",
                       "いそいで、お願いごとしよう！"), dense, (defs, b), body, under=under, over=over, guide=False,
-                 anim_after=(frames, 0.4))
+                 anim_after=(frames, 0.4),
+                 # Which way it flies is the player's to say: a tail streaming up and away passes too.
+                 readings=[catmull([(750, 690), (560, 570), (420, 500), (290, 450)])])
 
 
 def offset_line(points, amount):
