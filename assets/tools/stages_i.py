@@ -214,7 +214,9 @@ def stage141():
     frames = splash_frames([(360, 1230)])
     return Stage(141, ("Dive for the fish!", "さかなめがけてダイブ！", "Splash! Caught one!",
                        "ザブン！つかまえた！"), dive, (defs, b), body, over=over, guide=False,
-                 anim_after=(frames, 0.25))
+                 anim_after=(frames, 0.25),
+                 # A dive swoops: down steeply first, then along to the fish.
+                 readings=[catmull([(820, 560), (800, 700), (620, 1030), (380, 1230)])])
 
 
 def tortoise(cx, base, happy=False):
@@ -317,7 +319,9 @@ def stage144():
     frames = [lure(820, 900, k == 0) for k in range(2)]
     return Stage(144, ("Light the angler's lamp!", "チョウチンアンコウに光を！", "Glow! Hello, friends!",
                        "ピカッ！みんな、こんにちは！"), dense, (defs, b), body, over=over, guide=False,
-                 anim_before=([lure(820, 900, k == 1) for k in range(2)], 0.5), anim_after=(frames, 0.5))
+                 anim_before=([lure(820, 900, k == 1) for k in range(2)], 0.5), anim_after=(frames, 0.5),
+                 # A lower arch over to the lamp holds it up as well.
+                 readings=[catmull([(470, 960), (480, 870), (620, 750), (790, 820), (820, 868)])])
 
 
 def goat(cx, cy, happy=False):
