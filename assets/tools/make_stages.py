@@ -10,6 +10,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 ROOT = os.path.join(HERE, "..", "stages")
 MODULES = ["stages_a", "stages_b", "stages_c", "stages_d", "stages_e", "stages_f"]
+MODULES += ["stages_j"]
+MODULES += ["stages_k"]
+MODULES += ["stages_l"]
 
 
 def module_name(arg):
