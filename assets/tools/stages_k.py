@@ -20,9 +20,9 @@ def ghost(points, width=40, opacity=0.13):
 
 def stage161():
     defs, b = sky(161, "#a9e0ff", "#eef9ff", True)
-    blade = [(170, 790), (910, 730)]
+    blade = [(170, 650), (910, 650)]
     body = ellipse(540, 1440, 300, 40, INK, 0, 'fill-opacity="0.14"')
-    body += ghost([(250, 1420), (830, 1400)], 26, 0.12)
+    body += ghost([(250, 1410), (830, 1410)], 26, 0.12)
     body += rect(360, 1380, 360, 20, "#8a90ad", 8, 8) + rect(400, 1320, 18, 60, "#8a90ad", 4, 6) + rect(
         660, 1320, 18, 60, "#8a90ad", 4, 6)
     body += rect(760, 1020, 260, 50, "#ff6f8f", 20) + rect(990, 950, 40, 120, "#ff6f8f", 14)
@@ -30,9 +30,9 @@ def stage161():
     body += ellipse(540, 1080, 270, 210, "#ff6f8f") + path("M360 1010 Q380 900 540 890 L540 1080 L330 1080 Z",
                                                            "#bfe6ff", 8)
     body += shine(440, 960, 60, 24, -20) + face(650, 1080, 0.6)
-    body += rect(520, 770, 40, 110, "#8a90ad", 10) + circle(540, 762, 30, "#ffd23f")
-    over = tube(path_d(blade), "#5a5f7a", 30) + circle(540, 762, 30, "#ffd23f")
-    frames = motion_marks([(170, 700, 200), (900, 650, -20), (150, 860, 160), (920, 800, 20)], 70)
+    body += rect(520, 660, 40, 220, "#8a90ad", 10) + circle(540, 650, 30, "#ffd23f")
+    over = tube(path_d(blade), "#5a5f7a", 30) + circle(540, 650, 30, "#ffd23f")
+    frames = motion_marks([(170, 590, 200), (900, 590, -20), (150, 720, 160), (920, 720, 20)], 70)
     return Stage(161, ("Add the rotor blade!", "プロペラをつけよう！",
                        "Whirr! Up, up and away!", "ブルルン！空へ出発！"),
                  blade, (defs, b), body, over=over, guide=False, anim_after=(frames, 0.25))
@@ -61,14 +61,15 @@ def stage162():
         1000, 1260, 50)
     body += circle(700, 1175, 14, "#8a90ad", 6)
     body += ink_line("M820 1170 Q850 1190 880 1170", 7) + eye(800, 1140, 10) + eye(900, 1140, 10)
-    rope = [(392, 1165), (470, 1225), (545, 1240), (620, 1225), (700, 1175)]
-    over = ink_line(smooth_d(rope), 16) + ink_line(smooth_d(rope), 7, "#ffd23f")
+    # pulled taut: the truck is already moving off
+    rope = [(392, 1165), (700, 1175)]
+    over = ink_line(path_d(rope), 16) + ink_line(path_d(rope), 7, "#ffd23f")
     over += path("M820 1180 Q850 1160 880 1180", "none", 0) + rect(810, 1160, 80, 30, "#5cb8ff", 0, 0)
     over += ink_line("M820 1170 Q850 1150 880 1170", 7) + sparkles([(540, 1080, 30), (300, 980, 22), (780, 960, 24)])
     low = dict(dy=200)
     return Stage(162, ("Tow the car with a rope!", "ロープで車をひっぱろう！",
                        "Phew, off to the garage!", "ふう、これで修理に行けるね！"),
-                 moved(catmull(rope), **low), (defs, b), transformed(body, **low), over=transformed(over, **low),
+                 moved(rope, **low), (defs, b), transformed(body, **low), over=transformed(over, **low),
                  guide=False)
 
 
@@ -232,7 +233,7 @@ def stage167():
     body = ellipse(cx, cy, rx - 95, ry - 95, "#8fd07a", 8)
     body += circle(cx, cy - 30, 60, "#ffd23f") + rect(cx - 20, cy + 20, 40, 70, "#ffd23f", 8)
     body += rect(cx - 60, cy + 90, 120, 30, "#c8874f", 8)
-    cars = [(90, "#ff5e7e"), (200, "#5cb8ff"), (330, "#ffb43f")]
+    cars = [(90, "#ff5e7e"), (175, "#5cb8ff"), (265, "#6fd46a"), (355, "#ffb43f")]
     for a, c in cars:
         x, y = cx + rx * math.cos(math.radians(a)), cy + ry * math.sin(math.radians(a))
         ang = math.degrees(math.atan2(ry * math.cos(math.radians(a)), -rx * math.sin(math.radians(a))))

@@ -293,7 +293,9 @@ def stage193():
     body += rect(260, 1000, 520, 70, "#ff5e5e", 20) + rect(320, 1070, 24, 140, "#8a90ad", 6, 7) + rect(
         680, 1070, 24, 140, "#8a90ad", 6, 7)
     body += kid(440, 760, "#5cb8ff", "#8b5a3c", False, None)
-    runner = [(230, 1210), (780, 1210), (860, 1190), (900, 1130), (870, 1080), (820, 1100)]
+    # the pull rope's ring waits where the runner's curl ends
+    body += ink_line("M560 960 Q760 1000 862 1078", 8, "#ff5e7e") + circle(870, 1085, 18, "none", 8)
+    runner = [(230, 1210), (780, 1210), (860, 1190), (900, 1130), (870, 1085)]
     runner = catmull(runner, 10)
     over = ink_line(smooth_d(runner[::2] + [runner[-1]]), 34) + ink_line(smooth_d(runner[::2] + [runner[-1]]), 18,
                                                                            "#ffd23f")
@@ -390,6 +392,8 @@ def stage198():
     body += ellipse(860, 1395, 110, 22, "#ffffff", 6, 'fill-opacity="0.7"')
     slide = catmull([(330, 620), (700, 700), (820, 860), (700, 1020), (380, 1060), (360, 1200), (620, 1320),
                      (860, 1380)], 10)
+    # the plan of the slide, chalked in the air for the builders
+    body += dashes(slide[::3] + [slide[-1]], INK, 8, 18, 22, 0.3)
     over = ink_line(smooth_d(slide[::2] + [slide[-1]]), 80) + ink_line(smooth_d(slide[::2] + [slide[-1]]), 60,
                                                                          "#ffd23f")
     over += ink_line(smooth_d(slide[::2] + [slide[-1]]), 16, "#8fdcf7", 'stroke-opacity="0.8"')
