@@ -9,10 +9,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 ROOT = os.path.join(HERE, "..", "stages")
-MODULES = ["stages_a", "stages_b", "stages_c", "stages_d", "stages_e", "stages_f"]
-MODULES += ["stages_g"]
-MODULES += ["stages_h"]
-MODULES += ["stages_i"]
+MODULES = ["stages_a", "stages_b", "stages_c", "stages_d", "stages_e", "stages_f", "stages_g", "stages_h", "stages_i",
+           "stages_j", "stages_k", "stages_l"]
 
 
 def module_name(arg):

@@ -32,15 +32,16 @@ TEST(ContentCheck, ShippedPackPasses) {
     EXPECT_EQ(RunContentCommand({"check", ASSETS.string()}), 0);
 }
 
-TEST(ContentCheck, ShippedPackCoversTheFirstLevels) {
+TEST(ContentCheck, ShippedPackCoversEveryLevelOfTheDefaultOrder) {
     const ContentPackLoad pack = LoadContentPack(ASSETS);
     ASSERT_TRUE(pack.Ok()) << pack.error;
-    // Every id the default remote stage order plays on the first hundred levels, and the
-    // two it leaves out there (38 and 46) for a remote order to use.
+    // Every id the default remote stage order plays, so no level loops back to an earlier
+    // picture, and the two it leaves out (38 and 46) for a remote order to use.
     const std::vector<int> order = RemoteConfigDataStore::DefaultStageIdList();
-    ASSERT_GE(order.size(), 100u);
-    for (size_t level = 0; level < 100; ++level) EXPECT_TRUE(pack.stages.Has(order[level])) << order[level];
-    for (int32_t id = 1; id <= 100; ++id) EXPECT_TRUE(pack.stages.Has(id)) << id;
+    ASSERT_GE(order.size(), 200u);
+    for (int id : order) EXPECT_TRUE(pack.stages.Has(id)) << id;
+    const int highest = *std::max_element(order.begin(), order.end());
+    for (int32_t id = 1; id <= highest; ++id) EXPECT_TRUE(pack.stages.Has(id)) << id;
 }
 
 TEST(ContentCheck, ExitCodes) {
