@@ -326,16 +326,16 @@ def scaled(line, factor):
 
 # A player draws the part at the size the picture suggests, often well smaller than the answer:
 # width and height ask for no more than this share of the answer's span (less a little).
-LOOSE_SHARE = 0.55
+LOOSE_SHARE = 0.45
 # The length asks for no more than this share of the answer's: a dab over its middle third
 # (a third of its length) still falls short.
-LEAST_LENGTH_SHARE = 0.45
+LEAST_LENGTH_SHARE = 0.4
 # ... and no less than this share where the length alone tells a straight line from a curve.
 STRICT_LENGTH_SHARE = 0.6
 # A stroke back and forth over only the middle half of the answer keeps inside the correct area
 # and is as long as the answer: only its span tells it from the answer. At least one side's
 # minimum stays this far above that span.
-MIDDLE_HALF_GUARD = 30
+MIDDLE_HALF_GUARD = 15
 
 
 def ranges_for(line):

@@ -198,7 +198,7 @@ def stage30():
         frames.append(bubbles([(900, 900 - dy, 26), (950, 760 - dy, 18), (880, 640 - dy, 14)]))
     return Stage(30, ("Give the fish a tail!", "お魚にしっぽびれをかこう！", "Splash! Off it swims.",
                       "スイスイ泳げるね！"), fin, (defs, b), body, over=over, guide=False, anim_after=(frames, 0.35),
-                 margin=100)
+                 margin=115)
 
 
 # ---- 31 grumpy face's eyebrows ---------------------------------------------------------

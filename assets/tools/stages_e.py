@@ -781,7 +781,9 @@ def stage71():
                       ink_line("M%d 820 Q%d 880 %d 940" % (820 + 20 * s, 840 + 20 * s, 820 + 20 * s), 9, "#ffb12e"))
     return Stage(71, ("Crack! Who's hatching?", "たまごにヒビを入れよう！", "Peep peep, hello world!",
                       "ピヨッ、はじめまして！"), crack, (defs, b), body, over=over, guide=False, answer_points=29,
-                 anim_before=(frames, 0.2))
+                 anim_before=(frames, 0.2),
+                 # A crack round the egg's middle reads as well as one near its top.
+                 readings=[moved(crack, dy=80)])
 
 
 def stage72():

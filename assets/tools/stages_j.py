@@ -331,7 +331,7 @@ def stage157():
     return Stage(157, ("Swing the jump rope!", "なわとびのなわをかこう！",
                        "Hop! Hop! Hop!", "ピョンピョン！百回とべるかな？"),
                  rope, (defs, b), body, over=over, guide=False, answer_points=24,
-                 anim_after=(frames, 0.3))
+                 anim_after=(frames, 0.3), margin=100)
 
 
 def bear_head(cx, cy, happy=False):
