@@ -238,15 +238,18 @@ public:
         std::vector<std::string> roomProblems;
         std::vector<std::string> skinProblems(skins.pictureFiles.size());
         const size_t roomPiece = stages.size(), firstSkinPiece = roomPiece + 1;
-        ParallelFor(firstSkinPiece + skins.pictureFiles.size(), [&](size_t piece) {
-            if (piece < roomPiece)
-                stageProblems[piece] = StageProblems(stages[piece], _assetsDir);
-            else if (piece == roomPiece)
-                roomProblems = RoomProblems(room.room, _assetsDir);
-            else
-                skinProblems[piece - firstSkinPiece] =
-                    SkinPictureProblem(skins.pictureFiles[piece - firstSkinPiece], _assetsDir);
-        });
+        ParallelFor(
+            firstSkinPiece + skins.pictureFiles.size(),
+            [&](size_t piece) {
+                if (piece < roomPiece)
+                    stageProblems[piece] = StageProblems(stages[piece], _assetsDir);
+                else if (piece == roomPiece)
+                    roomProblems = RoomProblems(room.room, _assetsDir);
+                else
+                    skinProblems[piece - firstSkinPiece] =
+                        SkinPictureProblem(skins.pictureFiles[piece - firstSkinPiece], _assetsDir);
+            },
+            0, ReleasePictureThreadState);
         for (size_t i = 0; i < stages.size(); ++i) {
             for (const std::string& problem : stageProblems[i]) Report(stages[i], problem);
             CheckCaptions(stages[i]);

@@ -23,7 +23,8 @@ int UsableCoreCount() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-void ParallelFor(size_t count, const std::function<void(size_t)>& work, int threads) {
+void ParallelFor(size_t count, const std::function<void(size_t)>& work, int threads,
+                 const std::function<void()>& atThreadEnd) {
     if (threads <= 0) threads = UsableCoreCount();
     const size_t workers = std::min(count, static_cast<size_t>(threads));
     std::atomic<size_t> next{0};
@@ -43,7 +44,11 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& work, int thre
     };
     std::vector<std::thread> pool;
     // The calling thread is one of the workers.
-    for (size_t t = 1; t < workers; ++t) pool.emplace_back(run);
+    for (size_t t = 1; t < workers; ++t)
+        pool.emplace_back([&] {
+            run();
+            if (atThreadEnd) atThreadEnd();
+        });
     if (workers > 0) run();
     for (std::thread& thread : pool) thread.join();
     if (firstError) std::rethrow_exception(firstError);

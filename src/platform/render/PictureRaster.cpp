@@ -72,4 +72,8 @@ std::optional<RgbaImage> RasterisePicture(const Picture& picture, int width, int
     return image;
 }
 
+void ReleasePictureThreadState() {
+    SDL_TLSCleanup();
+}
+
 }  // namespace pn

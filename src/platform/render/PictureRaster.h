@@ -37,4 +37,8 @@ SDL_Surface* RasteriseToSurface(const Picture& picture, int width, int height);
 // pixels), so it is cheap enough for start-up.
 std::string BlankPictureProblem(const Picture& picture);
 
+// Frees what the picture library keeps for the calling thread (the text of its last error); a
+// thread other than the main one that rasterised pictures calls it before it ends.
+void ReleasePictureThreadState();
+
 }  // namespace pn

@@ -35,6 +35,27 @@ TEST(ParallelFor, RunsEveryIndexOnceOnTheThreadsAsked) {
     EXPECT_GE(UsableCoreCount(), 1);
 }
 
+// A library's per-thread state is released on each thread this started, after its last
+// piece, and never on the caller's thread, which goes on using the library.
+TEST(ParallelFor, TheThreadEndStepRunsOnEveryStartedThreadOnly) {
+    std::mutex mutex;
+    std::set<std::thread::id> worked, ended;
+    ParallelFor(
+        64,
+        [&](size_t) {
+            std::lock_guard lock(mutex);
+            worked.insert(std::this_thread::get_id());
+            EXPECT_FALSE(ended.count(std::this_thread::get_id())) << "a piece ran after its thread ended";
+        },
+        4,
+        [&] {
+            std::lock_guard lock(mutex);
+            EXPECT_TRUE(ended.insert(std::this_thread::get_id()).second) << "ended twice";
+        });
+    EXPECT_EQ(ended.size(), 3u);
+    EXPECT_FALSE(ended.count(std::this_thread::get_id()));
+}
+
 TEST(ParallelFor, AFailingPieceReachesTheCaller) {
     for (const int threads : {1, 4}) {
         std::atomic<int> finished{0};

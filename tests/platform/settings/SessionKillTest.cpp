@@ -43,6 +43,8 @@ int RunCommand(const std::vector<std::string>& argv, const std::map<std::string,
         dup2(null, STDERR_FILENO);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The leak check of a sanitizer build cannot run under a tracer and would fail every run.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
         std::vector<char*> pointers;
         for (const std::string& word : argv) pointers.push_back(const_cast<char*>(word.c_str()));
