@@ -1,13 +1,16 @@
-// Desktop notifications over D-Bus (libdbus).
+// Desktop notifications over D-Bus (libdbus); in a browser, DesktopNotifierWeb.cpp.
 #include "platform/notifications/DesktopNotifier.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dbus/dbus.h>
+#endif
 
 #include <cstdlib>
 
 #include "platform/log/Log.h"
 
 namespace pn {
+#ifndef __EMSCRIPTEN__
 namespace {
 
 constexpr const char* kService = "org.freedesktop.Notifications";
@@ -37,6 +40,8 @@ DesktopNotifier::~DesktopNotifier() {
     }
 }
 
+#endif
+
 std::string DesktopNotifier::EscapeMarkup(const std::string& text) {
     std::string escaped;
     escaped.reserve(text.size());
@@ -53,6 +58,7 @@ std::string DesktopNotifier::EscapeMarkup(const std::string& text) {
     return escaped;
 }
 
+#ifndef __EMSCRIPTEN__
 std::string DesktopNotifier::IconUri(const std::string& name) const {
     std::error_code ec;
     const std::filesystem::path file = std::filesystem::absolute(_iconDir / (name + ".svg"), ec);
@@ -170,5 +176,7 @@ void DesktopNotifier::CloseAll() {
     dbus_connection_flush(_connection);
     _shown.clear();
 }
+
+#endif
 
 }  // namespace pn

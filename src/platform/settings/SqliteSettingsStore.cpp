@@ -10,6 +10,7 @@
 #include <thread>
 #include <type_traits>
 
+#include "platform/BrowserStorage.h"
 #include "platform/log/Log.h"
 
 namespace pn {
@@ -336,7 +337,10 @@ int SqliteSettingsStore::Commit(const PendingWrite& write) {
         if (const auto* s = std::get_if<std::string>(&value)) BindText(statement, 3, *s);
     }
     const int code = sqlite3_step(statement);
-    if (code == SQLITE_DONE) return SQLITE_OK;
+    if (code == SQLITE_DONE) {
+        PersistFiles();
+        return SQLITE_OK;
+    }
     _lastError = sqlite3_errmsg(_db);
     return code;
 }
