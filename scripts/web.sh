@@ -20,7 +20,7 @@ export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
 install_packages() {
   local packages=(emscripten nodejs python3 python3-fonttools tcl build-essential cmake ninja-build
                   dpkg-dev fonts-dejavu-core fonts-ipafont-gothic nlohmann-json3-dev)
-  [ "$mode" = test ] && packages+=(chromium npm)
+  [ "$mode" = test ] && packages+=(chromium npm curl)
   local missing=()
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -22,10 +22,11 @@ bool DesktopNotifier::Present(const ScheduledNotification& notification) {
     const std::string tag = "palettenest-" + std::to_string(notification.id);
     const std::string icon = IconUri(n.largeIcon.empty() ? n.smallIcon : n.largeIcon);
     // 1 shown, 0 not allowed (yet), -1 the browser has no notifications.
+    // clang-format off
     const int shown = MAIN_THREAD_EM_ASM_INT(
         {
-            if (typeof Notification == = "undefined") return -1;
-            if (Notification.permission != = "granted") return 0;
+            if (typeof Notification == "undefined") return -1;
+            if (Notification.permission != "granted") return 0;
             var shown = new Notification(
                 UTF8ToString($0),
                 {body : UTF8ToString($1), icon : UTF8ToString($2) || undefined, tag : UTF8ToString($3)});
@@ -33,6 +34,7 @@ bool DesktopNotifier::Present(const ScheduledNotification& notification) {
             return 1;
         },
         n.title.c_str(), n.text.c_str(), icon.c_str(), tag.c_str());
+    // clang-format on
     if (shown == 1) {
         Log::Info("Web notifications: showed \"" + n.title + "\"");
         return true;

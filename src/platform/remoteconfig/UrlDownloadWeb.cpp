@@ -16,13 +16,14 @@ namespace pn {
 namespace {
 
 // A malloc'd "1" + body, or "0" + one error line.
+// clang-format off
 EM_JS(char*, pn_web_download, (const char* urlText, int timeoutMs, int maxBytes), {
     var url = UTF8ToString(urlText);
     var answer;
     try {
         var request = new XMLHttpRequest();
         request.open("GET", url, false);
-        if (typeof WorkerGlobalScope != = "undefined") request.timeout = timeoutMs;
+        if (typeof WorkerGlobalScope != "undefined") request.timeout = timeoutMs;
         request.send();
         var body = request.responseText || "";
         if (request.status < 200 || request.status > 299) {
@@ -33,15 +34,15 @@ EM_JS(char*, pn_web_download, (const char* urlText, int timeoutMs, int maxBytes)
             answer = "1" + body;
         }
     } catch (error) {
-        answer = "0" + (error&& error.name ==
-                        = "TimeoutError" ? "timed out"
-                                         : "network error (" + (error && error.name || "unknown") + ")");
+        var timedOut = error && error.name == "TimeoutError";
+        answer = "0" + (timedOut ? "timed out" : "network error (" + (error && error.name || "unknown") + ")");
     }
     var size = lengthBytesUTF8(answer) + 1;
     var text = _malloc(size);
     stringToUTF8(answer, text, size);
     return text;
 });
+// clang-format on
 
 bool IsHttp(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;

@@ -34,6 +34,7 @@ void Frame(void* state) {
     loop.lastSeconds = now;
     loop.engine.Step(dt);
     loop.display.Present();
+    RecordFrameCost(emscripten_get_now() / 1000.0 - now);
 }
 
 }  // namespace

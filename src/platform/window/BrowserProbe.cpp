@@ -1,6 +1,12 @@
 // The browser probe's JSON, built on the main thread when the page asks for it.
 #include "platform/window/BrowserProbe.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <numeric>
+#include <vector>
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
@@ -20,12 +26,19 @@ namespace {
 
 Engine* g_engine = nullptr;
 Display* g_display = nullptr;
+constexpr size_t kCostWindow = 120;
+std::array<double, kCostWindow> g_costs{};
+size_t g_costCount = 0;
 
 }  // namespace
 
 void ProbeInBrowser(Engine* engine, Display* display) {
     g_engine = engine;
     g_display = display;
+}
+
+void RecordFrameCost(double seconds) {
+    g_costs[g_costCount++ % kCostWindow] = seconds * 1000.0;
 }
 
 }  // namespace pn
@@ -47,6 +60,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pn_probe() {
                          {"scale", unit.x - origin.x},
                          {"pixelWidth", view.OutputWidth()},
                          {"pixelHeight", view.OutputHeight()}};
+        std::vector<double> costs(
+            pn::g_costs.begin(),
+            pn::g_costs.begin() + static_cast<std::ptrdiff_t>(std::min(pn::g_costCount, pn::kCostWindow)));
+        if (!costs.empty()) {
+            std::sort(costs.begin(), costs.end());
+            probe["frameCostMs"] = {{"mean", std::accumulate(costs.begin(), costs.end(), 0.0) / costs.size()},
+                                    {"median", costs[costs.size() / 2]},
+                                    {"frames", costs.size()}};
+        }
         nlohmann::json objects = nlohmann::json::array();
         for (pn::GameObject* object : pn::g_engine->Objects()) {
             if (object->IsDestroyRequested() || !object->ActiveInHierarchy()) continue;
