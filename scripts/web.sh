@@ -16,6 +16,9 @@ jobs="${PN_WEB_JOBS:-$(($(nproc) < 6 ? $(nproc) : 6))}"
 export PN_WEB_JOBS="$jobs"
 # Debian's emcc needs Debian's node modules and Debian's python, whatever comes first on PATH.
 export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
+# emcc builds its own C and C++ libraries on first use; they go in the cache too, where any
+# user may write (the system copy is root's), so an empty cache means a build from nothing.
+export EM_CACHE="$cache/emscripten-cache"
 
 install_packages() {
   local packages=(emscripten nodejs python3 python3-fonttools tcl build-essential cmake ninja-build
@@ -38,7 +41,21 @@ build_site() {
   emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DPN_WEB=ON -DPN_WERROR=ON \
     -DPN_BENCH=OFF -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY "-DPN_WEB_PREFIXES=$prefixes" >/dev/null
   cmake --build build/web -j "$jobs" --target palettenest
-  echo "site: build/web/site ($(du -sh build/web/site | cut -f1))"
+  check_site_size build/web/site
+}
+
+# The site a player downloads: at most 16 MB, and 6 MB as served compressed.
+check_site_size() {
+  local raw=0 packed=0 file
+  for file in "$1"/*.*; do
+    raw=$((raw + $(stat -c %s "$file")))
+    packed=$((packed + $(gzip -9 -c "$file" | wc -c)))
+  done
+  echo "site: $1, $raw bytes, $packed gzip-compressed (budget 16000000 and 6000000)"
+  if [ "$raw" -gt 16000000 ] || [ "$packed" -gt 6000000 ]; then
+    echo "web.sh: the site is over its size budget" >&2
+    exit 1
+  fi
 }
 
 install_packages

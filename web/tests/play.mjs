@@ -134,6 +134,8 @@ async function main() {
     await page.goto(url, { waitUntil: 'load' });
     await waitFor(page, 'level 1', stageReady(1));
     figures.firstInteractiveMs = Math.round(await page.evaluate(() => performance.now()));
+    // Until the program runs: the page, the .wasm and the data downloaded and compiled.
+    figures.runtimeReadyMs = Math.round(await page.evaluate(() => Module.runtimeReadyAt));
     const coinsAtLevelTwo = await playLevelOne(page, 'mouse');
 
     // The idle stage frame's cost, with nothing moving but the stage's own loops.
