@@ -21,9 +21,13 @@ export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
 export EM_CACHE="$cache/emscripten-cache"
 
 install_packages() {
-  local packages=(emscripten nodejs python3 python3-fonttools tcl build-essential cmake ninja-build
+  local packages=(emscripten python3 python3-fonttools tcl build-essential cmake ninja-build
                   dpkg-dev fonts-dejavu-core fonts-ipafont-gothic nlohmann-json3-dev)
-  [ "$mode" = test ] && packages+=(chromium npm curl)
+  [ "$mode" = test ] && packages+=(chromium curl)
+  # Node and npm may come from elsewhere than Debian (and bring each other): asked for only
+  # when missing, so apt does not fight another copy.
+  command -v node >/dev/null || packages+=(nodejs)
+  if [ "$mode" = test ] && ! command -v npm >/dev/null; then packages+=(npm); fi
   local missing=()
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
