@@ -16,9 +16,6 @@ jobs="${PN_WEB_JOBS:-$(($(nproc) < 6 ? $(nproc) : 6))}"
 export PN_WEB_JOBS="$jobs"
 # Debian's emcc needs Debian's node modules and Debian's python, whatever comes first on PATH.
 export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
-# emcc builds its own C and C++ libraries on first use; they go in the cache too, where any
-# user may write (the system copy is root's), so an empty cache means a build from nothing.
-export EM_CACHE="$cache/emscripten-cache"
 
 install_packages() {
   local packages=(emscripten python3 python3-fonttools tcl build-essential cmake ninja-build
