@@ -6,6 +6,7 @@
 # through their configure scripts, whose hundreds of compile-and-link checks cost seconds each
 # under emcc. Usage: scripts/web-deps.sh CACHE_DIR; prints nothing but errors on success.
 set -euo pipefail
+shopt -s inherit_errexit  # a failure inside $(...) stops the script too
 
 cache="${1:?usage: web-deps.sh CACHE_DIR}"
 jobs="${PN_WEB_JOBS:-$(($(nproc) < 6 ? $(nproc) : 6))}"

@@ -6,6 +6,7 @@
 # Libraries are built once into a cache keyed by their versions (PN_WEB_CACHE, by default
 # ~/.cache/palettenest-web); the game itself builds into build/web.
 set -euo pipefail
+shopt -s inherit_errexit  # a failure inside $(...) stops the script too
 cd "$(dirname "$0")/.."
 
 mode="${1:-serve}"
