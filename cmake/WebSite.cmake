@@ -43,7 +43,7 @@ target_link_options(palettenest PRIVATE
   -sPTHREAD_POOL_SIZE=4
   -sENVIRONMENT=web,worker
   -lidbfs.js
-  -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency,ccall
+  -sEXPORTED_RUNTIME_METHODS=FS,ENV,addRunDependency,removeRunDependency,ccall
   -sEXPORTED_FUNCTIONS=_main,_pn_probe
   # JavaScript helpers SDL's audio calls (one resumes its audio context on the first touch),
   # read from a file as a build file would mistake their '$' for its own.

@@ -171,6 +171,14 @@ async function main() {
     if (coins(reloaded) !== phoneCoins)
       throw new Error(`the immediate reload lost coins: ${coins(reloaded)} instead of ${phoneCoins}`);
     console.log('touch: progress kept through an immediate reload');
+    // A rotation: the canvas follows the window at the screen's density, the picture
+    // letterboxed at the sides.
+    await phone.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await waitFor(phone, 'the canvas to follow the rotation', (s) =>
+      s.view?.pixelWidth === 844 * 3 && s.view?.pixelHeight === 390 * 3 && s.view.originX > 0);
+    console.log('touch: the canvas followed a rotation');
+    await phone.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await waitFor(phone, 'the canvas to rotate back', (s) => s.view?.pixelWidth === 390 * 3);
     if (screenshotFile) {
       await phone.screenshot({ path: screenshotFile });
     }

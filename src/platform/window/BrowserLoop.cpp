@@ -33,8 +33,9 @@ void Frame(void* state) {
     const double dt = std::clamp(now - loop.lastSeconds, 0.0, 0.1);
     loop.lastSeconds = now;
     loop.engine.Step(dt);
+    const double stepped = emscripten_get_now() / 1000.0;
     loop.display.Present();
-    RecordFrameCost(emscripten_get_now() / 1000.0 - now);
+    RecordFrameCost(stepped - now, emscripten_get_now() / 1000.0 - stepped);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The browser probe's JSON, built on the main thread when the page asks for it.
+#ifdef __EMSCRIPTEN__
 #include "platform/window/BrowserProbe.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include <numeric>
 #include <vector>
 
-#ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 #include <nlohmann/json.hpp>
@@ -19,7 +19,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/window/Display.h"
-#endif
 
 namespace pn {
 namespace {
@@ -27,8 +26,18 @@ namespace {
 Engine* g_engine = nullptr;
 Display* g_display = nullptr;
 constexpr size_t kCostWindow = 120;
-std::array<double, kCostWindow> g_costs{};
+struct FrameCost {
+    double step = 0;
+    double present = 0;
+};
+std::array<FrameCost, kCostWindow> g_costs{};
 size_t g_costCount = 0;
+
+nlohmann::json Summary(std::vector<double> costs) {
+    std::sort(costs.begin(), costs.end());
+    return {{"median", costs[costs.size() / 2]},
+            {"mean", std::accumulate(costs.begin(), costs.end(), 0.0) / static_cast<double>(costs.size())}};
+}
 
 }  // namespace
 
@@ -37,13 +46,12 @@ void ProbeInBrowser(Engine* engine, Display* display) {
     g_display = display;
 }
 
-void RecordFrameCost(double seconds) {
-    g_costs[g_costCount++ % kCostWindow] = seconds * 1000.0;
+void RecordFrameCost(double stepSeconds, double presentSeconds) {
+    g_costs[g_costCount++ % kCostWindow] = {stepSeconds * 1000.0, presentSeconds * 1000.0};
 }
 
 }  // namespace pn
 
-#ifdef __EMSCRIPTEN__
 extern "C" EMSCRIPTEN_KEEPALIVE const char* pn_probe() {
     using pn::Vec2;
     static std::string text;
@@ -60,14 +68,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pn_probe() {
                          {"scale", unit.x - origin.x},
                          {"pixelWidth", view.OutputWidth()},
                          {"pixelHeight", view.OutputHeight()}};
-        std::vector<double> costs(
-            pn::g_costs.begin(),
-            pn::g_costs.begin() + static_cast<std::ptrdiff_t>(std::min(pn::g_costCount, pn::kCostWindow)));
-        if (!costs.empty()) {
-            std::sort(costs.begin(), costs.end());
-            probe["frameCostMs"] = {{"mean", std::accumulate(costs.begin(), costs.end(), 0.0) / costs.size()},
-                                    {"median", costs[costs.size() / 2]},
-                                    {"frames", costs.size()}};
+        const size_t frames = std::min(pn::g_costCount, pn::kCostWindow);
+        if (frames > 0) {
+            std::vector<double> step, present, whole;
+            for (size_t i = 0; i < frames; ++i) {
+                step.push_back(pn::g_costs[i].step);
+                present.push_back(pn::g_costs[i].present);
+                whole.push_back(pn::g_costs[i].step + pn::g_costs[i].present);
+            }
+            probe["frameCostMs"] = {{"frames", frames},
+                                    {"whole", pn::Summary(whole)},
+                                    {"step", pn::Summary(step)},
+                                    {"present", pn::Summary(present)}};
         }
         nlohmann::json objects = nlohmann::json::array();
         for (pn::GameObject* object : pn::g_engine->Objects()) {

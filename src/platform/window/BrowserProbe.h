@@ -13,8 +13,8 @@ class Display;
 
 // The run the probe shows; null stops it.
 void ProbeInBrowser(Engine* engine, Display* display);
-// What one frame's step and draw cost on the page's thread, for the probe's frame-cost
-// figures (the mean and the median of the last 120 frames, in milliseconds).
-void RecordFrameCost(double seconds);
+// What one frame cost on the page's thread: the engine's step (with the scene's drawing) and
+// the present, for the probe's figures (median and mean of the last 120 frames, in ms).
+void RecordFrameCost(double stepSeconds, double presentSeconds);
 
 }  // namespace pn
