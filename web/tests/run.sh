@@ -19,6 +19,13 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+# The browser build's own floating-point charconv, in node.
+NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 em++ -std=c++20 -O1 -Wall -Werror -sSINGLE_FILE \
+  -isystem "$root/cmake/web-include" "$here/charconv_check.cpp" -o "$work/charconv_check.js"
+node "$work/charconv_check.js"
+echo "charconv check passed"
+
 /usr/bin/python3 - "$root/assets/remoteconfig/live.json" "$work/live.json" <<'PY'
 import json, sys
 values = json.load(open(sys.argv[1]))
