@@ -153,6 +153,10 @@ ensure() {
     "build_${pkg//-/_}" "$src" "$prefix" "$@"
     rm -rf "$cache/work/$pkg"
     touch "$prefix/.done"
+    # Builds of other versions or recipes are not used again.
+    for stale in "$cache/$pkg"-[0-9]*; do
+      [ "$stale" = "$prefix" ] || rm -rf "$stale"
+    done
   fi
   echo "$prefix"
 }
