@@ -142,11 +142,14 @@ async function main() {
     await new Promise((resolve) => setTimeout(resolve, 3000));
     figures.idleFrameCostMs = (await probe(page)).frameCostMs;
 
+    // Seconds later the copy in IndexedDB holds everything: without the page's quick copy of
+    // the settings, the reload finds the progress there.
+    await page.evaluate(() => localStorage.clear());
     await page.reload({ waitUntil: 'load' });
     let state = await waitFor(page, 'level 2 after the reload', stageReady(2));
     if (coins(state) !== coinsAtLevelTwo)
       throw new Error(`the reload lost coins: ${coins(state)} instead of ${coinsAtLevelTwo}`);
-    console.log('mouse: progress kept through a reload');
+    console.log('mouse: progress kept in IndexedDB through a reload');
 
     await tap(page, 'StageListOpenButton', 'mouse');
     await waitFor(page, 'the stage list', (s) => find(s, 'Day 1') || (s.objects || []).some((o) => o.text === 'Day 1'));
@@ -164,8 +167,11 @@ async function main() {
     watchConsole(phone, 'touch');
     await phone.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     await phone.goto(url, { waitUntil: 'load' });
+    // Every reload here comes before the copy to IndexedDB (it never starts): what the game
+    // has written must still survive a reload that follows at once.
+    await waitFor(phone, 'the page to start', (s) => s.scene);
+    await phone.evaluate(() => { Module.persistData = () => {}; });
     const phoneCoins = await playLevelOne(phone, 'touch');
-    // What the game has just written survives a reload that follows at once.
     await phone.reload({ waitUntil: 'load' });
     const reloaded = await waitFor(phone, 'level 2 after an immediate reload', stageReady(2));
     if (coins(reloaded) !== phoneCoins)

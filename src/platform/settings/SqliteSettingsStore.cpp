@@ -338,7 +338,7 @@ int SqliteSettingsStore::Commit(const PendingWrite& write) {
     }
     const int code = sqlite3_step(statement);
     if (code == SQLITE_DONE) {
-        PersistFiles();
+        PersistFiles(_file);
         return SQLITE_OK;
     }
     _lastError = sqlite3_errmsg(_db);
