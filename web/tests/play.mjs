@@ -159,6 +159,14 @@ async function main() {
     await tap(page, 'RoomOpenButton', 'mouse');
     await waitFor(page, 'the room', (s) => find(s, 'BuyButton'));
     console.log('mouse: the room opened');
+    // Another tab in front hides the page: the game pauses, and resumes when it shows again.
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await waitFor(page, 'the pause while the page is hidden', (s) => s.paused === true);
+    await page.bringToFront();
+    await waitFor(page, 'the resume when the page shows again', (s) => s.paused === false);
+    await other.close();
+    console.log('mouse: paused while hidden, resumed when shown');
     await page.close();
 
     // A phone, by touch, with its own fresh storage.
