@@ -2,6 +2,7 @@
 #include "app/Cli.h"
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,26 +23,38 @@
 namespace pn {
 namespace {
 
+// Everything a windowed run uses, owned together and destroyed in reverse order: the frame
+// loop may outlive the call that starts it, so it keeps this until the run ends.
+struct WindowedRun {
+    Engine engine;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<GameSetup> setup;
+    std::unique_ptr<NotificationDelivery> delivery;
+};
+
 int RunWindowed(const PlayOptions& options) {
     const auto launch = std::chrono::system_clock::now();
-    Engine engine;
-    auto display = Display::Create(DisplayOptions{});
-    if (!display) {
+    auto run = std::make_shared<WindowedRun>();
+    run->display = Display::Create(DisplayOptions{});
+    if (!run->display) {
         std::cerr << "cannot open a window\n";
         return 1;
     }
-    display->Attach(engine);
-    auto setup = GameSetup::Prepare(engine, options);
-    if (!setup) return 1;
+    run->display->Attach(run->engine);
+    run->setup = GameSetup::Prepare(run->engine, options);
+    if (!run->setup) return 1;
     // Notifications fall due on the real clock, also while the window is minimised. Nothing
     // is shown before the game has taken back what an earlier run left, nor what fell due
     // while no run was there to show it.
     auto notifications = LocalNotificationService::Get();
     notifications->HoldDelivery(launch);
     notifications->SetPresenter(std::make_shared<DesktopNotifier>(
-        DefaultAssetsDir() / "icons", setup->DataDir() / "notifications" / "shown.json"));
-    NotificationDelivery delivery(notifications, [] { return std::chrono::system_clock::now(); });
-    return pn::RunWindowed(engine, *display);
+        DefaultAssetsDir() / "icons", run->setup->DataDir() / "notifications" / "shown.json"));
+    run->delivery = std::make_unique<NotificationDelivery>(notifications,
+                                                           [] { return std::chrono::system_clock::now(); });
+    Engine& engine = run->engine;
+    Display& display = *run->display;
+    return pn::RunWindowed(engine, display, std::move(run));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // torn last line left by a crash is cut off, with a warning, before this run's first append.
 #include "platform/analytics/EventLogFile.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +14,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "platform/BrowserStorage.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 
@@ -109,6 +113,11 @@ void EventLogFile::Append(std::string_view name, const nlohmann::ordered_json& p
         done += static_cast<size_t>(n);
     }
     if (done == text.size()) {
+        PersistFiles();
+#ifdef __EMSCRIPTEN__
+        // Readable in the browser's console at its debug ("verbose") level.
+        EM_ASM({ console.debug("analytics: " + UTF8ToString($0)); }, line.dump().c_str());
+#endif
         if (_warned) {
             _warned = false;
             Log::Info("Analytics events are recorded again in " + _file.string());

@@ -1,8 +1,11 @@
-// Light impacts as controller rumble. The controller subsystem is brought up on the first
-// impact of a run with a real video driver; headless runs only count.
+// Light impacts as controller rumble (in a browser, navigator.vibrate). The controller subsystem is brought
+// up on the first impact of a run with a real video driver; headless runs only count.
 #include "platform/haptics/Haptics.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cstring>
 
@@ -60,6 +63,15 @@ SDL_GameController* Controller() {
 
 void Haptics::Impact(ImpactStyle style) {
     ++g_impactCount;
+#ifdef __EMSCRIPTEN__
+    // Phones' browsers vibrate the device; elsewhere the call is absent or does nothing.
+    EM_ASM(
+        {
+            if (navigator.vibrate) navigator.vibrate($0);
+        },
+        static_cast<int>(RumbleFor(style).milliseconds));
+    return;
+#endif
     if (SDL_GameController* controller = Controller()) {
         const Rumble rumble = RumbleFor(style);
         SDL_GameControllerRumble(controller, rumble.lowFrequency, rumble.highFrequency, rumble.milliseconds);

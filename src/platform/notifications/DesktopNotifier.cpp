@@ -1,7 +1,9 @@
-// Desktop notifications over D-Bus (libdbus).
+// Desktop notifications over D-Bus (libdbus); in a browser, DesktopNotifierWeb.cpp.
 #include "platform/notifications/DesktopNotifier.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dbus/dbus.h>
+#endif
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +15,7 @@
 #include "platform/log/Log.h"
 
 namespace pn {
+#ifndef __EMSCRIPTEN__
 namespace {
 
 constexpr const char* kService = "org.freedesktop.Notifications";
@@ -103,6 +106,8 @@ DesktopNotifier::~DesktopNotifier() {
     }
 }
 
+#endif
+
 std::string DesktopNotifier::EscapeMarkup(const std::string& text) {
     std::string escaped;
     escaped.reserve(text.size());
@@ -119,6 +124,7 @@ std::string DesktopNotifier::EscapeMarkup(const std::string& text) {
     return escaped;
 }
 
+#ifndef __EMSCRIPTEN__
 std::string DesktopNotifier::IconUri(const std::string& name) const {
     std::error_code ec;
     const std::filesystem::path file = std::filesystem::absolute(_iconDir / (name + ".svg"), ec);
@@ -245,5 +251,7 @@ void DesktopNotifier::CloseAll() {
     _earlier = {};
     SaveShown(connection);
 }
+
+#endif
 
 }  // namespace pn

@@ -5,6 +5,10 @@
 // so only while the same bus and server live). Where there is no session bus or no
 // notification service, each notification it cannot show gives one warning line and
 // nothing else.
+// In a browser it shows them with the Web Notifications API, once the player has allowed it
+// (the page asks on the first touch or click), with the icons the site serves beside the
+// page; they can fire only while the page is open, in front or in the background: a closed
+// page runs nothing (a push server with a service worker would be needed for that).
 //
 // Threads: any; one lock guards the connection.
 #pragma once

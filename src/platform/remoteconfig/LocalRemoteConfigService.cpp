@@ -1,7 +1,9 @@
 // Fetch, activation and cache keeping of the desktop remote-config service.
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -22,11 +24,13 @@ nlohmann::json ToJson(const ConfigDefault& value) {
     return std::visit([](const auto& v) { return nlohmann::json(v); }, value);
 }
 
+#ifndef __EMSCRIPTEN__
 bool HasProtocol(const curl_version_info_data& curl, const char* name) {
     for (const char* const* p = curl.protocols; p && *p; ++p)
         if (std::strcmp(*p, name) == 0) return true;
     return false;
 }
+#endif
 
 struct ParsedBody {
     bool ok = false;
@@ -97,12 +101,14 @@ LocalRemoteConfigService::~LocalRemoteConfigService() = default;
 Task<DependencyStatus> LocalRemoteConfigService::CheckAndFixDependenciesAsync() {
     TaskSource<DependencyStatus> source(_shared->dispatcher);
     _shared->dispatcher.RunInBackground([shared = _shared, source] {
+#ifndef __EMSCRIPTEN__  // a browser always speaks http and https
         const curl_version_info_data* curl = curl_version_info(CURLVERSION_NOW);
         if (!curl || !HasProtocol(*curl, "http") || !HasProtocol(*curl, "https") ||
             !HasProtocol(*curl, "file")) {
             source.SetResult(DependencyStatus::UnavailableMissing);
             return;
         }
+#endif
         if (!shared->options.cacheFile.empty()) {
             std::error_code ec;
             std::filesystem::create_directories(shared->options.cacheFile.parent_path(), ec);

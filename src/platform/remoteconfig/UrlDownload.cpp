@@ -1,5 +1,7 @@
-// libcurl transfer with the limits of UrlDownload.h.
+// libcurl transfer with the limits of UrlDownload.h (in a browser: UrlDownloadWeb.cpp).
 #include "platform/remoteconfig/UrlDownload.h"
+
+#ifndef __EMSCRIPTEN__
 
 #include <curl/curl.h>
 #include <sys/stat.h>
@@ -107,3 +109,4 @@ DownloadResult Download(const std::string& url, const DownloadLimits& limits) {
 }
 
 }  // namespace pn
+#endif

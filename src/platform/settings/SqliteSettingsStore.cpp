@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/BrowserStorage.h"
 #include "platform/log/Log.h"
 
 namespace pn {
@@ -405,7 +406,10 @@ int SqliteSettingsStore::TryTransaction() {
     for (auto write = _pending.begin(); code == SQLITE_OK && write != _pending.end(); ++write)
         code = Store(*write);
     if (code == SQLITE_OK) code = Execute(_db, "COMMIT");
-    if (code == SQLITE_OK) return SQLITE_OK;
+    if (code == SQLITE_OK) {
+        PersistFiles(_file);
+        return SQLITE_OK;
+    }
     _lastError = sqlite3_errmsg(_db);
     if (!sqlite3_get_autocommit(_db)) Execute(_db, "ROLLBACK");
     return code;

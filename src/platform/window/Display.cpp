@@ -67,10 +67,31 @@ bool Display::Open() {
         return false;
     }
     _renderer = std::make_unique<Renderer>(native);
+#ifdef __EMSCRIPTEN__
+    // A hidden page gets no animation frames, so the pause cannot wait for the next frame's
+    // event pump: it is applied as the page reports it, before the browser stops the loop.
+    SDL_AddEventWatch(&Display::WatchPageVisibility, this);
+#endif
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+int Display::WatchPageVisibility(void* self, SDL_Event* event) {
+    auto* display = static_cast<Display*>(self);
+    if (!display->_engine) return 0;
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_HIDDEN)
+        display->_engine->SetPaused(true);
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SHOWN)
+        display->_engine->SetPaused(false);
+    if (event->type == SDL_APP_TERMINATING) display->_engine->SetPaused(true);
+    return 0;
+}
+#endif
+
 Display::~Display() {
+#ifdef __EMSCRIPTEN__
+    SDL_DelEventWatch(&Display::WatchPageVisibility, this);
+#endif
     Detach();
     _renderer.reset();
     if (_surface) SDL_FreeSurface(_surface);
@@ -258,7 +279,8 @@ void Display::Resize(int width, int height) {
     _options.height = height;
 }
 
-int RunWindowed(Engine& engine, Display& display) {
+#ifndef __EMSCRIPTEN__
+int RunWindowed(Engine& engine, Display& display, std::shared_ptr<void> /*run*/) {
     if (display.AttachedEngine() != &engine) display.Attach(engine);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -285,5 +307,6 @@ int RunWindowed(Engine& engine, Display& display) {
     display.Detach();
     return 0;
 }
+#endif
 
 }  // namespace pn

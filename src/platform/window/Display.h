@@ -85,6 +85,9 @@ private:
     void HandleEvent(const SDL_Event& event);
     void Pointer(int id, PointerPhase phase, Vec2 windowPoint, bool touch);
     Vec2 WindowToPixel(Vec2 windowPoint) const;
+#ifdef __EMSCRIPTEN__
+    static int WatchPageVisibility(void* self, SDL_Event* event);
+#endif
 
     DisplayOptions _options;
     bool _sdlStarted = false;
@@ -101,6 +104,9 @@ private:
 
 // The windowed main loop: real frame times, vsync (or about 60 frames a second without
 // it), no frames while minimised, and a shutdown when the window is closed. Returns 0.
-int RunWindowed(Engine& engine, Display& display);
+// In a browser the page's animation frames drive the loop instead and this returns at once,
+// the loop going on after it; RUN holds everything the loop uses (ENGINE and DISPLAY among
+// it) and is let go when the loop ends.
+int RunWindowed(Engine& engine, Display& display, std::shared_ptr<void> run = nullptr);
 
 }  // namespace pn
