@@ -217,10 +217,10 @@ std::string Audio::CheckSound(const std::filesystem::path& file, const std::file
     const ContentFileRead read = ReadContentFile(file, {packRoot, music ? kMaxMusicBytes : kMaxEffectBytes});
     if (!read.Ok()) return read.error;
     // The WAV reader SDL_mixer loads effects with; it needs no device.
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(MemoryStream(read.bytes), 1, &spec, &samples, &length))
+    if (!SDL_LoadWAV_RW(MemoryStream(read.bytes), 1, &format, &samples, &length))
         return std::string("does not decode as a WAV sound (") + SDL_GetError() + ")";
     SDL_FreeWAV(samples);
     return length == 0 ? "holds no sound" : "";
