@@ -37,7 +37,7 @@ SDL_Surface* RasteriseToSurface(const Picture& picture, int width, int height) {
 }
 
 std::string BlankPictureProblem(const Picture& picture) {
-    // Small, and straight away: finding the natural size of an SVG would draw it whole.
+    // Small: a quick look tells a picture that shows nothing, at any natural size.
     constexpr int kSide = 64;
     std::string why;
     const auto image = RasterisePicture(picture, kSide, kSide, why);
