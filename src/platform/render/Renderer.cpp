@@ -355,7 +355,7 @@ void Renderer::DrawPicture(const Picture& picture, const Quad& world, Color tint
     DrawTexture(texture.texture, shown, drawTint, opaque);
 }
 
-Vec2 Renderer::MeasureText(std::string_view line, const TextStyle& style) {
+Vec2 Renderer::MeasureText(std::string_view line, const TextFace& style) {
     const float scale = _viewport.Scale();
     const int pixelSize = std::max(1, static_cast<int>(std::lround(style.fontSize * scale)));
     const TextRenderer::Line rendered = _text->Measure(line, pixelSize, style.bold);
@@ -363,7 +363,7 @@ Vec2 Renderer::MeasureText(std::string_view line, const TextStyle& style) {
     return {static_cast<float>(rendered.width) / scale, lineHeight / scale};
 }
 
-void Renderer::DrawTextLine(std::string_view line, const TextStyle& style, const Affine2& localToWorld,
+void Renderer::DrawTextLine(std::string_view line, const TextFace& style, const Affine2& localToWorld,
                             Vec2 origin, Color color) {
     FillPendingBackground();
     if (color.a <= 0 || line.empty()) return;

@@ -36,7 +36,8 @@ class TextRenderer;
 // Four corners in world space: lower-left, upper-left, upper-right, lower-right.
 using Quad = std::array<Vec2, 4>;
 
-struct TextStyle {
+// How a line of text is drawn: its size, weight and line spacing.
+struct TextFace {
     float fontSize = 48;  // canvas units per em
     bool bold = false;
     float lineSpacing = 1.0f;
@@ -77,8 +78,8 @@ public:
     void DrawPicture(const Picture& picture, const Quad& world, Color tint);
     // One line of text with its lower-left corner at ORIGIN (in the frame LOCAL_TO_WORLD maps
     // from), LOCAL_HEIGHT units tall per em; returns the line's size in those local units.
-    Vec2 MeasureText(std::string_view line, const TextStyle& style);
-    void DrawTextLine(std::string_view line, const TextStyle& style, const Affine2& localToWorld, Vec2 origin,
+    Vec2 MeasureText(std::string_view line, const TextFace& style);
+    void DrawTextLine(std::string_view line, const TextFace& style, const Affine2& localToWorld, Vec2 origin,
                       Color color);
     void DrawPolyline(std::span<const Vec2> world, float width, Color color);
     // Filled triangles, three world points each, one colour.

@@ -18,7 +18,7 @@ void Text::DrawShape(Renderer& renderer, Vec2 offset, Color c) {
         if (nl == std::string_view::npos) break;
         rest.remove_prefix(nl + 1);
     }
-    TextStyle style{fontSize, bold, lineSpacing};
+    TextFace style{fontSize, bold, lineSpacing};
     std::vector<float> widths;
     float widest = 0, lineHeight = 0;
     for (std::string_view line : lines) {

@@ -4,42 +4,32 @@
 #include "app/scenes/GameSceneArt.h"
 #include "app/scenes/SceneParts.h"
 #include "app/scenes/ServiceObjects.h"
-#include "app/scenes/stage/StageLayout.h"
 #include "economy/OfflineRewardManager.h"
-#include "foundation/GlobalConfig.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 
 namespace pn {
 
-using namespace stage_layout;
-
 OfflineRewardPanel BuildOfflineRewardPanel(StageScreen& screen) {
     Engine& engine = screen.engine;
-    const bool japanese = GlobalConfig::IsLocaleJP();
     // The stage waits under the backdrop until the coins are claimed.
-    GameObject& root = AddDialogBackdrop(engine, "OfflineRewardView", &screen.screens);
-    GameObject& card = AddDialogCard(engine, "OfflineRewardCard", root, {880, 820});
-    AddLabel(Place(engine, "OfflineRewardTitle", &card, FromTop(540, 640), {780, 100}),
-             japanese ? "おかえりなさい！" : "Welcome back!", 68, true, kInk);
-    AddLabel(Place(engine, "OfflineRewardPrompt", &card, FromTop(540, 730), {780, 70}),
-             japanese ? "留守の間にダイヤが集まったよ" : "Diamonds collected while you were away", 40, false,
-             0x7A6A85FF);
-    GameObject& amountBox = Place(engine, "OfflineRewardAmountBox", &card, FromTop(540, 900), {520, 200});
-    AddPicture(amountBox, game_art::Pill(520, 200, "#EAF6FD", "#B3DDF2"));
-    AddPicture(Place(engine, "OfflineRewardDiamond", &amountBox, FromTop(400, 900), {140, 140}),
-               game_art::Diamond());
-    Text& amount = AddLabel(Place(engine, "OfflineRewardAmount", &amountBox, FromTop(600, 896), {240, 150}),
-                            "0", 110, true, 0x1E6FA8FF);
+    const ui::Dialog dialog =
+        ui::AddDialog(engine, "OfflineRewardView", "OfflineReward", &screen.screens, {880, 820},
+                      UiText("Welcome back!", "おかえりなさい！"),
+                      UiText("Diamonds collected while you were away", "留守の間にダイヤが集まったよ"));
+    GameObject& amountBox =
+        ui::AddChild(engine, "OfflineRewardAmountBox", dialog.card, {440, 380}, {520, 200});
+    ui::AddPicture(amountBox, game_art::Pill(520, 200, "#EAF6FD", "#B3DDF2"));
+    ui::AddPicture(ui::AddChild(engine, "OfflineRewardDiamond", &amountBox, {120, 100}, {140, 140}),
+                   game_art::Diamond());
+    Text& amount = ui::AddLabel(engine, "OfflineRewardAmount", &amountBox, {320, 96}, {240, 150}, "0",
+                                TextStyle::Amount, Palette::Diamond);
+    Button& claim = dialog.AddButton(engine, "Claim", UiText("Claim", "受け取る"), ui::DialogButtonKind::Main,
+                                     {440, 640}, {520, 150});
 
-    Button& claim = AddButton(engine, "ClaimButton", &card, FromTop(540, 1160), {520, 150},
-                              game_art::Pill(520, 150, "#5BBF7A", "#3E9A5C"));
-    AddLabel(Place(engine, "ClaimLabel", &claim.GetGameObject(), FromTop(540, 1154), {440, 110}),
-             japanese ? "受け取る" : "Claim", 68, true, 0xFFFFFFFF);
-
-    HasRewardView& view = root.AddComponent<HasRewardView>();
+    HasRewardView& view = dialog.root->AddComponent<HasRewardView>();
     view._rewardAmountText = Ref<Text>(amount);
     view._claimBtn = Ref<Button>(claim);
-    root.SetActive(false);
 
     if (OfflineRewardManager* manager = FindOfflineRewardManager(engine))
         manager->_hasRewardView = Ref<HasRewardView>(view);
