@@ -3,32 +3,37 @@
 
 #include "app/GameContent.h"
 #include "app/scenes/GameSceneArt.h"
-#include "app/scenes/stage/StageLayout.h"
 #include "app/scenes/stage/StageObjects.h"
 #include "app/scenes/stage/StageViewPanel.h"
 #include "drawing/StageManager.h"
 #include "foundation/LayerConstants.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LineRenderer.h"
+#include "platform/ui/SceneKit.h"
 
 namespace pn {
+namespace {
 
-using namespace stage_layout;
+// The drawing surface spans the canvas between the top bar and the caption (from the top).
+constexpr float kSurfaceTop = 260, kSurfaceBottom = 1560;
+
+}  // namespace
 
 DrawingSurfacePanel BuildDrawingSurfacePanel(StageScreen& screen) {
     Engine& engine = screen.engine;
     GameObject& surface =
-        Place(engine, "DrawingSurface", &screen.canvas, {540, (kSurfaceBottom + kSurfaceTop) / 2},
-              {1080, kSurfaceTop - kSurfaceBottom});
+        ui::AddChild(engine, "DrawingSurface", &screen.canvas, {540, (kSurfaceTop + kSurfaceBottom) / 2},
+                     {1080, kSurfaceBottom - kSurfaceTop});
     surface.layer = LayerNo::DRAWABLE;
     surface.AddComponent<Image>().color = Color::Clear();
 
-    GameObject& stroke = FullCanvas(engine, "StrokeLine", &surface);
+    // The stroke's points are world points; its object only holds the line.
+    GameObject& stroke = ui::AddFill(engine, "StrokeLine", &surface);
     LineRenderer& strokeLine = stroke.AddComponent<LineRenderer>();
     strokeLine.width = 20;
     strokeLine.color = Color::FromHex(0x3D3447FF);
-    GameObject& pencil = Place(engine, "Pencil", &surface, {540, 960}, {110, 110}, {0.05f, 0.05f});
-    AddPicture(pencil, game_art::Pencil());
+    GameObject& pencil = ui::AddChild(engine, "Pencil", &surface, {540, 700}, {110, 110}, {0.05f, 0.05f});
+    ui::AddPicture(pencil, game_art::Pencil());
     LineDrawer& drawer = surface.AddComponent<LineDrawer>();
     drawer._lineRenderer = Ref<LineRenderer>(strokeLine);
     drawer._drawPencil = Ref<GameObject>(pencil);

@@ -17,9 +17,6 @@ class Image;
 namespace stage_layout {
 
 inline constexpr uint32_t kInk = 0x4E3D58FF;
-// The drawing surface spans the canvas between the top bar and the caption (world y).
-inline constexpr float kSurfaceBottom = 360;
-inline constexpr float kSurfaceTop = 1660;
 
 // Picture coordinates (y down) to world (y up).
 Vec2 FromTop(float x, float y);
