@@ -11,13 +11,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/SceneKit.h"
 #include "platform/ui/Text.h"
 
 namespace pn {
 namespace {
 
 constexpr Vec2 kBarSize{720, 56};
-constexpr float kBarY = 560;
+constexpr float kBarY = 1360;  // from the top
 // The background colour behind the bar (the gradient is flat in that band), which the
 // bar's frame uses to round its corners.
 constexpr uint32_t kBarSurround = 0xF8E8EEFF;
@@ -65,12 +66,6 @@ std::string BarFrameSvg() {
            "\" fill=\"none\" stroke=\"#5B4A63\" stroke-opacity=\"0.25\" stroke-width=\"3\"/></svg>";
 }
 
-GameObject& PlaceCentered(Engine& engine, const char* name, GameObject* parent, Vec2 center, Vec2 size) {
-    GameObject& object = engine.CreateObject(name, parent);
-    object.Transform().Place({0, 0}, center, size);
-    return object;
-}
-
 }  // namespace
 
 void BuildLoadingScene(Engine& engine) {
@@ -78,36 +73,24 @@ void BuildLoadingScene(Engine& engine) {
     canvas.Transform().Stretch();
     canvas.AddComponent<Canvas>();
 
-    GameObject& background = engine.CreateObject("Background", &canvas);
-    background.Transform().Stretch();
-    Image& backgroundImage = background.AddComponent<Image>();
-    backgroundImage.sprite = Picture::FromSvg(kBackgroundSvg, "loading background");
-    backgroundImage.raycastTarget = false;
+    ui::AddPicture(ui::AddFill(engine, "Background", &canvas),
+                   Picture::FromSvg(kBackgroundSvg, "loading background"));
+    ui::AddPicture(ui::AddChild(engine, "Logo", &canvas, {540, 660}, {360, 300}),
+                   Picture::FromSvg(kPaletteSvg, "palette logo"));
+    ui::AddLabel(engine, "Title", &canvas, {540, 910}, {960, 170}, "PaletteNest", TextStyle::Logo,
+                 Palette::Ink);
+    ui::AddLabel(engine, "Tagline", &canvas, {540, 1020}, {900, 70},
+                 UiText("One stroke makes it whole", "ひと筆でかんせい！"), TextStyle::Body, Palette::Faint);
 
-    GameObject& palette = PlaceCentered(engine, "Logo", &canvas, {540, 1260}, {360, 300});
-    Image& paletteImage = palette.AddComponent<Image>();
-    paletteImage.sprite = Picture::FromSvg(kPaletteSvg, "palette logo");
-    paletteImage.raycastTarget = false;
-
-    GameObject& title = PlaceCentered(engine, "Title", &canvas, {540, 1010}, {960, 170});
-    AddLabel(title, "PaletteNest", 132, true, 0x4E3D58FF);
-
-    GameObject& tagline = PlaceCentered(engine, "Tagline", &canvas, {540, 900}, {900, 70});
-    AddLabel(tagline, UiText("One stroke makes it whole", "ひと筆でかんせい！"), 44, false, 0x8A7890FF);
-
-    GameObject& bar = PlaceCentered(engine, "LoadingBar", &canvas, {540, kBarY}, kBarSize);
+    GameObject& bar = ui::AddChild(engine, "LoadingBar", &canvas, {540, kBarY}, kBarSize);
     ProgressBar& progress = bar.AddComponent<ProgressBar>();
     progress.color = Color::FromHex(0xF58A7BFF);
     progress.trackColor = Color::FromHex(0xFFFFFFFF);
     progress.raycastTarget = false;
-
-    GameObject& frame = PlaceCentered(engine, "LoadingBarFrame", &canvas, {540, kBarY}, kBarSize);
-    Image& frameImage = frame.AddComponent<Image>();
-    frameImage.sprite = Picture::FromSvg(BarFrameSvg(), "loading bar frame");
-    frameImage.raycastTarget = false;
-
-    GameObject& caption = PlaceCentered(engine, "LoadingCaption", &canvas, {540, kBarY - 80}, {600, 60});
-    AddLabel(caption, UiText("Loading...", "読み込み中..."), 38, false, 0x8A7890FF);
+    ui::AddPicture(ui::AddChild(engine, "LoadingBarFrame", &canvas, {540, kBarY}, kBarSize),
+                   Picture::FromSvg(BarFrameSvg(), "loading bar frame"));
+    ui::AddLabel(engine, "LoadingCaption", &canvas, {540, kBarY + 80}, {600, 60},
+                 UiText("Loading...", "読み込み中..."), TextStyle::Small, Palette::Faint);
 
     GameObject& script = engine.CreateObject("LoadSceneScript");
     LoadSceneScript& loader = script.AddComponent<LoadSceneScript>();

@@ -83,6 +83,8 @@ inline constexpr Color Diamond = Color::FromHex(0x1E6FA8FF);
 inline constexpr Color Gold = Color::FromHex(0xFFE27AFF);
 // The dim laid over the screen under a dialog.
 inline constexpr Color Dim = Color::FromHex(0x2A203380);
+// The deeper dim under a full panel that celebrates (a won pen).
+inline constexpr Color PanelDim{0.16f, 0.11f, 0.22f, 0.6f};
 }  // namespace Palette
 
 }  // namespace pn

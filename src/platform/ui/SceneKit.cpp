@@ -17,6 +17,14 @@ GameObject& AddChild(Engine& engine, const std::string& name, GameObject* parent
     return object;
 }
 
+GameObject& AddChildAtWorld(Engine& engine, const std::string& name, GameObject* parent, Vec2 world,
+                            Vec2 size, Vec2 pivot) {
+    GameObject& object = engine.CreateObject(name, parent);
+    object.Transform().Place(kCentre, {}, size, pivot);
+    object.Transform().SetWorldPosition(world);
+    return object;
+}
+
 GameObject& AddFill(Engine& engine, const std::string& name, GameObject* parent) {
     GameObject& object = engine.CreateObject(name, parent);
     object.Transform().Stretch();

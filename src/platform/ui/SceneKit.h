@@ -28,6 +28,10 @@ enum class Taps { PassThrough, Catch };
 // A new object of SIZE under PARENT, its PIVOT at AT inside the parent.
 GameObject& AddChild(Engine& engine, const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
                      Vec2 pivot = kCentre);
+// A new object of SIZE under PARENT with its PIVOT on the world point WORLD (y up), for what
+// is authored in world coordinates: a stage's pieces, points and areas.
+GameObject& AddChildAtWorld(Engine& engine, const std::string& name, GameObject* parent, Vec2 world,
+                            Vec2 size, Vec2 pivot = kCentre);
 // A new object that covers its parent (the canvas when PARENT is null) and follows its size.
 GameObject& AddFill(Engine& engine, const std::string& name, GameObject* parent);
 

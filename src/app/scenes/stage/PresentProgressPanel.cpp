@@ -4,15 +4,13 @@
 #include <memory>
 
 #include "app/scenes/SkinSceneArt.h"
-#include "app/scenes/stage/StageLayout.h"
 #include "drawing/StageManager.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/RowLayoutGroup.h"
+#include "platform/ui/SceneKit.h"
 
 namespace pn {
 namespace {
-
-using namespace stage_layout;
 
 // A gentle pulse whose playback speed is the "Speed" parameter (0 holds it at rest).
 std::shared_ptr<const AnimatorController> PulseController() {
@@ -33,8 +31,9 @@ std::shared_ptr<const AnimatorController> PulseController() {
 }
 
 Image& AddSegment(Engine& engine, const std::string& name, GameObject& row, Vec2 size, PictureRef picture) {
-    GameObject& segment = Place(engine, name, &row, row.Transform().WorldPosition(), size);
-    Image& image = AddPicture(segment, std::move(picture));
+    // Placed in the row's middle; the row's layout sets them side by side.
+    GameObject& segment = ui::AddChild(engine, name, &row, row.Transform().Size() / 2, size);
+    Image& image = ui::AddPicture(segment, std::move(picture));
     segment.AddComponent<Animator>().SetController(PulseController());
     return image;
 }
@@ -43,7 +42,7 @@ Image& AddSegment(Engine& engine, const std::string& name, GameObject& row, Vec2
 
 PresentProgressPanel BuildPresentProgressPanel(StageScreen& screen) {
     Engine& engine = screen.engine;
-    GameObject& row = Place(engine, "PresentProgress", &screen.canvas, FromTop(540, 252), {820, 96});
+    GameObject& row = ui::AddChild(engine, "PresentProgress", &screen.canvas, {540, 252}, {820, 96});
     row.AddComponent<RowLayoutGroup>().spacing = 10;
     PresentProgress& progress = row.AddComponent<PresentProgress>();
     // The scene's row: two level segments and the present; fitting copies the first.

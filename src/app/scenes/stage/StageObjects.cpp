@@ -5,7 +5,6 @@
 
 #include "app/scenes/GameSceneArt.h"
 #include "app/scenes/SceneParts.h"
-#include "app/scenes/stage/StageLayout.h"
 #include "drawing/FingerNav.h"
 #include "drawing/FrameAnimation.h"
 #include "drawing/TelopLocalization.h"
@@ -14,20 +13,20 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LineDrawOn.h"
 #include "platform/ui/LineRenderer.h"
+#include "platform/ui/SceneKit.h"
 #include "platform/ui/Text.h"
 
 namespace pn {
 namespace {
 
-using namespace stage_layout;
-
 // A caption label that shows its Japanese text on a Japanese device.
 Ref<GameObject> BuildCaption(Engine& engine, const std::string& name, GameObject& panel,
                              const Caption& caption) {
-    GameObject& object = engine.CreateObject(name, &panel);
+    const Vec2 panelSize = panel.Transform().Size();
+    GameObject& object =
+        ui::AddChild(engine, name, &panel, {panelSize.x / 2, panelSize.y / 2 - 4}, {900, 120});
     object.SetActive(false);
-    object.Transform().Place({0.5f, 0.5f}, {0, 4}, {900, 120});
-    Text& label = AddLabel(object, caption.En, 58, true, kInk);
+    Text& label = ui::AddLabel(object, caption.En, TextStyle::StageCaption, Palette::Ink);
     TelopLocalization& localization = object.AddComponent<TelopLocalization>();
     localization._telop = Ref<Text>(label);
     localization._jpText = caption.Ja;
@@ -36,9 +35,9 @@ Ref<GameObject> BuildCaption(Engine& engine, const std::string& name, GameObject
 
 Ref<GameObject> BuildAnimation(Engine& engine, const std::string& name, GameObject& parent,
                                const GifAnimation& gif, const ContentFileRule& rule) {
-    GameObject& object = FullCanvas(engine, name, &parent);
+    GameObject& object = ui::AddFill(engine, name, &parent);
     object.SetActive(false);
-    Image& image = AddPicture(object, nullptr);
+    Image& image = ui::AddPicture(object, nullptr);
     FrameAnimation& animation = object.AddComponent<FrameAnimation>();
     animation.target = Ref<Image>(image);
     animation.frameSeconds = gif.FrameSeconds;
@@ -49,12 +48,13 @@ Ref<GameObject> BuildAnimation(Engine& engine, const std::string& name, GameObje
 
 Ref<GameObject> BuildFingerGuide(Engine& engine, const std::string& name, GameObject& parent,
                                  const FingerGuide& guide) {
-    GameObject& pivot = Place(engine, name, &parent, guide.Pivot, {10, 10});
+    constexpr Vec2 kPivotSize{10, 10};
+    GameObject& pivot = ui::AddChildAtWorld(engine, name, &parent, guide.Pivot, kPivotSize);
     pivot.SetActive(false);
     // The fingertip (the picture's left edge, mid-height) rides on the circle.
-    GameObject& finger = engine.CreateObject("Finger", &pivot);
-    finger.Transform().Place({0.5f, 0.5f}, {guide.Radius, 0}, {150, 98}, {0.04f, 0.5f});
-    AddPicture(finger, game_art::Finger());
+    GameObject& finger = ui::AddChild(engine, "Finger", &pivot, kPivotSize / 2 + Vec2{guide.Radius, 0},
+                                      {150, 98}, {0.04f, 0.5f});
+    ui::AddPicture(finger, game_art::Finger());
     FingerNav& nav = pivot.AddComponent<FingerNav>();
     nav.finger = Ref<GameObject>(finger);
     return Ref<GameObject>(pivot);
@@ -63,7 +63,7 @@ Ref<GameObject> BuildFingerGuide(Engine& engine, const std::string& name, GameOb
 Ref<LineRenderer> BuildAnswerLine(Engine& engine, const std::string& name, GameObject& parent,
                                   const std::vector<Vec2>& points) {
     if (points.size() < 2) return nullptr;
-    GameObject& object = FullCanvas(engine, name, &parent);
+    GameObject& object = ui::AddFill(engine, name, &parent);
     object.SetActive(false);
     std::vector<Vec3> positions;
     for (Vec2 p : points) positions.emplace_back(p, 0.0f);
@@ -86,7 +86,7 @@ Ref<LineRenderer> BuildAnswerLine(Engine& engine, const std::string& name, GameO
 // space is world space.
 Ref<Image> BuildAnswerArea(Engine& engine, const std::string& name, GameObject& surface,
                            const ImageSetModel& model) {
-    GameObject& object = Place(engine, name, &surface, {0, 0}, kCanvasSize, {0, 0});
+    GameObject& object = ui::AddChildAtWorld(engine, name, &surface, {0, 0}, kCanvasSize, {0, 0});
     object.SetActive(false);
     object.layer = LayerNo::CORRECT_AREA;
     Image& area = object.AddComponent<Image>();
