@@ -7,15 +7,13 @@
 #include <string>
 
 #include "app/scenes/stage/DrawingSurfacePanel.h"
-#include "app/scenes/stage/StageLayout.h"
 #include "app/scenes/stage/StagePanels.h"
 #include "drawing/StageManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/SceneKit.h"
 
 namespace pn {
 namespace {
-
-using namespace stage_layout;
 
 constexpr float kPageWidth = kCanvasSize.x;
 constexpr float kPageHeight = kCanvasSize.y;
@@ -45,9 +43,12 @@ GameObject& MakeMask(Engine& engine, const char* name, GameObject& panel) {
 constexpr uint32_t kPaper = 0xF7F1E6FF;
 constexpr uint32_t kShadowInk = 0x3A2A1EFF;
 
-// One strip along a vertical edge of PARENT (its right edge, or its left), INSET from it.
-Image& EdgeStrip(Engine& engine, const std::string& name, GameObject& parent, bool atRight, float inset,
+enum class Edge { Left, Right };
+
+// One strip along the vertical EDGE of PARENT, INSET from it.
+Image& EdgeStrip(Engine& engine, const std::string& name, GameObject& parent, Edge edge, float inset,
                  float width) {
+    const bool atRight = edge == Edge::Right;
     GameObject& strip = engine.CreateObject(name, &parent);
     RectTransform& t = strip.Transform();
     t.anchorMin = {atRight ? 1.0f : 0.0f, 0};
@@ -82,7 +83,7 @@ void AddFoldShading(Engine& engine, GameObject& parent, float width, float darke
                          paper.b + (ink.b - paper.b) * shade, 1};
         // Each overlaps the next a little, so no seam of paper shows between them.
         const float overlap = i + 1 < kStrips ? 2.0f : 0.0f;
-        EdgeStrip(engine, "ShadowRampStrip", shading, true, step * static_cast<float>(i), step + overlap)
+        EdgeStrip(engine, "ShadowRampStrip", shading, Edge::Right, step * static_cast<float>(i), step + overlap)
             .color = tone;
     }
 }
@@ -96,7 +97,7 @@ void AddCastShadow(Engine& engine, GameObject& parent, float width, float darkes
     const float step = width / kStrips;
     for (int i = 0; i < kStrips; ++i) {
         const float strength = darkest * static_cast<float>(kStrips - i) / kStrips;
-        EdgeStrip(engine, "NextPageShadowStrip", shadow, false, step * static_cast<float>(i), step).color =
+        EdgeStrip(engine, "NextPageShadowStrip", shadow, Edge::Left, step * static_cast<float>(i), step).color =
             Color::FromHex(kShadowInk).WithAlpha(strength);
     }
 }
@@ -111,14 +112,14 @@ PageTurnPanel BuildPageTurnPanel(StageScreen& screen) {
     layer.Transform().Stretch();
     layer.AddComponent<Canvas>().sortingOrder = kPageTurnSortingOrder;
     // Shows the capture for the one frame between the set-up beneath and the page's layout.
-    GameObject& coverObject = FullCanvas(engine, "PageTurnCover", &layer);
+    GameObject& coverObject = ui::AddFill(engine, "PageTurnCover", &layer);
     Image& cover = Quiet(coverObject.AddComponent<Image>());
     coverObject.AddComponent<Occluder>();  // an opaque read-back of the whole canvas
     coverObject.SetActive(false);
 
     // Two pages wide with the spine on the screen's left edge: the right page is the screen.
     GameObject& panel =
-        Place(engine, "PageTurnBook", &layer, {0, kCanvasSize.y / 2}, {2 * kPageWidth, kPageHeight});
+        ui::AddChild(engine, "PageTurnBook", &layer, {0, kCanvasSize.y / 2}, {2 * kPageWidth, kPageHeight});
     BookInfinity& book = panel.AddComponent<BookInfinity>();
     book.canvas = Ref<Canvas>(screen.canvas.GetComponent<Canvas>());
     book.BookPanel = Ref<GameObject>(panel);
