@@ -18,6 +18,11 @@ constexpr Vec2 kTitleInset{100, 100}, kPromptInset{100, 80};
 
 }  // namespace
 
+Vec2 CloseCorner(Vec2 size) {
+    constexpr float kInset = 20;
+    return {size.x - kCloseSize.x / 2 - kInset, kCloseSize.y / 2 + kInset};
+}
+
 Button& AddCloseButton(Engine& engine, const std::string& name, GameObject* parent, Vec2 at) {
     return AddButton(engine, name, parent, at, kCloseSize, ui_art::Close());
 }
@@ -49,9 +54,10 @@ Dialog AddDialog(Engine& engine, const std::string& rootName, const std::string&
     AddLabel(engine, prefix + "Title", &card, {cardSize.x / 2, kTitleTop},
              {cardSize.x - kTitleInset.x, kTitleInset.y}, std::move(title), TextStyle::DialogTitle,
              Palette::Ink);
-    AddLabel(engine, prefix + "Prompt", &card, {cardSize.x / 2, kPromptTop},
-             {cardSize.x - kPromptInset.x, kPromptInset.y}, std::move(prompt), TextStyle::Prompt,
-             Palette::Muted);
+    if (!prompt.empty())
+        AddLabel(engine, prefix + "Prompt", &card, {cardSize.x / 2, kPromptTop},
+                 {cardSize.x - kPromptInset.x, kPromptInset.y}, std::move(prompt), TextStyle::Prompt,
+                 Palette::Muted);
     root.SetActive(false);
     return {&root, &card};
 }

@@ -12,6 +12,8 @@ namespace pn::ui {
 // The close control's size, the same on every screen.
 inline constexpr Vec2 kCloseSize{120, 120};
 
+// Where the close control sits on a card or panel of SIZE: in its top-right corner.
+Vec2 CloseCorner(Vec2 size);
 // The close control under PARENT with its centre at AT.
 Button& AddCloseButton(Engine& engine, const std::string& name, GameObject* parent, Vec2 at);
 // The padlock of SIZE (its picture keeps its proportions) under PARENT at AT.
@@ -31,8 +33,8 @@ struct Dialog {
 };
 
 // A dialog under PARENT: the backdrop ROOT_NAME over the whole canvas, the card of CARD_SIZE
-// centred a little below the middle, TITLE and PROMPT at its top; the card and the texts are
-// named PREFIX + "Card", "Title", "Prompt". It starts inactive.
+// centred a little below the middle, TITLE and PROMPT (none when empty) at its top; the card
+// and the texts are named PREFIX + "Card", "Title", "Prompt". It starts inactive.
 Dialog AddDialog(Engine& engine, const std::string& rootName, const std::string& prefix, GameObject* parent,
                  Vec2 cardSize, std::string title, std::string prompt);
 

@@ -3,13 +3,15 @@
 
 #include "app/scenes/GameSceneArt.h"
 #include "app/scenes/SceneParts.h"
-#include "app/scenes/stage/StageLayout.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 
 namespace pn {
 namespace {
 
-using namespace stage_layout;
+// The card, and its three rows of switches (each row's middle, from the card's top).
+constexpr Vec2 kCardSize{860, 700};
+constexpr float kRowTops[] = {270, 420, 570};
 
 struct SwitchRow {
     Button* button;
@@ -18,13 +20,13 @@ struct SwitchRow {
 
 SwitchRow AddSwitchRow(Engine& engine, GameObject& card, const std::string& name, const std::string& caption,
                        float top) {
-    AddLabel(Place(engine, name + "Caption", &card, FromTop(400, top), {440, 100}), caption, 60, true, kInk)
+    ui::AddLabel(engine, name + "Caption", &card, {290, top}, {440, 100}, caption, TextStyle::Label,
+                 Palette::Ink)
         .alignment = TextAnchor::MiddleLeft;
-    Button& button = AddButton(engine, name + "Switch", &card, FromTop(760, top), {240, 110},
-                               game_art::Pill(240, 110, "#5BBF7A", "#3E9A5C"));
-    Text& state =
-        AddLabel(Place(engine, name + "State", &button.GetGameObject(), FromTop(760, top - 4), {200, 80}),
-                 "ON", 52, true, 0xFFFFFFFF);
+    Button& button = ui::AddButton(engine, name + "Switch", &card, {650, top}, {240, 110},
+                                   game_art::Pill(240, 110, "#5BBF7A", "#3E9A5C"));
+    Text& state = ui::AddLabel(engine, name + "State", &button.GetGameObject(), {120, 51}, {200, 80}, "ON",
+                               TextStyle::Switch, Palette::OnButton);
     return {&button, &state};
 }
 
@@ -32,10 +34,10 @@ SwitchRow AddSwitchRow(Engine& engine, GameObject& card, const std::string& name
 
 SettingsButtonPart BuildSettingsButton(StageScreen& screen) {
     // Beside the Next button's row, clear of the corner buttons and the hint.
-    Button& open = AddButton(screen.engine, "SettingsButton", &screen.canvas, FromTop(985, 1680), {130, 130},
-                             game_art::Pill(130, 130, "#FFFDF8", "#CFC3D6"));
-    AddPicture(Place(screen.engine, "SettingsIcon", &open.GetGameObject(), FromTop(985, 1677), {84, 84}),
-               game_art::Gear());
+    Button& open = ui::AddButton(screen.engine, "SettingsButton", &screen.canvas, {985, 1680}, {130, 130},
+                                 game_art::Pill(130, 130, "#FFFDF8", "#CFC3D6"));
+    ui::AddPicture(ui::AddChild(screen.engine, "SettingsIcon", &open.GetGameObject(), {65, 62}, {84, 84}),
+                   game_art::Gear());
     return {Ref<Button>(open)};
 }
 
@@ -44,17 +46,14 @@ SettingsPanelParts BuildSettingsPanel(StageScreen& screen) {
     GameObject& root = engine.CreateObject("Settings", &screen.screens);
     root.Transform().Stretch();
 
-    GameObject& shown = AddDialogBackdrop(engine, "SettingsCard", &root);
-    GameObject& card = AddDialogCard(engine, "SettingsBox", shown, {860, 820}, true);
-    AddLabel(Place(engine, "SettingsTitle", &card, FromTop(540, 620), {700, 110}), UiText("Settings", "設定"),
-             80, true, kInk);
-    const SwitchRow sound = AddSwitchRow(engine, card, "Sound", UiText("Sound", "効果音"), 780);
-    const SwitchRow music = AddSwitchRow(engine, card, "Music", UiText("Music", "音楽"), 930);
-    const SwitchRow haptics = AddSwitchRow(engine, card, "Haptics", UiText("Vibration", "振動"), 1080);
-    Button& close = AddButton(engine, "SettingsCloseButton", &card, FromTop(540, 1240), {400, 120},
-                              game_art::Pill(400, 120, "#8E6CC9", "#6B4FA3"));
-    AddLabel(Place(engine, "SettingsCloseLabel", &close.GetGameObject(), FromTop(540, 1235), {360, 90}),
-             UiText("Close", "閉じる"), 60, true, 0xFFFFFFFF);
+    const ui::Dialog dialog = ui::AddDialog(engine, "SettingsBackdrop", "Settings", &root, kCardSize,
+                                            UiText("Settings", "設定"), "");
+    GameObject& shown = *dialog.root;
+    GameObject& card = *dialog.card;
+    const SwitchRow sound = AddSwitchRow(engine, card, "Sound", UiText("Sound", "効果音"), kRowTops[0]);
+    const SwitchRow music = AddSwitchRow(engine, card, "Music", UiText("Music", "音楽"), kRowTops[1]);
+    const SwitchRow haptics = AddSwitchRow(engine, card, "Haptics", UiText("Vibration", "振動"), kRowTops[2]);
+    Button& close = ui::AddCloseButton(engine, "SettingsCloseButton", &card, ui::CloseCorner(kCardSize));
 
     SettingsPanel& panel = root.AddComponent<SettingsPanel>();
     if (const SettingsButtonPart* button = screen.Find<SettingsButtonPart>()) panel._openBtn = button->open;
@@ -70,7 +69,6 @@ SettingsPanelParts BuildSettingsPanel(StageScreen& screen) {
     panel.offText = UiText("OFF", "オフ");
     panel.onFace = game_art::Pill(240, 110, "#5BBF7A", "#3E9A5C");
     panel.offFace = game_art::Pill(240, 110, "#B4ACBB", "#8F8699");
-    shown.SetActive(false);
     return {Ref<SettingsPanel>(panel)};
 }
 
