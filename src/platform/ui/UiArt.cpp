@@ -32,12 +32,14 @@ PictureRef Close() {
 }
 
 PictureRef Padlock() {
+    // A yellow lock outlined in ink, its shackle white inside an ink edge: it reads on a
+    // dark veil and on a pale tile alike.
     return Picture::FromSvg(
-        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="110" viewBox="0 0 100 110">
-<path d="M28 50 V34 C28 10 72 10 72 34 V50" fill="none" stroke="#8C8196" stroke-width="11"
- stroke-linecap="round"/>
-<rect x="14" y="46" width="72" height="58" rx="14" fill="#A79CB1" stroke="#8C8196" stroke-width="5"/>
-<circle cx="50" cy="70" r="8" fill="#FFFFFF"/><rect x="46" y="72" width="8" height="16" rx="3" fill="#FFFFFF"/>
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
+<path d="M30 46 V32 C 30 14 70 14 70 32 V46" fill="none" stroke="#4E3D58" stroke-width="16" stroke-linecap="round"/>
+<path d="M30 46 V32 C 30 14 70 14 70 32 V46" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round"/>
+<rect x="20" y="44" width="60" height="46" rx="10" fill="#FFD86B" stroke="#4E3D58" stroke-width="5"/>
+<circle cx="50" cy="63" r="7" fill="#4E3D58"/><rect x="47" y="64" width="6" height="14" rx="3" fill="#4E3D58"/>
 </svg>)svg",
         "padlock");
 }

@@ -8,9 +8,9 @@
 #include "app/scenes/SceneParts.h"
 #include "app/scenes/SkinSceneArt.h"
 #include "app/scenes/stage/DrawingSurfacePanel.h"
-#include "app/scenes/stage/StageLayout.h"
 #include "drawing/StageManager.h"
 #include "foundation/GlobalConfig.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/ParticleSystem.h"
 #include "skins/CollectionGenre.h"
@@ -21,28 +21,27 @@
 namespace pn {
 namespace {
 
-using namespace stage_layout;
-
-constexpr uint32_t kSelectedOutline = 0x8E6CC9FF;
 constexpr float kPagesTop = 420;  // picture y of the first row of items
 constexpr Vec2 kItemSize{400, 330};
 constexpr float kItemStepY = 360;
+// How much of the pen a locked card's veil lets through.
+constexpr Color kLockVeil{1, 1, 1, 0.72f};
 
 CollectionItem& AddItem(Engine& engine, GameObject& page, const SkinImageSet& skin, Vec2 at) {
-    Button& button = AddButton(engine, "CollectionSkin" + std::to_string(skin.Id), &page, at, kItemSize,
-                               skin_art::Card(400, 330, "#FFFFFF", 44));
+    Button& button = ui::AddButton(engine, "CollectionSkin" + std::to_string(skin.Id), &page, at, kItemSize,
+                                   skin_art::Card(400, 330, "#FFFFFF", 44));
     GameObject& object = button.GetGameObject();
     Outline& outline = object.AddComponent<Outline>();
-    outline.effectColor = Color::FromHex(kSelectedOutline);
+    outline.effectColor = Palette::Pen;
     outline.effectDistance = {9, -9};
-    GameObject& icon = Place(engine, "Icon", &object, at + Vec2{0, 30}, {220, 220});
-    Image& iconImage = AddPicture(icon, skin.CollectionIcon);
-    AddLabel(Place(engine, "Name", &object, at + Vec2{0, -120}, {380, 60}),
-             skin.DisplayName(GlobalConfig::IsLocaleJP()), 40, true, kInk);
+    GameObject& icon = ui::AddChild(engine, "Icon", &object, {200, 135}, {220, 220});
+    Image& iconImage = ui::AddPicture(icon, skin.CollectionIcon);
+    ui::AddLabel(engine, "Name", &object, {200, 285}, {380, 60}, skin.DisplayName(GlobalConfig::IsLocaleJP()),
+                 TextStyle::Note, Palette::Ink);
 
-    GameObject& lock = Place(engine, "Lock", &object, at + Vec2{0, 3}, kItemSize - Vec2{8, 14});
-    AddPicture(lock, skin_art::Card(392, 316, "#3B2F4A", 40)).color = Color{1, 1, 1, 0.72f};
-    AddPicture(Place(engine, "Padlock", &lock, at + Vec2{0, 20}, {130, 130}), skin_art::Padlock());
+    GameObject& lock = ui::AddChild(engine, "Lock", &object, {200, 162}, kItemSize - Vec2{8, 14});
+    ui::AddPicture(lock, skin_art::Card(392, 316, "#3B2F4A", 40)).color = kLockVeil;
+    ui::AddPadlock(engine, "Padlock", &lock, {196, 141}, {130, 130});
 
     CollectionItem& item = object.AddComponent<CollectionItem>();
     item._button = Ref<Button>(button);
@@ -58,19 +57,19 @@ std::vector<Ref<CollectionPage>> AddPages(Engine& engine, GameObject& pages,
     std::vector<Ref<CollectionPage>> made;
     const size_t pageCount = (skins.size() + kCollectionItemsPerPage - 1) / kCollectionItemsPerPage;
     for (size_t p = 0; p < pageCount; ++p) {
-        GameObject& object = FullCanvas(engine, "CollectionPage" + std::to_string(p + 1), &pages);
+        GameObject& object = ui::AddFill(engine, "CollectionPage" + std::to_string(p + 1), &pages);
         CollectionPage& page = object.AddComponent<CollectionPage>();
         for (size_t i = 0; i < kCollectionItemsPerPage; ++i) {
             const size_t index = p * kCollectionItemsPerPage + i;
             if (index >= skins.size()) break;
             const float x = i % 2 == 0 ? 320 : 760;
             const float y = kPagesTop + kItemStepY * static_cast<float>(i / 2) + kItemSize.y / 2;
-            page._Items.emplace_back(AddItem(engine, object, skins[index], FromTop(x, y)));
+            page._Items.emplace_back(AddItem(engine, object, skins[index], {x, y}));
         }
         if (p + 1 == pageCount) {
-            GameObject& soon = Place(engine, "ComingSoon", &object, FromTop(540, 1500), {800, 70});
-            AddLabel(soon, UiText("More pens coming soon!", "新しいペンをお楽しみに！"), 44, true,
-                     0x8E6CC9FF);
+            GameObject& soon = ui::AddChild(engine, "ComingSoon", &object, {540, 1500}, {800, 70});
+            ui::AddLabel(soon, UiText("More pens coming soon!", "新しいペンをお楽しみに！"),
+                         TextStyle::ItemName, Palette::Pen);
             soon.SetActive(false);
             page._comingSoonTxt = Ref<GameObject>(soon);
         }
@@ -85,11 +84,11 @@ CollectionPanel BuildCollectionPanel(StageScreen& screen) {
     if (screen.content.skins.empty()) return {};
     Engine& engine = screen.engine;
 
-    Button& open = AddButton(engine, "CollectionOpenButton", &screen.canvas, FromTop(262, 150), {130, 130},
-                             game_art::Pill(130, 130, "#FFFFFF", "#D9CCE0"));
+    Button& open = ui::AddButton(engine, "CollectionOpenButton", &screen.canvas, {262, 150}, {130, 130},
+                                 game_art::Pill(130, 130, "#FFFFFF", "#D9CCE0"));
     GameObject& openPen =
-        Place(engine, "CollectionOpenPen", &open.GetGameObject(), FromTop(262, 145), {92, 92});
-    Image& openPenImage = AddPicture(openPen, nullptr);
+        ui::AddChild(engine, "CollectionOpenPen", &open.GetGameObject(), {65, 60}, {92, 92});
+    Image& openPenImage = ui::AddPicture(openPen, nullptr);
 
     SkinImageSetter& registry =
         engine.CreateObject("PenSkins", &screen.canvas).AddComponent<SkinImageSetter>();
@@ -106,15 +105,16 @@ CollectionPanel BuildCollectionPanel(StageScreen& screen) {
     root.Transform().Stretch();
     root.AddComponent<CollectionSkinSelected>();
     root.AddComponent<CollectionSkinUnlockedList>();
-    GameObject& panel = FullCanvas(engine, "CollectionPanel", &root);
-    AddPicture(panel, nullptr, true).color = Color{0.16f, 0.11f, 0.22f, 0.55f};
-    AddPicture(Place(engine, "CollectionCard", &panel, FromTop(540, 990), {1000, 1560}),
-               skin_art::Card(1000, 1560, "#FBF7FF", 60));
-    AddLabel(Place(engine, "CollectionTitle", &panel, FromTop(540, 320), {700, 110}),
-             UiText("My Pens", "マイペン"), 80, true, kInk);
+    GameObject& panel = ui::AddFill(engine, "CollectionPanel", &root);
+    ui::AddTint(panel, Palette::PanelDim, ui::Taps::Catch);
+    constexpr Vec2 kCardCentre{540, 990}, kCardSize{1000, 1560};
+    ui::AddPicture(ui::AddChild(engine, "CollectionCard", &panel, kCardCentre, kCardSize),
+                   skin_art::Card(1000, 1560, "#FBF7FF", 60));
+    ui::AddLabel(engine, "CollectionTitle", &panel, {540, 320}, {700, 110}, UiText("My Pens", "マイペン"),
+                 TextStyle::PanelTitle, Palette::Ink);
 
-    GameObject& pagesObject = FullCanvas(engine, "CollectionPages", &panel);
-    AddPicture(pagesObject, nullptr, true).color = Color::Clear();  // catches swipes between the items
+    GameObject& pagesObject = ui::AddFill(engine, "CollectionPages", &panel);
+    ui::AddTint(pagesObject, Color::Clear(), ui::Taps::Catch);  // catches swipes between the items
     CollectionGenre& genre = pagesObject.AddComponent<CollectionGenre>();
     genre.SkinImageSetter = Ref<SkinImageSetter>(registry);
     genre.Pages = AddPages(engine, pagesObject, screen.content.skins);
@@ -126,22 +126,23 @@ CollectionPanel BuildCollectionPanel(StageScreen& screen) {
     const float dotsWidth = 56.0f * static_cast<float>(genre.Pages.size());
     for (size_t i = 0; i < genre.Pages.size(); ++i) {
         GameObject& dot =
-            Place(engine, "CollectionPageDot" + std::to_string(i + 1), &panel,
-                  FromTop(540 - dotsWidth / 2 + 28 + 56.0f * static_cast<float>(i), 1660), {30, 30});
-        pager.dots.emplace_back(AddPicture(dot, skin_art::Dot()));
+            ui::AddChild(engine, "CollectionPageDot" + std::to_string(i + 1), &panel,
+                         {540 - dotsWidth / 2 + 28 + 56.0f * static_cast<float>(i), 1660}, {30, 30});
+        pager.dots.emplace_back(ui::AddPicture(dot, skin_art::Dot()));
     }
-    pager.previousBtn = Ref<Button>(AddButton(engine, "CollectionPrevPage", &panel, FromTop(250, 1660),
-                                              {110, 110}, skin_art::Arrow(false)));
-    pager.nextBtn = Ref<Button>(AddButton(engine, "CollectionNextPage", &panel, FromTop(830, 1660),
-                                          {110, 110}, skin_art::Arrow(true)));
+    pager.previousBtn = Ref<Button>(
+        ui::AddButton(engine, "CollectionPrevPage", &panel, {250, 1660}, {110, 110}, skin_art::Arrow(false)));
+    pager.nextBtn = Ref<Button>(
+        ui::AddButton(engine, "CollectionNextPage", &panel, {830, 1660}, {110, 110}, skin_art::Arrow(true)));
 
-    GameObject& confettiObject = Place(engine, "CollectionConfetti", &panel, FromTop(540, 1700), {10, 10});
+    GameObject& confettiObject = ui::AddChild(engine, "CollectionConfetti", &panel, {540, 1700}, {10, 10});
     ParticleSystem& confetti = confettiObject.AddComponent<ParticleSystem>();
     confetti.raycastTarget = false;
     genre.confetti = Ref<ParticleSystem>(confetti);
 
-    Button& close = AddButton(engine, "CollectionCloseButton", &root, FromTop(960, 290), {120, 120},
-                              skin_art::CloseCross());
+    // The card's own corner; the close control lives on the root, shown and hidden with the panel.
+    Button& close = ui::AddCloseButton(engine, "CollectionCloseButton", &root,
+                                       kCardCentre - kCardSize / 2 + ui::CloseCorner(kCardSize));
     panel.SetActive(false);
     close.GetGameObject().SetActive(false);
 
