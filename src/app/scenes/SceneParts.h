@@ -7,8 +7,18 @@
 
 namespace pn {
 
+class Engine;
 class GameObject;
 class Text;
+
+// The diamond counter at the top right of a screen: a pill with the diamond and the count.
+struct CoinCounter {
+    GameObject* counter = nullptr;
+    GameObject* icon = nullptr;  // where flying diamonds land
+    Text* count = nullptr;
+};
+// PREFIX names its objects: PREFIX + "CoinCounter", "CoinIcon", "CoinText".
+CoinCounter AddCoinCounter(Engine& engine, const std::string& prefix, GameObject& parent);
 
 // Adds a label showing TEXT at FONT_SIZE canvas units in the colour 0xRRGGBBAA.
 Text& AddLabel(GameObject& object, std::string text, float fontSize, bool bold, uint32_t rgba);

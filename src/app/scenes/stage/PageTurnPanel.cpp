@@ -83,7 +83,8 @@ void AddFoldShading(Engine& engine, GameObject& parent, float width, float darke
                          paper.b + (ink.b - paper.b) * shade, 1};
         // Each overlaps the next a little, so no seam of paper shows between them.
         const float overlap = i + 1 < kStrips ? 2.0f : 0.0f;
-        EdgeStrip(engine, "ShadowRampStrip", shading, Edge::Right, step * static_cast<float>(i), step + overlap)
+        EdgeStrip(engine, "ShadowRampStrip", shading, Edge::Right, step * static_cast<float>(i),
+                  step + overlap)
             .color = tone;
     }
 }
@@ -97,8 +98,8 @@ void AddCastShadow(Engine& engine, GameObject& parent, float width, float darkes
     const float step = width / kStrips;
     for (int i = 0; i < kStrips; ++i) {
         const float strength = darkest * static_cast<float>(kStrips - i) / kStrips;
-        EdgeStrip(engine, "NextPageShadowStrip", shadow, Edge::Left, step * static_cast<float>(i), step).color =
-            Color::FromHex(kShadowInk).WithAlpha(strength);
+        EdgeStrip(engine, "NextPageShadowStrip", shadow, Edge::Left, step * static_cast<float>(i), step)
+            .color = Color::FromHex(kShadowInk).WithAlpha(strength);
     }
 }
 

@@ -5,14 +5,12 @@
 #include "app/scenes/GameSceneArt.h"
 #include "app/scenes/SceneParts.h"
 #include "app/scenes/stage/RoomArt.h"
-#include "app/scenes/stage/StageLayout.h"
 #include "drawing/StageManager.h"
 #include "economy/content/RoomContent.h"
+#include "platform/ui/Controls.h"
 
 namespace pn {
 namespace {
-
-using namespace stage_layout;
 
 std::shared_ptr<const AnimatorController> BuyPulse() {
     auto controller = std::make_shared<AnimatorController>();
@@ -26,8 +24,8 @@ std::shared_ptr<const AnimatorController> BuyPulse() {
 }
 
 ParticleSystem& AddNewItemBurst(Engine& engine, GameObject& parent) {
-    ParticleSystem& burst =
-        Place(engine, "NewItemBurst", &parent, kCanvasSize / 2, {10, 10}).AddComponent<ParticleSystem>();
+    ParticleSystem& burst = ui::AddChild(engine, "NewItemBurst", &parent, kCanvasSize / 2, {10, 10})
+                                .AddComponent<ParticleSystem>();
     burst.raycastTarget = false;
     burst.burstCount = 70;
     burst.spreadDegrees = 180;
@@ -42,8 +40,8 @@ ParticleSystem& AddNewItemBurst(Engine& engine, GameObject& parent) {
 }
 
 Image& AddPiece(Engine& engine, GameObject& layer, const RoomPiece& piece, const ContentFileRule& rule) {
-    GameObject& object = Place(engine, piece.Name, &layer, piece.Center, piece.Size);
-    return AddPicture(object, Picture::Load(piece.Picture, rule));
+    GameObject& object = ui::AddChildAtWorld(engine, piece.Name, &layer, piece.Center, piece.Size);
+    return ui::AddPicture(object, Picture::Load(piece.Picture, rule));
 }
 
 }  // namespace
@@ -52,25 +50,25 @@ RoomPanel BuildRoomPanel(StageScreen& screen) {
     if (screen.content.room.Empty()) return {};
     const RoomCatalog& content = screen.content.room;
     Engine& engine = screen.engine;
-    RoomManager& room =
-        Place(engine, "RoomManager", &screen.canvas, {0, 0}, {0, 0}).AddComponent<RoomManager>();
+    RoomManager& room = engine.CreateObject("RoomManager", &screen.canvas).AddComponent<RoomManager>();
 
-    Button& open = AddButton(engine, "RoomOpenButton", &screen.canvas, FromTop(105, 370), {140, 140},
-                             game_art::Pill(140, 140, "#FFFFFF", "#D9CCE0"));
-    AddPicture(Place(engine, "RoomIcon", &open.GetGameObject(), FromTop(105, 366), {92, 92}),
-               room_art::House());
-    GameObject& badge = Place(engine, "RoomBadge", &open.GetGameObject(), FromTop(161, 312), {56, 56});
-    AddPicture(badge, room_art::Badge());
+    Button& open = ui::AddButton(engine, "RoomOpenButton", &screen.canvas, {105, 370}, {140, 140},
+                                 game_art::Pill(140, 140, "#FFFFFF", "#D9CCE0"));
+    ui::AddPicture(ui::AddChild(engine, "RoomIcon", &open.GetGameObject(), {70, 66}, {92, 92}),
+                   room_art::House());
+    GameObject& badge = ui::AddChild(engine, "RoomBadge", &open.GetGameObject(), {126, 12}, {56, 56});
+    ui::AddPicture(badge, room_art::Badge());
     open.GetGameObject().SetActive(false);  // until the player has progressed far enough
 
     // The room covers the stage screen and takes every tap while open.
-    GameObject& panel = FullCanvas(engine, "RoomPanel", &screen.screens);
+    GameObject& panel = ui::AddFill(engine, "RoomPanel", &screen.screens);
     const ContentFileRule pictureRule{screen.content.packDir, MAX_ROOM_PICTURE_BYTES};
-    AddPicture(panel, Picture::Load(content.Background, pictureRule), true);
-    GameObject& items = FullCanvas(engine, "RoomItems", &panel);
+    ui::AddPicture(panel, Picture::Load(content.Background, pictureRule), ui::Taps::Catch);
+    GameObject& items = ui::AddFill(engine, "RoomItems", &panel);
     for (const RoomItemModel& model : content.Items) {
         Image& item = AddPiece(engine, items, model, pictureRule);
-        Place(engine, RoomManager::CRACKER_POS_NAME, &item.GetGameObject(), model.CrackerPos, {10, 10});
+        ui::AddChildAtWorld(engine, RoomManager::CRACKER_POS_NAME, &item.GetGameObject(), model.CrackerPos,
+                            {10, 10});
         room._roomItems.push_back(Ref<Image>(item));
     }
     for (const RoomDecorationModel& model : content.Decorations)
@@ -79,24 +77,17 @@ RoomPanel BuildRoomPanel(StageScreen& screen) {
              Ref<GameObject>(AddPiece(engine, items, model, pictureRule).GetGameObject())});
     ParticleSystem& burst = AddNewItemBurst(engine, panel);
 
-    Button& close = AddButton(engine, "RoomCloseButton", &panel, FromTop(110, 150), {140, 140},
-                              game_art::Pill(140, 140, "#FFFFFF", "#D9CCE0"));
-    AddPicture(Place(engine, "RoomCloseIcon", &close.GetGameObject(), FromTop(110, 146), {80, 80}),
-               room_art::BackArrow());
-    GameObject& counter = Place(engine, "RoomCoinCounter", &panel, FromTop(912, 150), {280, 112});
-    AddPicture(counter, game_art::Pill(280, 112, "#FFFFFF", "#D9CCE0"));
-    AddPicture(Place(engine, "RoomCoinIcon", &counter, FromTop(822, 146), {80, 80}), game_art::Diamond());
-    Text& coins =
-        AddLabel(Place(engine, "RoomCoinText", &counter, FromTop(945, 146), {150, 90}), "0", 60, true, kInk);
+    Button& close = ui::AddCloseButton(engine, "RoomCloseButton", &panel, {110, 150});
+    Text& coins = *AddCoinCounter(engine, "Room", panel).count;
 
-    Button& buy = AddButton(engine, "BuyButton", &panel, FromTop(540, 1660), {600, 170},
-                            game_art::Pill(600, 170, "#5BBF7A", "#3E9A5C"));
+    Button& buy = ui::AddButton(engine, "BuyButton", &panel, {540, 1660}, {600, 170},
+                                game_art::Pill(600, 170, "#5BBF7A", "#3E9A5C"));
     GameObject& buyObject = buy.GetGameObject();
-    AddLabel(Place(engine, "BuyLabel", &buyObject, FromTop(410, 1653), {240, 110}), UiText("Buy", "買う"), 76,
-             true, 0xFFFFFFFF);
-    AddPicture(Place(engine, "BuyDiamond", &buyObject, FromTop(575, 1651), {70, 70}), game_art::Diamond());
-    Text& price = AddLabel(Place(engine, "BuyPrice", &buyObject, FromTop(705, 1653), {220, 100}), "100", 64,
-                           true, 0xFFFFFFFF);
+    ui::AddLabel(engine, "BuyLabel", &buyObject, {170, 78}, {240, 110}, UiText("Buy", "買う"),
+                 TextStyle::MainButton, Palette::OnButton);
+    ui::AddPicture(ui::AddChild(engine, "BuyDiamond", &buyObject, {335, 76}, {70, 70}), game_art::Diamond());
+    Text& price = ui::AddLabel(engine, "BuyPrice", &buyObject, {465, 78}, {220, 100}, "100",
+                               TextStyle::CardTitle, Palette::OnButton);
     Animator& pulse = buyObject.AddComponent<Animator>();
     pulse.SetController(BuyPulse());
     panel.SetActive(false);
