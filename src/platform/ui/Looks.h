@@ -81,6 +81,8 @@ inline constexpr Color Pen = Color::FromHex(0x8E6CC9FF);
 inline constexpr Color Diamond = Color::FromHex(0x1E6FA8FF);
 // Coins won (the Next button's reward).
 inline constexpr Color Gold = Color::FromHex(0xFFE27AFF);
+// The paper of a screen that covers the stage (the stage list).
+inline constexpr Color Paper = Color::FromHex(0xF6F0E8FF);
 // The dim laid over the screen under a dialog.
 inline constexpr Color Dim = Color::FromHex(0x2A203380);
 // The deeper dim under a full panel that celebrates (a won pen).

@@ -3,18 +3,15 @@
 
 #include "app/scenes/GameSceneArt.h"
 #include "app/scenes/SceneParts.h"
-#include "app/scenes/stage/StageLayout.h"
 #include "app/scenes/stage/StageListArt.h"
 #include "drawing/StageManager.h"
-#include "foundation/GlobalConfig.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 
 namespace pn {
 namespace {
-
-using namespace stage_layout;
 
 constexpr int kCard = 280;
 constexpr float kGap = 40;
@@ -22,30 +19,23 @@ constexpr float kListWidth = 3 * (kCard + kGap);  // three cards to a row
 constexpr float kListTop = 300;                   // picture y of the list's top edge
 constexpr float kListBottom = 1880;
 
-// A child of ITEM placed by its offset from the item's centre (y up).
-GameObject& InCard(Engine& engine, const std::string& name, GameObject& item, Vec2 offset, Vec2 size) {
-    GameObject& child = engine.CreateObject(name, &item);
-    child.Transform().Place({0.5f, 0.5f}, offset, size);
-    return child;
-}
-
 // The template every stage card is cloned from.
 GridItem& BuildCardTemplate(Engine& engine, GameObject& content) {
-    GameObject& card = engine.CreateObject("StageItem", &content);
-    card.Transform().Place({0, 1}, {}, {kCard, kCard});
-    Image& face = AddPicture(card, stage_list_art::StageCard(kCard), true);
+    // The grid lays the cards out; the template only has their size.
+    GameObject& card = ui::AddChild(engine, "StageItem", &content, {}, {kCard, kCard});
+    Image& face = ui::AddPicture(card, stage_list_art::StageCard(kCard), ui::Taps::Catch);
     GridItem& item = card.AddComponent<GridItem>();
     item.targetGraphic = Ref<Graphic>(face);
     item.disabledColor = Color{0.86f, 0.84f, 0.88f, 0.55f};
 
-    GameObject& ring = InCard(engine, "NextRing", card, {}, {kCard + 16, kCard + 16});
-    AddPicture(ring, stage_list_art::NextRing(kCard + 16));
-    Text& title =
-        AddLabel(InCard(engine, "Title", card, {0, 34}, {kCard - 40, 100}), "Day 1", 64, true, kInk);
-    GameObject& lock = InCard(engine, "Lock", card, {0, -62}, {72, 80});
-    AddPicture(lock, stage_list_art::Padlock());
-    GameObject& check = InCard(engine, "Check", card, {0, -62}, {92, 92});
-    AddPicture(check, stage_list_art::CheckBadge());
+    constexpr float kMiddle = kCard / 2.0f, kBadgeY = kMiddle + 62;
+    GameObject& ring = ui::AddChild(engine, "NextRing", &card, {kMiddle, kMiddle}, {kCard + 16, kCard + 16});
+    ui::AddPicture(ring, stage_list_art::NextRing(kCard + 16));
+    Text& title = ui::AddLabel(engine, "Title", &card, {kMiddle, kMiddle - 34}, {kCard - 40, 100}, "Day 1",
+                               TextStyle::CardTitle, Palette::Ink);
+    GameObject& lock = ui::AddPadlock(engine, "Lock", &card, {kMiddle, kBadgeY}, {88, 88}).GetGameObject();
+    GameObject& check = ui::AddChild(engine, "Check", &card, {kMiddle, kBadgeY}, {92, 92});
+    ui::AddPicture(check, stage_list_art::CheckBadge());
 
     item._title = Ref<Text>(title);
     item._check = Ref<GameObject>(check);
@@ -58,31 +48,24 @@ GridItem& BuildCardTemplate(Engine& engine, GameObject& content) {
 
 StageListPanel BuildStageListPanel(StageScreen& screen) {
     Engine& engine = screen.engine;
-    const bool japanese = GlobalConfig::IsLocaleJP();
-    Button& open = AddButton(engine, "StageListOpenButton", &screen.canvas, FromTop(110, 150), {140, 112},
-                             game_art::Pill(140, 112, "#FFFFFF", "#D9CCE0"));
-    AddPicture(Place(engine, "StageListIcon", &open.GetGameObject(), FromTop(110, 146), {78, 78}),
-               stage_list_art::GridIcon());
+    Button& open = ui::AddButton(engine, "StageListOpenButton", &screen.canvas, {110, 150}, {140, 112},
+                                 game_art::Pill(140, 112, "#FFFFFF", "#D9CCE0"));
+    ui::AddPicture(ui::AddChild(engine, "StageListIcon", &open.GetGameObject(), {70, 52}, {78, 78}),
+                   stage_list_art::GridIcon());
 
     // The background takes every tap, so nothing of the stage beneath reacts.
-    GameObject& listCanvas = engine.CreateObject("StageListCanvas", &screen.screens);
-    listCanvas.Transform().Stretch();
-    GameObject& background = FullCanvas(engine, "StageListBg", &listCanvas);
-    Image& backdrop = background.AddComponent<Image>();
-    backdrop.color = Color::FromHex(0xF6F0E8FF);
-    backdrop.raycastTarget = true;
-    AddLabel(Place(engine, "StageListTitle", &background, FromTop(540, 170), {700, 120}),
-             japanese ? "ステージ" : "Stages", 84, true, kInk);
-    Button& close = AddButton(engine, "StageListCloseButton", &background, FromTop(950, 170), {120, 120},
-                              stage_list_art::CloseCross());
+    GameObject& listCanvas = ui::AddFill(engine, "StageListCanvas", &screen.screens);
+    GameObject& background = ui::AddFill(engine, "StageListBg", &listCanvas);
+    ui::AddTint(background, Palette::Paper, ui::Taps::Catch);
+    ui::AddLabel(engine, "StageListTitle", &background, {540, 170}, {700, 120}, UiText("Stages", "ステージ"),
+                 TextStyle::Banner, Palette::Ink);
+    Button& close = ui::AddCloseButton(engine, "StageListCloseButton", &background, {950, 170});
 
     // The view's pivot and the content's anchors and pivot sit at the top edge, so the
     // grid measures positions down from the top of the view.
-    GameObject& view = Place(engine, "StageListView", &listCanvas, FromTop(540, kListTop),
-                             {kListWidth, kListBottom - kListTop}, {0.5f, 1});
-    Image& viewArea = view.AddComponent<Image>();
-    viewArea.color = Color::Clear();
-    viewArea.raycastTarget = true;  // drags between the cards scroll too
+    GameObject& view = ui::AddChild(engine, "StageListView", &listCanvas, {540, kListTop},
+                                    {kListWidth, kListBottom - kListTop}, {0.5f, 1});
+    ui::AddTint(view, Color::Clear(), ui::Taps::Catch);  // drags between the cards scroll too
     view.AddComponent<RectMask2D>();
     auto& grid = view.AddComponent<InfiniteVerticalGridScroll>();
     grid.initOnAwake = true;
