@@ -18,6 +18,7 @@
 #include "platform/ui/Outline.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/SceneKit.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
@@ -63,50 +64,30 @@ struct Pictures {
     PictureRef card = Picture::FromSvg(kCardSvg, "gallery card");
 };
 
-// Places OBJECT with its centre at TOP_LEFT (from the parent's top-left corner, y down).
-GameObject& Place(GameObject& object, Vec2 topLeft, Vec2 size) {
-    object.Transform().Place({0, 1}, {topLeft.x, -topLeft.y}, size);
+// A picture (or, without one, a plain rectangle) of COLOR.
+GameObject& AddImage(Engine& engine, const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
+                     PictureRef picture, Color color = Color::White(),
+                     ui::Taps taps = ui::Taps::PassThrough) {
+    GameObject& object = ui::AddChild(engine, name, parent, at, size);
+    ui::AddPicture(object, std::move(picture), taps).color = color;
     return object;
 }
 
-GameObject& MakeImage(Engine& engine, const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
-                      PictureRef picture, Color color = Color::White()) {
-    GameObject& object = Place(engine.CreateObject(name, parent), at, size);
-    Image& image = object.AddComponent<Image>();
-    image.sprite = std::move(picture);
-    image.color = color;
-    return object;
-}
-
-Text& MakeLabel(Engine& engine, const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
-                const std::string& text, float fontSize, Color color,
-                TextAnchor anchor = TextAnchor::MiddleCenter) {
-    GameObject& object = Place(engine.CreateObject(name, parent), at, size);
-    Text& label = object.AddComponent<Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.color = color;
-    label.alignment = anchor;
-    return label;
-}
-
-Button& MakeButton(Engine& engine, const Pictures& pictures, const std::string& name, GameObject* parent,
-                   Vec2 at, Vec2 size, const std::string& caption, Color color) {
-    GameObject& object = MakeImage(engine, name, parent, at, size, pictures.rounded, color);
-    Button& button = object.AddComponent<Button>();
-    Text& label = MakeLabel(engine, name + "Label", &object, {size.x / 2, size.y / 2}, size, caption, 44,
-                            Color::White());
-    label.bold = true;
+Button& AddCaptionedButton(Engine& engine, const Pictures& pictures, const std::string& name,
+                           GameObject* parent, Vec2 at, Vec2 size, const std::string& caption, Color color) {
+    Button& button = ui::AddButton(engine, name, parent, at, size, pictures.rounded);
+    button.GetGameObject().GetComponent<Image>()->color = color;
+    ui::AddLabel(engine, name + "Label", &button.GetGameObject(), size / 2, size, caption,
+                 TextStyle::Emphasis, Palette::OnButton);
     return button;
 }
 
-GameObject& MakeCard(Engine& engine, const Pictures& pictures, const std::string& name, float top,
-                     float height, const std::string& title) {
+GameObject& AddCard(Engine& engine, const Pictures& pictures, const std::string& name, float top,
+                    float height, const std::string& title) {
     GameObject& card =
-        MakeImage(engine, name, nullptr, {540, top + height / 2}, {1000, height}, pictures.card);
-    card.GetComponent<Image>()->raycastTarget = false;
-    MakeLabel(engine, name + "Title", &card, {500, 36}, {940, 50}, title, 34, Color::FromHex(0x8A7F72FF),
-              TextAnchor::MiddleLeft);
+        AddImage(engine, name, nullptr, {540, top + height / 2}, {1000, height}, pictures.card);
+    ui::AddLabel(engine, name + "Title", &card, {500, 36}, {940, 50}, title, TextStyle::Small, Palette::Faint)
+        .alignment = TextAnchor::MiddleLeft;
     return card;
 }
 
@@ -229,62 +210,60 @@ private:
 
 void BuildGallery(Engine& engine) {
     const Pictures pictures;
-    const Color ink = Color::FromHex(0x3D3A35FF);
-
-    MakeLabel(engine, "GalleryTitle", nullptr, {540, 90}, {1000, 100}, "Widget Gallery", 76, ink).bold = true;
-    MakeLabel(engine, "GallerySubtitle", nullptr, {540, 170}, {1000, 60}, "Level12 · ギャラリーへようこそ",
-              44, Color::FromHex(0x6B6257FF));
+    ui::AddLabel(engine, "GalleryTitle", nullptr, {540, 90}, {1000, 100}, "Widget Gallery",
+                 TextStyle::PanelTitle, Palette::Ink);
+    ui::AddLabel(engine, "GallerySubtitle", nullptr, {540, 170}, {1000, 60}, "Level12 · ギャラリーへようこそ",
+                 TextStyle::Prompt, Palette::Muted);
 
     // Pictures: SVG rasterised at drawn size, rotation, alpha, and an animator.
-    GameObject& images = MakeCard(engine, pictures, "ImagesCard", 230, 330,
-                                  "Images · rotation · alpha · turned mask · animator");
-    MakeImage(engine, "TiltedStar", &images, {130, 190}, {190, 190}, pictures.star).Transform().rotation = 15;
-    MakeImage(engine, "Flower", &images, {340, 190}, {170, 170}, pictures.flower);
+    GameObject& images = AddCard(engine, pictures, "ImagesCard", 230, 330,
+                                 "Images · rotation · alpha · turned mask · animator");
+    AddImage(engine, "TiltedStar", &images, {130, 190}, {190, 190}, pictures.star).Transform().rotation = 15;
+    AddImage(engine, "Flower", &images, {340, 190}, {170, 170}, pictures.flower);
     // A turned mask: two see-through squares clipped to a tilted window.
-    GameObject& window = MakeImage(engine, "TiltedWindow", &images, {565, 195}, {200, 180}, nullptr,
-                                   Color::FromHex(0xEAF2FBFF));
+    GameObject& window = AddImage(engine, "TiltedWindow", &images, {565, 195}, {200, 180}, nullptr,
+                                  Color::FromHex(0xEAF2FBFF));
     window.Transform().rotation = -12;
     window.AddComponent<RectMask2D>();
-    window.GetComponent<Image>()->raycastTarget = false;
-    MakeImage(engine, "AlphaBlue", &window, {70, 70}, {150, 150}, nullptr, Color{0.25f, 0.55f, 1, 0.7f});
-    MakeImage(engine, "AlphaGreen", &window, {140, 120}, {150, 150}, nullptr,
-              Color{0.2f, 0.85f, 0.45f, 0.6f});
-    GameObject& heart = MakeImage(engine, "Heart", &images, {820, 190}, {180, 162}, pictures.heart);
+    AddImage(engine, "AlphaBlue", &window, {70, 70}, {150, 150}, nullptr, Color{0.25f, 0.55f, 1, 0.7f});
+    AddImage(engine, "AlphaGreen", &window, {140, 120}, {150, 150}, nullptr, Color{0.2f, 0.85f, 0.45f, 0.6f});
+    GameObject& heart = AddImage(engine, "Heart", &images, {820, 190}, {180, 162}, pictures.heart);
     Animator& heartAnimator = heart.AddComponent<Animator>();
     heartAnimator.SetController(HeartController());
 
     // Buttons, outline and the pressed and disabled looks.
     GameObject& buttons =
-        MakeCard(engine, pictures, "ButtonsCard", 590, 300, "Buttons · outline · click stream · page wipe");
-    Button& tap = MakeButton(engine, pictures, "TapButton", &buttons, {180, 130}, {280, 100}, "Tap me",
-                             Color::FromHex(0x3A86FFFF));
+        AddCard(engine, pictures, "ButtonsCard", 590, 300, "Buttons · outline · click stream · page wipe");
+    Button& tap = AddCaptionedButton(engine, pictures, "TapButton", &buttons, {180, 130}, {280, 100},
+                                     "Tap me", Color::FromHex(0x3A86FFFF));
     Outline& outline = tap.GetGameObject().AddComponent<Outline>();
     outline.effectColor = Color::FromHex(0x1D3557FF);
     outline.effectDistance = {5, -5};
-    Button& shake = MakeButton(engine, pictures, "ShakeButton", &buttons, {500, 130}, {280, 100}, "Shake",
-                               Color::FromHex(0xFF4D6DFF));
-    Button& disabled = MakeButton(engine, pictures, "DisabledButton", &buttons, {820, 130}, {280, 100},
-                                  "Disabled", Color::FromHex(0x2A9D8FFF));
+    Button& shake = AddCaptionedButton(engine, pictures, "ShakeButton", &buttons, {500, 130}, {280, 100},
+                                       "Shake", Color::FromHex(0xFF4D6DFF));
+    Button& disabled = AddCaptionedButton(engine, pictures, "DisabledButton", &buttons, {820, 130},
+                                          {280, 100}, "Disabled", Color::FromHex(0x2A9D8FFF));
     disabled.SetInteractable(false);
-    Text& clicks = MakeLabel(engine, "ClickCount", &buttons, {500, 240}, {900, 60}, "Clicks: 0", 40, ink);
+    Text& clicks = ui::AddLabel(engine, "ClickCount", &buttons, {500, 240}, {900, 60}, "Clicks: 0",
+                                TextStyle::Small, Palette::Ink);
     // The "_Flip" page wipe: the picture turns away like a page, over and over.
-    GameObject& wipe = MakeImage(engine, "PageWipe", &buttons, {880, 240}, {90, 90}, pictures.flower);
-    wipe.GetComponent<Image>()->raycastTarget = false;
+    GameObject& wipe = AddImage(engine, "PageWipe", &buttons, {880, 240}, {90, 90}, pictures.flower);
     FlipTest& pageWipe = wipe.AddComponent<FlipTest>();
 
     // Progress bar.
-    GameObject& progress = MakeCard(engine, pictures, "ProgressCard", 920, 170, "Progress bar");
-    GameObject& barObject = Place(engine.CreateObject("ProgressBar", &progress), {430, 105}, {780, 44});
+    GameObject& progress = AddCard(engine, pictures, "ProgressCard", 920, 170, "Progress bar");
+    GameObject& barObject = ui::AddChild(engine, "ProgressBar", &progress, {430, 105}, {780, 44});
     ProgressBar& bar = barObject.AddComponent<ProgressBar>();
     bar.color = Color::FromHex(0xFF9F1CFF);
     bar.trackColor = Color::FromHex(0xEDE6DBFF);
-    Text& barLabel = MakeLabel(engine, "ProgressLabel", &progress, {905, 105}, {140, 60}, "0 %", 40, ink);
+    Text& barLabel = ui::AddLabel(engine, "ProgressLabel", &progress, {905, 105}, {140, 60}, "0 %",
+                                  TextStyle::Small, Palette::Ink);
 
     // Scroll view with a grid of buttons, clipped to its rectangle.
     GameObject& lists =
-        MakeCard(engine, pictures, "ListCard", 1120, 560, "Scroll view · grid      Drawing pad · raycast");
-    GameObject& view =
-        MakeImage(engine, "ScrollView", &lists, {250, 310}, {440, 460}, nullptr, Color::FromHex(0xF7F3ECFF));
+        AddCard(engine, pictures, "ListCard", 1120, 560, "Scroll view · grid      Drawing pad · raycast");
+    GameObject& view = AddImage(engine, "ScrollView", &lists, {250, 310}, {440, 460}, nullptr,
+                                Color::FromHex(0xF7F3ECFF), ui::Taps::Catch);
     view.AddComponent<RectMask2D>();
     ScrollRect& scroll = view.AddComponent<ScrollRect>();
     GameObject& content = engine.CreateObject("Content", &view);
@@ -298,19 +277,17 @@ void BuildGallery(Engine& engine) {
     const Color dayColors[3] = {Color::FromHex(0x8338ECFF), Color::FromHex(0x3A86FFFF),
                                 Color::FromHex(0x06D6A0FF)};
     for (int day = 1; day <= 30; ++day) {
-        Button& item = MakeButton(engine, pictures, "DayItem" + std::to_string(day), &content, {0, 0},
-                                  {130, 90}, "Day " + std::to_string(day), dayColors[day % 3]);
-        item.GetGameObject().GetComponentInChildren<Text>()->fontSize = 32;
+        Button& item = AddCaptionedButton(engine, pictures, "DayItem" + std::to_string(day), &content, {0, 0},
+                                          {130, 90}, "Day " + std::to_string(day), dayColors[day % 3]);
+        item.GetGameObject().GetComponentInChildren<Text>()->fontSize = TextStyle::Small.size;
     }
     grid.ApplyLayout();
 
     // Drawing pad: the star is an invisible polygon-shaped target on the correct-area layer.
-    GameObject& pad =
-        MakeImage(engine, "DrawPad", &lists, {735, 310}, {470, 460}, nullptr, Color::FromHex(0xFFFDF8FF));
-    GameObject& starGuide =
-        MakeImage(engine, "StarGuide", &pad, {235, 210}, {300, 300}, pictures.star, Color{1, 1, 1, 0.35f});
-    starGuide.GetComponent<Image>()->raycastTarget = false;
-    GameObject& answer = Place(engine.CreateObject("StarArea", &pad), {235, 210}, {300, 300});
+    GameObject& pad = AddImage(engine, "DrawPad", &lists, {735, 310}, {470, 460}, nullptr,
+                               Color::FromHex(0xFFFDF8FF), ui::Taps::Catch);
+    AddImage(engine, "StarGuide", &pad, {235, 210}, {300, 300}, pictures.star, Color{1, 1, 1, 0.35f});
+    GameObject& answer = ui::AddChild(engine, "StarArea", &pad, {235, 210}, {300, 300});
     answer.layer = LayerNo::CORRECT_AREA;
     Image& answerImage = answer.AddComponent<Image>();
     answerImage.color = Color::Clear();
@@ -319,19 +296,18 @@ void BuildGallery(Engine& engine) {
     LineRenderer& line = lineObject.AddComponent<LineRenderer>();
     line.width = 18;
     line.color = Color::FromHex(0x3D405BFF);
-    Text& padStatus = MakeLabel(engine, "PadStatus", &pad, {235, 420}, {440, 50}, "draw across the star", 32,
-                                Color::FromHex(0x6B6257FF));
+    Text& padStatus = ui::AddLabel(engine, "PadStatus", &pad, {235, 420}, {440, 50}, "draw across the star",
+                                   TextStyle::Small, Palette::Muted);
     GalleryDrawPad& drawPad = pad.AddComponent<GalleryDrawPad>();
     drawPad.line = line;
     drawPad.status = padStatus;
 
-    MakeLabel(engine, "GalleryHint", nullptr, {540, 1760}, {1000, 60},
-              "Tap, drag the list, draw on the pad. 日本語もOK", 36, Color::FromHex(0x8A7F72FF));
+    ui::AddLabel(engine, "GalleryHint", nullptr, {540, 1760}, {1000, 60},
+                 "Tap, drag the list, draw on the pad. 日本語もOK", TextStyle::Small, Palette::Faint);
 
     // Confetti on top of everything.
-    GameObject& fx = engine.CreateObject("Confetti");
+    GameObject& fx = ui::AddChild(engine, "Confetti", nullptr, {540, 1900}, {10, 10});
     fx.AddComponent<Canvas>().sortingOrder = 10;
-    Place(fx, {540, 1900}, {10, 10});
     ParticleSystem& confetti = fx.AddComponent<ParticleSystem>();
 
     GalleryDemo& demo = engine.CreateObject("GalleryDemo").AddComponent<GalleryDemo>();

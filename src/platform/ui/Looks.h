@@ -38,8 +38,8 @@ struct TextStyle {
     static const TextStyle Switch;
     // A dialog's prompt and its quiet button.
     static const TextStyle Prompt;
-    // A small name under a picture (a pen in My Pens).
-    static const TextStyle ItemName;
+    // Short text that stands out at body size: a note under a list, a small button's label.
+    static const TextStyle Emphasis;
     // A count or a note in small bold type.
     static const TextStyle Note;
     // The loading screen's lines.
@@ -60,7 +60,7 @@ inline constexpr TextStyle TextStyle::Label{60, true};
 inline constexpr TextStyle TextStyle::StageCaption{58, true};
 inline constexpr TextStyle TextStyle::Switch{52, true};
 inline constexpr TextStyle TextStyle::Prompt{44, false};
-inline constexpr TextStyle TextStyle::ItemName{44, true};
+inline constexpr TextStyle TextStyle::Emphasis{44, true};
 inline constexpr TextStyle TextStyle::Note{40, true};
 inline constexpr TextStyle TextStyle::Body{44, false};
 inline constexpr TextStyle TextStyle::Small{38, false};

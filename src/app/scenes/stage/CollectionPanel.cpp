@@ -69,7 +69,7 @@ std::vector<Ref<CollectionPage>> AddPages(Engine& engine, GameObject& pages,
         if (p + 1 == pageCount) {
             GameObject& soon = ui::AddChild(engine, "ComingSoon", &object, {540, 1500}, {800, 70});
             ui::AddLabel(soon, UiText("More pens coming soon!", "新しいペンをお楽しみに！"),
-                         TextStyle::ItemName, Palette::Pen);
+                         TextStyle::Emphasis, Palette::Pen);
             soon.SetActive(false);
             page._comingSoonTxt = Ref<GameObject>(soon);
         }
