@@ -8,6 +8,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 
 namespace pn {
@@ -15,48 +16,30 @@ namespace {
 
 constexpr float kProgressWidth = 1000;
 
-// Picture coordinates (y down) to the world (y up).
-Vec2 FromTop(float x, float y) {
-    return {x, kCanvasSize.y - y};
-}
+// The house ads' own looks: an ad shows its creative's style, not the game's.
+namespace ad_look {
+constexpr TextStyle Title{64, true}, Tagline{38, false}, Action{56, true}, Badge{34, true};
+constexpr TextStyle BannerTitle{46, true}, BannerTagline{30, false}, BannerAction{38, true},
+    BannerBadge{22, true};
+constexpr TextStyle Countdown{40, true};
+constexpr Color Ink = Color::FromHex(0x2B2B2BFF), Grey = Color::FromHex(0x555555FF);
+// A dark creative's texts.
+constexpr Color InkOnDark = Color::White(), GreyOnDark = Color::FromHex(0xE0E0FFFF);
+constexpr Color BadgeInk = Color::FromHex(0x5D4037FF);
+constexpr Color CardVeil = Color::FromHex(0xFFFFFFE6), CountdownVeil = Color::FromHex(0xFFFFFFA0);
+constexpr Color Track = Color::FromHex(0xFFFFFF55);
+}  // namespace ad_look
 
-GameObject& Place(Engine& engine, const std::string& name, GameObject* parent, Vec2 world, Vec2 size,
-                  Vec2 pivot = {0.5f, 0.5f}) {
-    GameObject& object = engine.CreateObject(name, parent);
-    object.Transform().Place({0.5f, 0.5f}, {}, size, pivot);
-    object.Transform().SetWorldPosition(world);
-    return object;
-}
-
-Image& AddPicture(GameObject& object, PictureRef picture, bool raycast = false) {
-    Image& image = object.AddComponent<Image>();
-    image.sprite = std::move(picture);
-    image.raycastTarget = raycast;
-    return image;
-}
-
-Text& AddText(GameObject& object, std::string text, float size, bool bold, uint32_t rgba) {
-    Text& label = object.AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = size;
-    label.bold = bold;
-    label.color = Color::FromHex(rgba);
-    return label;
-}
-
-Button& AddButton(Engine& engine, const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
-                  PictureRef face, std::function<void()> onClick) {
-    GameObject& object = Place(engine, name, parent, at, size);
-    Image& image = AddPicture(object, std::move(face), true);
-    Button& button = object.AddComponent<Button>();
-    button.targetGraphic = Ref<Graphic>(image);
+Button& AddAdButton(Engine& engine, const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
+                    PictureRef face, std::function<void()> onClick) {
+    Button& button = ui::AddButton(engine, name, parent, at, size, std::move(face));
     if (onClick) button.onClick.AddListener(std::move(onClick));
     return button;
 }
 
 // A root over the whole canvas at SORTING_ORDER that survives scene loads.
 GameObject& OverlayRoot(Engine& engine, const std::string& name, int sortingOrder) {
-    GameObject& root = Place(engine, name, nullptr, kCanvasSize / 2, kCanvasSize);
+    GameObject& root = ui::AddChild(engine, name, nullptr, kCanvasSize / 2, kCanvasSize);
     root.AddComponent<Canvas>().sortingOrder = sortingOrder;
     root.DontDestroyOnLoad();
     return root;
@@ -65,40 +48,38 @@ GameObject& OverlayRoot(Engine& engine, const std::string& name, int sortingOrde
 // The poster, badge, icon, texts and call to action every full-screen ad shows.
 void AddFullScreenCreative(Engine& engine, GameObject& root, int creative, std::function<void()> onClick) {
     // The backdrop takes every tap the ad's own buttons do not.
-    Image& backdrop = root.AddComponent<Image>();
-    backdrop.color = Color::FromHex(0x000000FF);
-    backdrop.raycastTarget = true;
+    ui::AddTint(root, Color::Black(), ui::Taps::Catch);
     const house_ads::Creative& ad = house_ads::CreativeAt(creative);
-    AddPicture(Place(engine, "AdPoster", &root, kCanvasSize / 2, kCanvasSize), house_ads::Poster(creative));
-    GameObject& badge = Place(engine, "AdBadge", &root, FromTop(80, 70), {90, 56});
-    AddPicture(badge, house_ads::AdBadge());
-    AddText(Place(engine, "AdBadgeLabel", &badge, FromTop(80, 68), {80, 50}), "Ad", 34, true, 0x5D4037FF);
+    ui::AddPicture(ui::AddFill(engine, "AdPoster", &root), house_ads::Poster(creative));
+    GameObject& badge = ui::AddChild(engine, "AdBadge", &root, {80, 70}, {90, 56});
+    ui::AddPicture(badge, house_ads::AdBadge());
+    ui::AddLabel(engine, "AdBadgeLabel", &badge, {45, 26}, {80, 50}, "Ad", ad_look::Badge, ad_look::BadgeInk);
 
-    GameObject& card = Place(engine, "AdCard", &root, FromTop(540, 1620), {980, 420});
-    Image& cardFace = AddPicture(card, house_ads::ButtonFace(980, 420, 0xFFFFFFFF));
-    cardFace.color = Color::FromHex(0xFFFFFFE6);
-    AddPicture(Place(engine, "AdIcon", &card, FromTop(175, 1530), {180, 180}), house_ads::Icon(creative));
-    Text& title = AddText(Place(engine, "AdTitle", &card, FromTop(610, 1495), {620, 90}), ad.title, 64, true,
-                          0x2B2B2BFF);
-    title.alignment = TextAnchor::MiddleLeft;
-    Text& tagline = AddText(Place(engine, "AdTagline", &card, FromTop(610, 1575), {620, 70}), ad.tagline, 38,
-                            false, 0x555555FF);
-    tagline.alignment = TextAnchor::MiddleLeft;
+    GameObject& card = ui::AddChild(engine, "AdCard", &root, {540, 1620}, {980, 420});
+    ui::AddPicture(card, house_ads::ButtonFace(980, 420, 0xFFFFFFFF)).color = ad_look::CardVeil;
+    ui::AddPicture(ui::AddChild(engine, "AdIcon", &card, {125, 120}, {180, 180}), house_ads::Icon(creative));
+    ui::AddLabel(engine, "AdTitle", &card, {560, 85}, {620, 90}, ad.title, ad_look::Title, ad_look::Ink)
+        .alignment = TextAnchor::MiddleLeft;
+    ui::AddLabel(engine, "AdTagline", &card, {560, 165}, {620, 70}, ad.tagline, ad_look::Tagline,
+                 ad_look::Grey)
+        .alignment = TextAnchor::MiddleLeft;
     PictureRef ctaFace = house_ads::ButtonFace(760, 130, ad.accentRgba);
+    constexpr Vec2 kActionAt{490, 320}, kActionSize{760, 130};
     GameObject* cta = nullptr;
     if (onClick)
-        cta = &AddButton(engine, "AdInstallButton", &card, FromTop(540, 1730), {760, 130}, ctaFace,
-                         std::move(onClick))
+        cta = &AddAdButton(engine, "AdInstallButton", &card, kActionAt, kActionSize, ctaFace,
+                           std::move(onClick))
                    .GetGameObject();
     else
-        AddPicture(*(cta = &Place(engine, "AdInstall", &card, FromTop(540, 1730), {760, 130})), ctaFace);
-    AddText(Place(engine, "AdInstallLabel", cta, FromTop(540, 1727), {700, 100}), ad.callToAction, 56, true,
-            0xFFFFFFFF);
+        ui::AddPicture(*(cta = &ui::AddChild(engine, "AdInstall", &card, kActionAt, kActionSize)), ctaFace);
+    ui::AddLabel(engine, "AdInstallLabel", cta, {380, 62}, {700, 100}, ad.callToAction, ad_look::Action,
+                 ad_look::InkOnDark);
 }
 
 Button& AddCloseButton(Engine& engine, GameObject& root, std::function<void()> onClose) {
-    return AddButton(engine, "AdCloseButton", &root, FromTop(1000, 80), {110, 110}, house_ads::CloseButton(),
-                     std::move(onClose));
+    Button& close = ui::AddCloseButton(engine, "AdCloseButton", &root, {1000, 80});
+    if (onClose) close.onClick.AddListener(std::move(onClose));
+    return close;
 }
 
 std::string CountdownText(double remaining) {
@@ -152,20 +133,15 @@ GameObject& BuildRewardedOverlay(Engine& engine, int creative, AdOverlayActions 
                                  std::function<void()> onCompleted) {
     GameObject& root = OverlayRoot(engine, "RewardedAd", kAdOverlaySortingOrder);
     AddFullScreenCreative(engine, root, creative, std::move(actions.onClick));
-    GameObject& pill = Place(engine, "AdCountdownPill", &root, FromTop(540, 80), {460, 84});
-    Image& pillFace = AddPicture(pill, house_ads::ButtonFace(460, 84, 0x000000FF));
-    pillFace.color = Color::FromHex(0xFFFFFFA0);
-    Text& countdown =
-        AddText(Place(engine, "AdCountdown", &pill, FromTop(540, 80), {420, 70}), "", 40, true, 0xFFFFFFFF);
-    GameObject& track = Place(engine, "AdProgressTrack", &root, FromTop(540, 1890), {kProgressWidth, 16});
-    Image& trackFace = track.AddComponent<Image>();
-    trackFace.color = Color::FromHex(0xFFFFFF55);
-    trackFace.raycastTarget = false;
+    GameObject& pill = ui::AddChild(engine, "AdCountdownPill", &root, {540, 80}, {460, 84});
+    ui::AddPicture(pill, house_ads::ButtonFace(460, 84, 0x000000FF)).color = ad_look::CountdownVeil;
+    Text& countdown = ui::AddLabel(engine, "AdCountdown", &pill, {230, 42}, {420, 70}, "", ad_look::Countdown,
+                                   ad_look::InkOnDark);
+    ui::AddTint(ui::AddChild(engine, "AdProgressTrack", &root, {540, 1890}, {kProgressWidth, 16}),
+                ad_look::Track);
     GameObject& bar =
-        Place(engine, "AdProgress", &root, FromTop(540 - kProgressWidth / 2, 1890), {0, 16}, {0.0f, 0.5f});
-    Image& barFace = bar.AddComponent<Image>();
-    barFace.color = Color::FromHex(house_ads::CreativeAt(creative).accentRgba);
-    barFace.raycastTarget = false;
+        ui::AddChild(engine, "AdProgress", &root, {540 - kProgressWidth / 2, 1890}, {0, 16}, {0.0f, 0.5f});
+    ui::AddTint(bar, Color::FromHex(house_ads::CreativeAt(creative).accentRgba));
     AddCloseButton(engine, root, std::move(actions.onClose));
     RewardedAdView& view = root.AddComponent<RewardedAdView>();
     view.countdown = Ref<Text>(countdown);
@@ -177,32 +153,33 @@ GameObject& BuildRewardedOverlay(Engine& engine, int creative, AdOverlayActions 
 GameObject& BuildBannerStrip(Engine& engine, int creative, uint32_t backgroundRgba, BannerPosition position) {
     const float y =
         position == BannerPosition::BottomCenter ? kCanvasSize.y - kBannerHeight / 2 : kBannerHeight / 2;
-    GameObject& root = Place(engine, "BannerAd", nullptr, FromTop(540, y), {kCanvasSize.x, kBannerHeight});
+    GameObject& root = ui::AddChild(engine, "BannerAd", nullptr, {540, y}, {kCanvasSize.x, kBannerHeight});
     root.AddComponent<Canvas>().sortingOrder = kBannerSortingOrder;
     root.DontDestroyOnLoad();
     // The strip takes the taps that land on it, as a real banner view does.
-    Image& background = root.AddComponent<Image>();
-    background.color = Color::FromHex(backgroundRgba);
-    background.raycastTarget = true;
+    ui::AddTint(root, Color::FromHex(backgroundRgba), ui::Taps::Catch);
     const house_ads::Creative& ad = house_ads::CreativeAt(creative);
-    AddPicture(Place(engine, "BannerArt", &root, FromTop(540, y), {kCanvasSize.x - 12, kBannerHeight - 12}),
-               house_ads::BannerStrip(creative));
-    AddPicture(Place(engine, "BannerIcon", &root, FromTop(85, y), {116, 116}), house_ads::Icon(creative));
-    Text& title = AddText(Place(engine, "BannerTitle", &root, FromTop(440, y - 22), {520, 60}), ad.title, 46,
-                          true, creative % house_ads::CreativeCount() == 1 ? 0xFFFFFFFF : 0x2B2B2BFF);
-    title.alignment = TextAnchor::MiddleLeft;
-    Text& tagline =
-        AddText(Place(engine, "BannerTagline", &root, FromTop(440, y + 28), {520, 44}), ad.tagline, 30, false,
-                creative % house_ads::CreativeCount() == 1 ? 0xE0E0FFFF : 0x555555FF);
-    tagline.alignment = TextAnchor::MiddleLeft;
-    GameObject& cta = Place(engine, "BannerInstall", &root, FromTop(885, y), {330, 96});
-    AddPicture(cta, house_ads::ButtonFace(330, 96, ad.accentRgba));
-    AddText(Place(engine, "BannerInstallLabel", &cta, FromTop(885, y - 2), {300, 70}), ad.callToAction, 38,
-            true, 0xFFFFFFFF);
-    GameObject& badge = Place(engine, "BannerBadge", &root, FromTop(1040, y - 50), {54, 34});
-    AddPicture(badge, house_ads::AdBadge());
-    AddText(Place(engine, "BannerBadgeLabel", &badge, FromTop(1040, y - 50), {50, 30}), "Ad", 22, true,
-            0x5D4037FF);
+    const bool dark = creative % house_ads::CreativeCount() == 1;
+    constexpr float kMiddle = kBannerHeight / 2;
+    ui::AddPicture(
+        ui::AddChild(engine, "BannerArt", &root, {540, kMiddle}, {kCanvasSize.x - 12, kBannerHeight - 12}),
+        house_ads::BannerStrip(creative));
+    ui::AddPicture(ui::AddChild(engine, "BannerIcon", &root, {85, kMiddle}, {116, 116}),
+                   house_ads::Icon(creative));
+    ui::AddLabel(engine, "BannerTitle", &root, {440, kMiddle - 22}, {520, 60}, ad.title, ad_look::BannerTitle,
+                 dark ? ad_look::InkOnDark : ad_look::Ink)
+        .alignment = TextAnchor::MiddleLeft;
+    ui::AddLabel(engine, "BannerTagline", &root, {440, kMiddle + 28}, {520, 44}, ad.tagline,
+                 ad_look::BannerTagline, dark ? ad_look::GreyOnDark : ad_look::Grey)
+        .alignment = TextAnchor::MiddleLeft;
+    GameObject& cta = ui::AddChild(engine, "BannerInstall", &root, {885, kMiddle}, {330, 96});
+    ui::AddPicture(cta, house_ads::ButtonFace(330, 96, ad.accentRgba));
+    ui::AddLabel(engine, "BannerInstallLabel", &cta, {165, 46}, {300, 70}, ad.callToAction,
+                 ad_look::BannerAction, ad_look::InkOnDark);
+    GameObject& badge = ui::AddChild(engine, "BannerBadge", &root, {1040, kMiddle - 50}, {54, 34});
+    ui::AddPicture(badge, house_ads::AdBadge());
+    ui::AddLabel(engine, "BannerBadgeLabel", &badge, {27, 17}, {50, 30}, "Ad", ad_look::BannerBadge,
+                 ad_look::BadgeInk);
     return root;
 }
 
