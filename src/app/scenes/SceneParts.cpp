@@ -19,15 +19,6 @@ CoinCounter AddCoinCounter(Engine& engine, const std::string& prefix, GameObject
     return {&counter, &icon, &count};
 }
 
-Text& AddLabel(GameObject& object, std::string text, float fontSize, bool bold, uint32_t rgba) {
-    Text& label = object.AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.bold = bold;
-    label.color = Color::FromHex(rgba);
-    return label;
-}
-
 std::string UiText(std::string english, std::string japanese) {
     return GlobalConfig::IsLocaleJP() ? std::move(japanese) : std::move(english);
 }

@@ -1,5 +1,5 @@
-// Small builders the scene assemblies share: a text label with its look, and the UI text
-// for the player's language.
+// Small builders the scene assemblies share: the diamond counter, and the UI text for the
+// player's language.
 #pragma once
 
 #include <cstdint>
@@ -19,9 +19,6 @@ struct CoinCounter {
 };
 // PREFIX names its objects: PREFIX + "CoinCounter", "CoinIcon", "CoinText".
 CoinCounter AddCoinCounter(Engine& engine, const std::string& prefix, GameObject& parent);
-
-// Adds a label showing TEXT at FONT_SIZE canvas units in the colour 0xRRGGBBAA.
-Text& AddLabel(GameObject& object, std::string text, float fontSize, bool bold, uint32_t rgba);
 
 // JAPANESE when the player's language is Japanese, else ENGLISH.
 std::string UiText(std::string english, std::string japanese);
