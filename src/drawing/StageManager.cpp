@@ -251,7 +251,11 @@ void StageManager::OnClickNext() {
     // A solved stage pays once, however often Next is pressed before the next level.
     if (_stagePaid || _coinsFlying) return;
     _stagePaid = true;
-    if (Button* next = _btnNext.Get()) next->SetInteractable(false);
+    // Down until the page turns (hiding Next releases it), not greyed out while the coins fly.
+    if (Button* next = _btnNext.Get()) {
+        next->SetInteractable(false);
+        next->SetHeldDown(true);
+    }
     Ref<StageManager> self(this);
     PayStageCoins(stageAddCoin, [self] {
         StageManager* s = self.Get();

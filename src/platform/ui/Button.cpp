@@ -26,13 +26,14 @@ void Button::Awake() {
 void Button::OnDisable() {
     _pressed = false;
     _hovered = false;
+    _heldDown = false;
     GetGameObject().Transform().feedbackScale = 1.0f;
     ApplyLook();
 }
 
 void Button::Update() {
     float& current = GetGameObject().Transform().feedbackScale;
-    const float target = _pressed ? kPressedScale : 1.0f;
+    const float target = _pressed || _heldDown ? kPressedScale : 1.0f;
     if (current == target) return;
     const float step =
         kPressSpeed * (1.0f - kPressedScale) * static_cast<float>(GetEngine().Time().deltaTime);
@@ -45,10 +46,17 @@ void Button::SetInteractable(bool interactable) {
     ApplyLook();
 }
 
+void Button::SetHeldDown(bool held) {
+    _heldDown = held;
+    ApplyLook();
+}
+
 void Button::ApplyLook() {
     Graphic* graphic = targetGraphic.Get();
     if (!graphic) return;
-    if (!_interactable)
+    if (_heldDown)
+        graphic->stateTint = pressedColor;
+    else if (!_interactable)
         graphic->stateTint = disabledColor;
     else if (_pressed)
         graphic->stateTint = pressedColor;

@@ -44,6 +44,11 @@ public:
     // One unit per click.
     Observable<Unit> OnClickAsObservable() const { return _clicks.AsObservable(); }
     bool IsPressed() const { return _pressed; }
+    // Holds the button in its pressed look and size, whatever the pointer and its interactable
+    // state say, until released or hidden: for a press that starts something lasting, as Next
+    // stays down from its press until the page turns.
+    void SetHeldDown(bool held);
+    bool IsHeldDown() const { return _heldDown; }
 
     void OnPointerDown(PointerEventData& event) override;
     void OnPointerUp(PointerEventData& event) override;
@@ -61,6 +66,7 @@ private:
     bool _interactable = true;
     bool _pressed = false;
     bool _hovered = false;
+    bool _heldDown = false;
     Subject<Unit> _clicks;
 };
 
