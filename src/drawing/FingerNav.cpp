@@ -1,6 +1,8 @@
 // Finger guide motion.
 #include "drawing/FingerNav.h"
 
+#include "drawing/LineDrawer.h"
+
 namespace pn {
 
 void FingerNav::Start() {
@@ -9,6 +11,10 @@ void FingerNav::Start() {
 
 void FingerNav::Update() {
     if (!_transform) return;
+    const LineDrawer* drawer = LineDrawer::Singleton.Get();
+    const bool drawing = drawer && drawer->IsDrawing();
+    if (GameObject* f = finger.Get(); f && f->ActiveSelf() == drawing) f->SetActive(!drawing);
+    if (drawing) return;
     _transform->rotation += kDegreesPerSecond * static_cast<float>(GetEngine().Time().deltaTime);
     if (GameObject* f = finger.Get()) {
         RectTransform& t = f->Transform();

@@ -1,5 +1,7 @@
 // The finger guide of a stage: the pivot turns a quarter turn a second, clockwise, and
-// carries the finger round a circle while the finger keeps pointing the same way.
+// carries the finger round a circle while the finger keeps pointing the same way. While the
+// player draws, the guide stands still and the finger steps aside, so it never hides the
+// stroke or moves under the player's own finger.
 #pragma once
 
 #include "platform/engine/Engine.h"

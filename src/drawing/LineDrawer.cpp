@@ -31,6 +31,7 @@ bool LineDrawer::IsOverCorrectArea(const PointerEventData& event) {
 
 void LineDrawer::OnPointerDown(PointerEventData& event) {
     const Vec2 world = event.pointerCurrentRaycast.worldPosition.XY();
+    _drawing = true;
     _meter.Press(world, IsOverCorrectArea(event));
     if (LineRenderer* line = _lineRenderer.Get()) {
         line->SetPositionCount(1);
@@ -54,6 +55,7 @@ void LineDrawer::OnDrag(PointerEventData& event) {
 }
 
 void LineDrawer::OnPointerUp(PointerEventData& event) {
+    _drawing = false;
     SetActivePencilIfNeed(false);
     const Vec3 hit = event.pointerCurrentRaycast.worldPosition;
     _meter.Release(hit, IsOverCorrectArea(event));

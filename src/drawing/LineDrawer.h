@@ -43,6 +43,8 @@ public:
     // The samples and counters of the current (or last) stroke.
     const StrokeMeter& Meter() const { return _meter; }
     bool IsIn() const { return _meter.IsIn(); }
+    // Whether a stroke is under way: from the press until the release.
+    bool IsDrawing() const { return _drawing; }
 
     // A missed stroke stays where it was drawn, in a soft tint, and fades away over
     // kMissFadeSeconds; its copy removes itself when the fade ends.
@@ -67,6 +69,7 @@ private:
     Subject<Vec3> _dragSubject;
     Subject<Vec3> _pointerUpSubject;
     Subject<DrawResult> _drawEndSubject;
+    bool _drawing = false;
     StrokeMeter _meter;  // positions, correctCount, distance, leftBottom, rightTop, isIn, _selfZ
 };
 

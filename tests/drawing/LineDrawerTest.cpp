@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "drawing/FingerNav.h"
 #include "drawing/LineDrawer.h"
 #include "foundation/LayerConstants.h"
 #include "platform/engine/Engine.h"
@@ -102,6 +103,32 @@ TEST_F(LineDrawerTest, PolylineFollowsTheStrokeAndVanishesAtTheReleaseBeforeTheR
     engine.Step(kFrame);
     EXPECT_EQ(published.size(), 1u);
     EXPECT_EQ(DrawResultLines(log), 1u);
+}
+
+TEST_F(LineDrawerTest, TheFingerGuideStandsAsideWhileAStrokeIsUnderWay) {
+    GameObject& pivot = engine.CreateObject("Guide");
+    GameObject& finger = engine.CreateObject("Finger", &pivot);
+    finger.Transform().anchoredPosition = {120, 0};
+    pivot.AddComponent<FingerNav>().finger = Ref<GameObject>(finger);
+    Pointer(PointerPhase::Move, kOffArea);  // hovering is not drawing
+    Pointer(PointerPhase::Move, {kOffArea.x + 10, kOffArea.y});
+    EXPECT_TRUE(finger.ActiveSelf());
+    const float turning = pivot.Transform().rotation;
+    EXPECT_NE(turning, 0);
+
+    Pointer(PointerPhase::Down, kOffArea);
+    Pointer(PointerPhase::Move, kInArea);
+    EXPECT_TRUE(drawer->IsDrawing());
+    EXPECT_FALSE(finger.ActiveSelf());
+    const float held = pivot.Transform().rotation;
+    Pointer(PointerPhase::Move, kOffArea);
+    EXPECT_FLOAT_EQ(pivot.Transform().rotation, held) << "it stands still";
+
+    Pointer(PointerPhase::Up, kOffArea);
+    Pointer(PointerPhase::Move, kInArea);
+    EXPECT_FALSE(drawer->IsDrawing());
+    EXPECT_TRUE(finger.ActiveSelf());
+    EXPECT_NE(pivot.Transform().rotation, held) << "and turns again";
 }
 
 TEST_F(LineDrawerTest, LeavingHidesThePencilUntilTheNextPressAndSkipsOutsideSamples) {
