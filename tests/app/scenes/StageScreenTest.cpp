@@ -118,5 +118,20 @@ TEST_F(StageScreen, LevelSetUpReplacesThePreviousStagesObjects) {
     EXPECT_EQ(ObjectCount(), onFirstStage + 10 + optionals(2) - optionals(1));
 }
 
+TEST_F(StageScreen, ConfettiFliesOverThePictureAndBeneathTheCaption) {
+    Start(FirstStages(pack, 3));
+    const GameObject* picture = engine->Find("ImageSet");
+    const GameObject* caption = engine->Find("CaptionPanel");
+    ASSERT_TRUE(picture && caption);
+    // Siblings draw in order: the confetti comes after the picture and before the caption card.
+    for (const char* name : {"ConfettiLeft", "ConfettiRight"}) {
+        const GameObject* confetti = engine->Find(name);
+        ASSERT_TRUE(confetti) << name;
+        ASSERT_EQ(confetti->Parent(), caption->Parent()) << name;
+        EXPECT_GT(confetti->SiblingIndex(), picture->SiblingIndex()) << name;
+        EXPECT_LT(confetti->SiblingIndex(), caption->SiblingIndex()) << name;
+    }
+}
+
 }  // namespace
 }  // namespace pn

@@ -3,6 +3,7 @@
 
 #include "app/scenes/GameSceneArt.h"
 #include "app/scenes/SceneParts.h"
+#include "app/scenes/stage/StageViewPanel.h"
 #include "app/scenes/stage/TopBarPanel.h"
 #include "drawing/StageManager.h"
 #include "platform/ui/Animator.h"
@@ -43,6 +44,11 @@ NextAndHintPanel BuildNextAndHintPanel(StageScreen& screen) {
     HintBtn& hint = AddHintButton(engine, screen.canvas);
     ParticleSystem& confettiLeft = AddConfetti(engine, "ConfettiLeft", &screen.canvas, {90, 1660}, -22);
     ParticleSystem& confettiRight = AddConfetti(engine, "ConfettiRight", &screen.canvas, {990, 1660}, 22);
+    // Over the finished picture, beneath the caption card: the confetti never hides its text.
+    if (const StageViewPanel* view = screen.Find<StageViewPanel>())
+        if (GameObject* caption = view->captions.Get(); caption && caption->Parent() == &screen.canvas)
+            for (ParticleSystem* confetti : {&confettiLeft, &confettiRight})
+                confetti->GetGameObject().SetSiblingIndex(caption->SiblingIndex());
 
     // Deep violet inside a white ring: it stands out on grass, sky and pink art alike. It sits
     // just above the banner strip that the ad network keeps at the bottom.
