@@ -8,6 +8,15 @@ Observable<Unit> HintBtn::OnClickAsObservable() const {
     return Subject<Unit>().AsObservable();
 }
 
+void HintBtn::SetCostsVideo(bool costsVideo) {
+    if (GameObject* badge = _videoBadge.Get()) badge->SetActive(costsVideo);
+}
+
+bool HintBtn::CostsVideo() const {
+    const GameObject* badge = _videoBadge.Get();
+    return badge && badge->ActiveSelf();
+}
+
 // The animator's defaults: its base layer, a state entered afresh from its start, and a
 // state already playing left running, so a shake repeated on the next miss does not jolt.
 void HintBtn::Play(std::string_view state) {

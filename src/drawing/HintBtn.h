@@ -1,5 +1,6 @@
 // The hint button: its clicks as a stream and its two looks, a resting "Normal" state and
-// a "Shake" that draws the eye after repeated failed strokes.
+// a "Shake" that draws the eye after repeated failed strokes. Where the hint costs a rewarded
+// video, a small video badge on the bulb says so, so a tap never starts a video unannounced.
 #pragma once
 
 #include <string_view>
@@ -19,6 +20,10 @@ public:
     // Scene values.
     Ref<Button> _btnHint;
     Ref<Animator> _animator;
+    Ref<GameObject> _videoBadge;
+
+    void SetCostsVideo(bool costsVideo);
+    bool CostsVideo() const;
 
     Observable<Unit> OnClickAsObservable() const;
     void Shake() { Play(SHAKE); }

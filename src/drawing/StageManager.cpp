@@ -136,7 +136,10 @@ void StageManager::Init(int currentLevel) {
     if (Button* next = _btnNext.Get()) next->GetGameObject().SetActive(false);
     const RemoteConfigDataStore* remote = RemoteConfigDataStore::Instance();
     SetHintActive(remote ? remote->IsHintShow.Value : false);
-    if (HintBtn* hint = _btnHint.Get()) hint->ResetAnimation();
+    if (HintBtn* hint = _btnHint.Get()) {
+        hint->ResetAnimation();
+        hint->SetCostsVideo(HintCostsVideo());
+    }
     if (!stageDebug) stageId = GetStageIdFromLevel(_currentLevel);
     SetDayText(_currentLevel);
     ImageSet* view = _targetImageSet.Get();
@@ -372,12 +375,15 @@ void StageManager::OnClickHint() {
         if (ImageSet* view = s->_targetImageSet.Get()) view->ShowAnswerLine();
         s->SetHintActive(false);
     };
-    if (_currentLevel > kFreeHintLevels)
-        if (RewardIntegrator* reward = RewardIntegrator::Instance()) {
-            reward->ShowReward(giveHint);
-            return;
-        }
+    if (HintCostsVideo()) {
+        RewardIntegrator::Instance()->ShowReward(giveHint);
+        return;
+    }
     giveHint();
+}
+
+bool StageManager::HintCostsVideo() const {
+    return _currentLevel > kFreeHintLevels && RewardIntegrator::Instance();
 }
 
 bool StageManager::IsSuccess(const ImageSet& imageSet, const DrawResult& result) const {

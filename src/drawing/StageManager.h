@@ -102,6 +102,8 @@ private:
     void PayStageCoins(int amount, std::function<void()> then);
     void PayCoinsOwedFromLastRun();
     void OnClickHint();
+    // Whether the hint of the current level is paid for with a rewarded video.
+    bool HintCostsVideo() const;
     void ShowInterstitialIfNeed();
     void ShowSkinGetPanelIfNeed(int level);
     Routine ShowSkinGetPanelAfter(int level, double delaySeconds);

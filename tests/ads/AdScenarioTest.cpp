@@ -119,6 +119,7 @@ TEST_F(AdScenario, FromLevelFiveTheHintWaitsForTheRewardedVideo) {
     ASSERT_EQ(run.states.size(), 5u) << run.log;
     EXPECT_EQ(run.states[0]["level"], 6);
     EXPECT_EQ(run.states[0]["hintShown"], true);
+    EXPECT_EQ(run.states[0]["hintCostsVideo"], true) << "the bulb announces the video";
     EXPECT_EQ(run.states[0]["rewardedReady"], true);
 
     for (size_t i : {1u, 2u}) {
@@ -143,6 +144,7 @@ TEST_F(AdScenario, AHintWhoseVideoFailsToDisplayIsGivenAtOnce) {
     ASSERT_EQ(run.states.size(), 2u) << run.log;
     EXPECT_EQ(run.states[0]["level"], 6);
     EXPECT_EQ(run.states[0]["hintShown"], true);
+    EXPECT_EQ(run.states[0]["hintCostsVideo"], true) << "the bulb announces the video";
     EXPECT_EQ(run.states[0]["rewardedReady"], true);
     EXPECT_EQ(run.states[1]["adShowing"], "none");
     EXPECT_EQ(run.states[1]["answerShown"], true);

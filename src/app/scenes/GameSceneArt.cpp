@@ -75,6 +75,16 @@ PictureRef Star() {
         "rating star");
 }
 
+PictureRef VideoBadge() {
+    return Picture::FromSvg(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="46" viewBox="0 0 64 46">
+<rect x="3" y="5" width="58" height="38" rx="11" fill="#000000" opacity="0.15"/>
+<rect x="3" y="3" width="58" height="38" rx="11" fill="#E5484D" stroke="#FFFFFF" stroke-width="4"/>
+<path d="M26 12 L42 22 L26 32 Z" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="3" stroke-linejoin="round"/>
+</svg>)svg",
+        "video badge");
+}
+
 PictureRef RoundedBox(int width, int height, const char* fill, const char* edge, int radius) {
     const std::string W = std::to_string(width), H = std::to_string(height), r = std::to_string(radius);
     const std::string svg =

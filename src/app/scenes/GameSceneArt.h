@@ -11,6 +11,8 @@ PictureRef Pencil();
 PictureRef Finger();
 PictureRef LightBulb();
 PictureRef Gear();
+// A small red video badge with a white play mark: this tap plays a video.
+PictureRef VideoBadge();
 // A white five-pointed star, tinted by the image that shows it.
 PictureRef Star();
 // A box of WIDTH x HEIGHT with corners of RADIUS and a soft shadow.

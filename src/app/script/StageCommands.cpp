@@ -76,6 +76,11 @@ void RegisterStageScriptCommands(ScriptCommands& table) {
         const StageManager* m = manager();
         return m && IsShown(m->_btnHint.Get());
     });
+    table.AddStateField("hintCostsVideo", [manager](ScriptContext&) -> nlohmann::json {
+        const StageManager* m = manager();
+        const HintBtn* hint = m ? m->_btnHint.Get() : nullptr;
+        return hint && hint->CostsVideo();
+    });
     table.AddStateField("hintAnimation", [manager](ScriptContext&) -> nlohmann::json {
         const StageManager* m = manager();
         const HintBtn* hint = m ? m->_btnHint.Get() : nullptr;

@@ -24,6 +24,7 @@ TEST_F(RemoteStage, FetchedHintAndStageOrderApplyFromTheNextLevelSetUp) {
     EXPECT_EQ(run.states[1]["level"], 2);
     EXPECT_EQ(run.states[1]["stageId"], 1);  // the second entry of the fetched list
     EXPECT_EQ(run.states[1]["hintShown"], true);
+    EXPECT_EQ(run.states[1]["hintCostsVideo"], false) << "levels 1 to 4 give it free";
     EXPECT_EQ(run.states[1]["answerShown"], false);
 
     // Levels 1 to 4 give the hint at once.

@@ -29,11 +29,16 @@ HintBtn& AddHintButton(Engine& engine, GameObject& canvas) {
                                    game_art::Pill(140, 140, "#FFF6C9", "#E8C547"));
     GameObject& object = button.GetGameObject();
     ui::AddPicture(ui::AddChild(engine, "HintIcon", &object, {70, 66}, {88, 88}), game_art::LightBulb());
+    // On the bulb's top-right shoulder, where it reads as part of the button.
+    GameObject& badge = ui::AddChild(engine, "HintVideoBadge", &object, {118, 24}, {64, 46});
+    ui::AddPicture(badge, game_art::VideoBadge());
+    badge.SetActive(false);
     Animator& animator = object.AddComponent<Animator>();
     animator.SetController(HintBtn::DefaultController());
     HintBtn& hint = object.AddComponent<HintBtn>();
     hint._btnHint = Ref<Button>(button);
     hint._animator = Ref<Animator>(animator);
+    hint._videoBadge = Ref<GameObject>(badge);
     return hint;
 }
 
