@@ -150,19 +150,12 @@ def icon(skin):
 
 
 def gift(skin):
+    """The won pen over its stroke, with stars. The sunburst behind it is the panel's own: it
+    turns while the panel is up, tinted with the pen's colour."""
     stroke, width = skin[7], skin[8]
-    rays = []
-    for i in range(16):
-        a0 = i * math.pi / 8
-        a1 = a0 + math.pi / 16
-        rays.append('<path d="M300 300 L%.1f %.1f L%.1f %.1f Z" fill="%s"/>' % (
-            300 + 286 * math.cos(a0), 300 + 286 * math.sin(a0), 300 + 286 * math.cos(a1),
-            300 + 286 * math.sin(a1), tint(stroke, 0.7)))
     glow = ('<radialGradient id="glow" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="#FFFFFF" '
             'stop-opacity="1"/><stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient>')
-    body = ('<circle cx="300" cy="300" r="290" fill="%s"/>' % tint(stroke, 0.86) + "".join(rays) +
-            '<circle cx="300" cy="300" r="230" fill="url(#glow)"/>' +
-            squiggle(120, 470, 2.0, stroke, width * 1.3) +
+    body = ('<circle cx="300" cy="300" r="230" fill="url(#glow)"/>' + squiggle(120, 470, 2.0, stroke, width * 1.3) +
             '<g transform="translate(110 90) scale(2.7)">%s</g>' % pen(skin) +
             star(120, 150, 26, "#FFE066") + star(480, 170, 20, "#FFFFFF") + star(470, 440, 16, "#FFE066"))
     inner = defs(skin)[6:-7] if defs(skin) else ""

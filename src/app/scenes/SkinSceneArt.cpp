@@ -29,6 +29,19 @@ PictureRef PresentSegment() {
         "present segment");
 }
 
+// The sunburst's disc and its rays, white for the image to tint, 600 x 600.
+PictureRef SunburstDisc() {
+    return Picture::FromSvg(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="600" viewBox="0 0 600 600"><circle cx="300" cy="300" r="290" fill="#FFFFFF"/></svg>)svg",
+        "sunburst disc");
+}
+
+PictureRef SunburstRays() {
+    return Picture::FromSvg(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="600" viewBox="0 0 600 600"><path d="M300 300 L586.0 300.0 L580.5 355.8 Z" fill="#FFFFFF"/><path d="M300 300 L564.2 409.4 L537.8 458.9 Z" fill="#FFFFFF"/><path d="M300 300 L502.2 502.2 L458.9 537.8 Z" fill="#FFFFFF"/><path d="M300 300 L409.4 564.2 L355.8 580.5 Z" fill="#FFFFFF"/><path d="M300 300 L300.0 586.0 L244.2 580.5 Z" fill="#FFFFFF"/><path d="M300 300 L190.6 564.2 L141.1 537.8 Z" fill="#FFFFFF"/><path d="M300 300 L97.8 502.2 L62.2 458.9 Z" fill="#FFFFFF"/><path d="M300 300 L35.8 409.4 L19.5 355.8 Z" fill="#FFFFFF"/><path d="M300 300 L14.0 300.0 L19.5 244.2 Z" fill="#FFFFFF"/><path d="M300 300 L35.8 190.6 L62.2 141.1 Z" fill="#FFFFFF"/><path d="M300 300 L97.8 97.8 L141.1 62.2 Z" fill="#FFFFFF"/><path d="M300 300 L190.6 35.8 L244.2 19.5 Z" fill="#FFFFFF"/><path d="M300 300 L300.0 14.0 L355.8 19.5 Z" fill="#FFFFFF"/><path d="M300 300 L409.4 35.8 L458.9 62.2 Z" fill="#FFFFFF"/><path d="M300 300 L502.2 97.8 L537.8 141.1 Z" fill="#FFFFFF"/><path d="M300 300 L564.2 190.6 L580.5 244.2 Z" fill="#FFFFFF"/></svg>)svg",
+        "sunburst rays");
+}
+
 PictureRef Padlock() {
     return Picture::FromSvg(
         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">

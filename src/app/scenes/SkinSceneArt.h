@@ -11,6 +11,9 @@ PictureRef ProgressSegment();
 // The present at the end of the row, light where the row's tint shows.
 PictureRef PresentSegment();
 PictureRef Padlock();
+// The sunburst behind a won pen, 600 x 600: its disc and its rays, in white for the image to tint.
+PictureRef SunburstDisc();
+PictureRef SunburstRays();
 // An arrow pointing left, or right when RIGHT.
 PictureRef Arrow(bool right);
 PictureRef CloseCross();

@@ -20,6 +20,9 @@ SkinGetPanelParts BuildSkinGetPanel(StageScreen& screen) {
                  TextStyle::Headline, Palette::Ink);
     Text& name = ui::AddLabel(engine, "SkinGetName", &object, {540, 590}, {800, 90}, "", TextStyle::Label,
                               Palette::Pen);
+    GameObject& disc = ui::AddChild(engine, "SkinGetSunburst", &object, {540, 960}, {600, 600});
+    Image& discImage = ui::AddPicture(disc, skin_art::SunburstDisc());
+    Image& raysImage = ui::AddPicture(ui::AddFill(engine, "SkinGetRays", &disc), skin_art::SunburstRays());
     GameObject& gift = ui::AddChild(engine, "SkinGetPicture", &object, {540, 960}, {600, 600});
     Image& giftImage = ui::AddPicture(gift, nullptr);
     Button& button = ui::AddButton(engine, "SkinGetButton", &object, {540, 1390}, {480, 160},
@@ -31,6 +34,8 @@ SkinGetPanelParts BuildSkinGetPanel(StageScreen& screen) {
     panel._getBtn = Ref<Button>(button);
     panel._skinImage = Ref<Image>(giftImage);
     panel._skinName = Ref<Text>(name);
+    panel._sunburstDisc = Ref<Image>(discImage);
+    panel._sunburstRays = Ref<Image>(raysImage);
     object.SetActive(false);
     screen.manager._skinGetPanel = Ref<SkinGetPanel>(panel);
     return {Ref<SkinGetPanel>(panel)};
