@@ -10,6 +10,7 @@
 #include "economy/TotalCoinObserver.h"
 #include "foundation/GameSound.h"
 #include "foundation/StoredCounters.h"
+#include "platform/engine/Bind.h"
 #include "platform/log/Log.h"
 #include "services/RemoteConfigDataStore.h"
 
@@ -85,10 +86,10 @@ void RoomManager::Awake() {
         ShowOpenBtnIfneed();
         return;
     }
-    Ref<RoomManager> self(this);
-    config->OnFetched.AddListener([self] {
-        if (RoomManager* room = self.Get()) room->Invoke("ShowOpenBtnIfneed", kShowOpenBtnDelaySeconds);
-    });
+    config->OnFetched()
+        .Subscribe(
+            Bind(this, [](RoomManager& room) { room.Invoke("ShowOpenBtnIfneed", kShowOpenBtnDelaySeconds); }))
+        .AddTo(GetGameObject());
 }
 
 void RoomManager::Start() {
@@ -101,24 +102,20 @@ void RoomManager::Start() {
     SetBuyBtnState(BoughtCount() + 1);
     SetBadge(Balance());
 
-    Ref<RoomManager> self(this);
+    GameObject& owner = GetGameObject();
     if (TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get()) {
         wallet->Coin.AsObservable()
             .Pairwise()
-            .Subscribe([self](const std::pair<int32_t, int32_t>& pair) {
-                if (RoomManager* room = self.Get()) room->OnBalanceChanged(pair.first, pair.second);
-            })
-            .AddTo(GetGameObject());
+            .Subscribe(Bind(this,
+                            [](RoomManager& room, const std::pair<int32_t, int32_t>& pair) {
+                                room.OnBalanceChanged(pair.first, pair.second);
+                            }))
+            .AddTo(owner);
     } else {
         Log::Warning("RoomManager: no TotalCoinObserver in the scene");
     }
     const auto onClick = [&](const Ref<Button>& button, void (RoomManager::*action)()) {
-        if (Button* b = button.Get())
-            b->OnClickAsObservable()
-                .Subscribe([self, action](const Unit&) {
-                    if (RoomManager* room = self.Get()) (room->*action)();
-                })
-                .AddTo(GetGameObject());
+        if (Button* b = button.Get()) b->OnClick().Subscribe(Bind(this, action)).AddTo(owner);
     };
     onClick(_roomOpenBtn, &RoomManager::OpenRoom);
     onClick(_roomCloseBtn, &RoomManager::CloseRoom);

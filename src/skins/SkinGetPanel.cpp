@@ -2,6 +2,7 @@
 #include "skins/SkinGetPanel.h"
 
 #include "foundation/GlobalConfig.h"
+#include "platform/engine/Bind.h"
 
 namespace pn {
 
@@ -17,11 +18,8 @@ void SkinGetPanel::SetWonSkin(const SkinImageSet& won) {
 void SkinGetPanel::Start() {
     Button* button = _getBtn.Get();
     if (!button) return;
-    Ref<SkinGetPanel> self(this);
-    button->OnClickAsObservable()
-        .Subscribe([self](const Unit&) {
-            if (SkinGetPanel* panel = self.Get()) panel->GetGameObject().SetActive(false);
-        })
+    button->OnClick()
+        .Subscribe(Bind(this, [](SkinGetPanel& panel) { panel.GetGameObject().SetActive(false); }))
         .AddTo(GetGameObject());
 }
 

@@ -38,7 +38,7 @@ protected:
         manager->androidAdUnits = std::move(units);
         manager->sdk = sdk;
         Frames(1);
-        sdk->Events().OnSdkInitialized.Invoke(SdkConfiguration{});
+        sdk->Signals().OnSdkInitialized.Fire(SdkConfiguration{});
         return *manager;
     }
     void Frames(int count) {

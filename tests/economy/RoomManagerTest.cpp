@@ -15,7 +15,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/log/Log.h"
 #include "platform/ui/EventSystem.h"
-#include "services/RemoteConfigDataStore.h"
+#include "services/RemoteConfigDataStoreProbe.h"
 #include "services/ServiceRun.h"
 #include "support/TempDir.h"
 
@@ -344,7 +344,7 @@ TEST_F(RoomManagerTest, FetchedValuesReachTheButtonAFewFramesLater) {
     ASSERT_FALSE(room->_roomOpenBtn->GetGameObject().ActiveSelf());
     RemoteConfigDataStore& config = *RemoteConfigDataStore::Instance();
     config.RoomBtnFirstShow.Value = 5;
-    config.OnFetched.Invoke();
+    RemoteConfigDataStoreProbe::Fetched(config);
     EXPECT_FALSE(room->_roomOpenBtn->GetGameObject().ActiveSelf());
     Frames(2);  // 0.03 s
     EXPECT_FALSE(room->_roomOpenBtn->GetGameObject().ActiveSelf());

@@ -50,7 +50,7 @@ Button& AddButton(Engine& engine, const std::string& name, GameObject* parent, V
     Image& image = AddPicture(object, std::move(face), true);
     Button& button = object.AddComponent<Button>();
     button.targetGraphic = Ref<Graphic>(image);
-    if (onClick) button.onClick.AddListener(std::move(onClick));
+    if (onClick) button.OnClick().Subscribe(std::move(onClick));
     return button;
 }
 
