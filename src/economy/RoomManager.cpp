@@ -33,9 +33,10 @@ int32_t Balance() {
     return 0;
 }
 
-// The price of the next item after BOUGHT, in 64 bits so no room level can wrap it.
-int64_t NextPrice(int32_t bought) {
-    return static_cast<int64_t>(bought) * RoomManager::ITEM_PRICE_STEP + RoomManager::ITEM_PRICE_STEP;
+// The price of the item bought as room level LEVEL (the first is level 1), in 64 bits so no
+// level can wrap it.
+int64_t PriceAt(int64_t level) {
+    return level * RoomManager::ITEM_PRICE_STEP;
 }
 
 }  // namespace
@@ -49,9 +50,8 @@ RoomManager::RoomManager() {
 }
 
 int32_t RoomManager::CalcNeedCoin(int nextLevel) {
-    const int64_t price = static_cast<int64_t>(nextLevel) * ITEM_PRICE_STEP;
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(price, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(std::clamp<int64_t>(PriceAt(nextLevel), std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
 }
 
 int32_t RoomManager::BoughtCount() const {
@@ -147,12 +147,12 @@ void RoomManager::SetBuyBtnState(int nextLevel) {
 void RoomManager::SetBadge(int32_t balance) {
     const int32_t bought = BoughtCount();
     if (GameObject* badge = _badge.Get())
-        badge->SetActive(balance >= NextPrice(bought) && bought < ItemCount());
+        badge->SetActive(balance >= PriceAt(int64_t{bought} + 1) && bought < ItemCount());
 }
 
 void RoomManager::Buy() {
     const int32_t bought = BoughtCount();
-    const int64_t price = NextPrice(bought);
+    const int64_t price = PriceAt(int64_t{bought} + 1);
     const int32_t balance = Balance();
     if (balance < price) return;
     if (bought >= ItemCount()) return;

@@ -33,9 +33,7 @@ constexpr const char* kApplyHintOn = "----RC ApplyValue-----\nIsHintShow: True";
 
 class RemoteConfigStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::SetStderr(false); }
-    void TearDown() override { Log::SetStderr(true); }
-
+    QuietLog quiet;
     TempDir dir;
     LoopbackServer server;
 };

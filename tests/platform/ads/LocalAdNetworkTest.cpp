@@ -20,11 +20,11 @@ constexpr double kFrame = 1.0 / 60;
 
 class LocalAdNetworkTest : public ::testing::Test {
 protected:
+    QuietLog quiet;
     Engine engine{WallClock::Virtual({})};
     std::shared_ptr<LocalAdNetwork> network;
     std::vector<std::string> events;
 
-    void SetUp() override { Log::SetStderr(false); }
     void TearDown() override {
         network.reset();
         engine.Shutdown();
