@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 
 // A headless game scene with its own settings store, alive for one benchmark.
 struct GameSceneFixture {
+    QuietLog quiet;
     fs::path dataDir;
     Engine engine;
     std::unique_ptr<Display> display;
@@ -35,7 +36,6 @@ struct GameSceneFixture {
 
     explicit GameSceneFixture(const char* name = "pn_stage_bench")
         : dataDir(fs::temp_directory_path() / name) {
-        Log::SetStderr(false);
         fs::remove_all(dataDir);
         SettingsStore::Install(OpenSettingsStore(dataDir));
         DisplayOptions options;

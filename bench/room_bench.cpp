@@ -33,7 +33,7 @@ double SecondsPerFrame(Frame frame, int frames = 120) {
 }
 
 void BM_FullRoomFrame(benchmark::State& state) {
-    Log::SetStderr(false);
+    const QuietLog quiet;
     const fs::path dataDir = fs::temp_directory_path() / "pn_room_bench";
     fs::remove_all(dataDir);
     SettingsStore::Install(OpenSettingsStore(dataDir));

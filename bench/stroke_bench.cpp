@@ -20,7 +20,7 @@ GameObject& Widget(Engine& engine, const char* name, Vec2 centre, Vec2 size, Gam
 }
 
 void BM_StrokeSample(benchmark::State& state) {
-    Log::SetStderr(false);
+    const QuietLog quiet;
     bench::HiddenScene scene(static_cast<int>(state.range(0)));
     Engine& engine = scene.engine;
     GameObject& surface = Widget(engine, "Surface", {540, 960}, {1080, 1200}, nullptr);
@@ -42,7 +42,6 @@ void BM_StrokeSample(benchmark::State& state) {
         scene.events.ProcessQueued();
     }
     benchmark::DoNotOptimize(drawer.Meter().Positions().size());
-    Log::SetStderr(true);
 }
 BENCHMARK(BM_StrokeSample)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 // The shared part of every ad manager: fallbacks, the showing flag, reloads, start-up.
 #include "ads/IAdManager.h"
 
+#include "platform/engine/Bind.h"
 #include "platform/log/Log.h"
 
 namespace pn {
@@ -86,10 +87,7 @@ void IAdManager::ShowBanner() {
     Log::Info("ShowBanner");
     if (!HasBanner()) return;
     ShowBannerAd();
-    Ref<IAdManager> self(this);
-    AddOnBannerAdLoadedEventListener([self](const std::string&, const AdEventArgument&) {
-        if (IAdManager* manager = self.Get()) manager->ShowBannerAd();
-    });
+    AddOnBannerAdLoadedEventListener(Bind(this, &IAdManager::ShowBannerAd));
 }
 
 void IAdManager::OnInterstitialLoadedEvent(const std::string&, const AdEventArgument&) {}

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Bind.h"
 #include "platform/log/Log.h"
 #include "services/TenjinManager.h"
 
@@ -11,6 +12,12 @@ namespace pn {
 namespace {
 
 constexpr uint32_t kBannerBackground = 0x000000FF;
+
+// For an SDK event without an argument: calls METHOD with an empty one while MANAGER lives.
+auto WithoutArgument(MaxManager* manager,
+                     void (MaxManager::*method)(const std::string&, const AdEventArgument&)) {
+    return Bind(manager, [method](MaxManager& m, const std::string& id) { (m.*method)(id, {}); });
+}
 
 }  // namespace
 
@@ -28,10 +35,9 @@ void MaxManager::Initialize() {
         Log::Warning("No ad-mediation SDK is installed; no ads are loaded");
         return;
     }
-    Ref<MaxManager> self(this);
-    sdk->Events().OnSdkInitialized.AddListener([self](const SdkConfiguration&) {
-        if (MaxManager* m = self.Get()) m->OnSdkInitialized();
-    });
+    sdk->Events()
+        .OnSdkInitialized.Subscribe(Bind(this, &MaxManager::OnSdkInitialized))
+        .AddTo(GetGameObject());
     sdk->SetSdkKey(sdkKey);
     sdk->InitializeSdk();
 }
@@ -46,20 +52,16 @@ void MaxManager::OnSdkInitialized() {
 // --- interstitial ---
 
 void MaxManager::_InitializeInterstitialAds() {
-    AdMediationEvents& events = sdk->Events();
-    Ref<MaxManager> self(this);
-    events.OnInterstitialLoaded.AddListener([self](const std::string& id) {
-        if (MaxManager* m = self.Get()) m->OnInterstitialLoadedEvent(id, {});
-    });
-    events.OnInterstitialLoadFailed.AddListener([self](const std::string& id, int code) {
-        if (MaxManager* m = self.Get()) m->OnInterstitialFailedEvent(id, code);
-    });
-    events.OnInterstitialDisplayFailed.AddListener([self](const std::string& id, int code) {
-        if (MaxManager* m = self.Get()) m->OnInterstitialFailedToDisplayEvent(id, code);
-    });
-    events.OnInterstitialHidden.AddListener([self](const std::string& id) {
-        if (MaxManager* m = self.Get()) m->OnInterstitialDismissedEvent(id, {});
-    });
+    const AdMediationEvents& events = sdk->Events();
+    GameObject& owner = GetGameObject();
+    events.OnInterstitialLoaded.Subscribe(WithoutArgument(this, &MaxManager::OnInterstitialLoadedEvent))
+        .AddTo(owner);
+    events.OnInterstitialLoadFailed.Subscribe(Bind(this, &MaxManager::OnInterstitialFailedEvent))
+        .AddTo(owner);
+    events.OnInterstitialDisplayFailed.Subscribe(Bind(this, &MaxManager::OnInterstitialFailedToDisplayEvent))
+        .AddTo(owner);
+    events.OnInterstitialHidden.Subscribe(WithoutArgument(this, &MaxManager::OnInterstitialDismissedEvent))
+        .AddTo(owner);
 }
 
 void MaxManager::_LoadInterstitial() {
@@ -76,24 +78,32 @@ void MaxManager::_ShowInterstitial() {
 
 void MaxManager::AddOnInterstitialLoadedEventListener(AdEventListener listener) {
     if (!EnsureSdk()) return;
-    sdk->Events().OnInterstitialLoaded.AddListener([listener](const std::string& id) { listener(id, {}); });
+    sdk->Events()
+        .OnInterstitialLoaded.Subscribe([listener](const std::string& id) { listener(id, {}); })
+        .AddTo(GetGameObject());
 }
 
 void MaxManager::AddOnInterstitialFailedEventListener(AdEventListener listener) {
     if (!EnsureSdk()) return;
-    sdk->Events().OnInterstitialLoadFailed.AddListener(
-        [listener](const std::string& id, int code) { listener(id, code); });
+    sdk->Events()
+        .OnInterstitialLoadFailed
+        .Subscribe([listener](const std::string& id, int code) { listener(id, code); })
+        .AddTo(GetGameObject());
 }
 
 void MaxManager::AddOnInterstitialFailedToDisplayEventListener(AdEventListener listener) {
     if (!EnsureSdk()) return;
-    sdk->Events().OnInterstitialDisplayFailed.AddListener(
-        [listener](const std::string& id, int code) { listener(id, code); });
+    sdk->Events()
+        .OnInterstitialDisplayFailed
+        .Subscribe([listener](const std::string& id, int code) { listener(id, code); })
+        .AddTo(GetGameObject());
 }
 
 void MaxManager::AddOnInterstitialDismissedEventListener(AdEventListener listener) {
     if (!EnsureSdk()) return;
-    sdk->Events().OnInterstitialHidden.AddListener([listener](const std::string& id) { listener(id, {}); });
+    sdk->Events()
+        .OnInterstitialHidden.Subscribe([listener](const std::string& id) { listener(id, {}); })
+        .AddTo(GetGameObject());
 }
 
 // --- rewarded ---
@@ -111,29 +121,21 @@ int MaxManager::RewardedIndexOf(const std::string& adUnitId) const {
 }
 
 void MaxManager::_InitializeRewardedAds() {
-    AdMediationEvents& events = sdk->Events();
-    Ref<MaxManager> self(this);
-    events.OnRewardedLoaded.AddListener([self](const std::string& id) {
-        if (MaxManager* m = self.Get()) m->OnRewardedAdLoadedEvent(id, {});
-    });
-    events.OnRewardedLoadFailed.AddListener([self](const std::string& id, int code) {
-        if (MaxManager* m = self.Get()) m->OnRewardedAdFailedEvent(id, code);
-    });
-    events.OnRewardedDisplayFailed.AddListener([self](const std::string& id, int code) {
-        if (MaxManager* m = self.Get()) m->OnRewardedAdFailedToDisplayEvent(id, code);
-    });
-    events.OnRewardedDisplayed.AddListener([self](const std::string& id) {
-        if (MaxManager* m = self.Get()) m->OnRewardedAdDisplayedEvent(id, {});
-    });
-    events.OnRewardedClicked.AddListener([self](const std::string& id) {
-        if (MaxManager* m = self.Get()) m->OnRewardedAdClickedEvent(id, {});
-    });
-    events.OnRewardedHidden.AddListener([self](const std::string& id) {
-        if (MaxManager* m = self.Get()) m->OnRewardedAdDismissedEvent(id, {});
-    });
-    events.OnRewardedReceivedReward.AddListener([self](const std::string& id, const AdReward& reward) {
-        if (MaxManager* m = self.Get()) m->OnRewardedAdReceivedRewardEvent(id, reward);
-    });
+    const AdMediationEvents& events = sdk->Events();
+    GameObject& owner = GetGameObject();
+    events.OnRewardedLoaded.Subscribe(WithoutArgument(this, &MaxManager::OnRewardedAdLoadedEvent))
+        .AddTo(owner);
+    events.OnRewardedLoadFailed.Subscribe(Bind(this, &MaxManager::OnRewardedAdFailedEvent)).AddTo(owner);
+    events.OnRewardedDisplayFailed.Subscribe(Bind(this, &MaxManager::OnRewardedAdFailedToDisplayEvent))
+        .AddTo(owner);
+    events.OnRewardedDisplayed.Subscribe(WithoutArgument(this, &MaxManager::OnRewardedAdDisplayedEvent))
+        .AddTo(owner);
+    events.OnRewardedClicked.Subscribe(WithoutArgument(this, &MaxManager::OnRewardedAdClickedEvent))
+        .AddTo(owner);
+    events.OnRewardedHidden.Subscribe(WithoutArgument(this, &MaxManager::OnRewardedAdDismissedEvent))
+        .AddTo(owner);
+    events.OnRewardedReceivedReward.Subscribe(Bind(this, &MaxManager::OnRewardedAdReceivedRewardEvent))
+        .AddTo(owner);
 }
 
 void MaxManager::_LoadRewardedAd(int index) {
@@ -197,50 +199,62 @@ void MaxManager::OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, co
 }
 
 std::function<void(const std::string&)> MaxManager::RewardedAdapter(AdEventListener listener, int index) {
-    Ref<MaxManager> self(this);
-    return [self, listener = std::move(listener), index](const std::string& id) {
-        MaxManager* m = self.Get();
-        if (m && m->RewardedIndexOf(id) == index) listener(id, index);
-    };
+    return Bind(this, [listener = std::move(listener), index](MaxManager& m, const std::string& id) {
+        if (m.RewardedIndexOf(id) == index) listener(id, index);
+    });
 }
 
 void MaxManager::AddOnRewardedAdLoadedEventListener(AdEventListener listener, int index) {
-    if (EnsureSdk()) sdk->Events().OnRewardedLoaded.AddListener(RewardedAdapter(std::move(listener), index));
+    if (EnsureSdk())
+        sdk->Events()
+            .OnRewardedLoaded.Subscribe(RewardedAdapter(std::move(listener), index))
+            .AddTo(GetGameObject());
 }
 
 void MaxManager::AddOnRewardedAdFailedEventListener(AdEventListener listener, int index) {
     if (!EnsureSdk()) return;
     auto adapter = RewardedAdapter(std::move(listener), index);
-    sdk->Events().OnRewardedLoadFailed.AddListener([adapter](const std::string& id, int) { adapter(id); });
+    sdk->Events()
+        .OnRewardedLoadFailed.Subscribe([adapter](const std::string& id, int) { adapter(id); })
+        .AddTo(GetGameObject());
 }
 
 void MaxManager::AddOnRewardedAdFailedToDisplayEventListener(AdEventListener listener, int index) {
     if (!EnsureSdk()) return;
     auto adapter = RewardedAdapter(std::move(listener), index);
-    sdk->Events().OnRewardedDisplayFailed.AddListener([adapter](const std::string& id, int) { adapter(id); });
+    sdk->Events()
+        .OnRewardedDisplayFailed.Subscribe([adapter](const std::string& id, int) { adapter(id); })
+        .AddTo(GetGameObject());
 }
 
 void MaxManager::AddOnRewardedAdDisplayedEventListener(AdEventListener listener, int index) {
     if (EnsureSdk())
-        sdk->Events().OnRewardedDisplayed.AddListener(RewardedAdapter(std::move(listener), index));
+        sdk->Events()
+            .OnRewardedDisplayed.Subscribe(RewardedAdapter(std::move(listener), index))
+            .AddTo(GetGameObject());
 }
 
 void MaxManager::AddOnRewardedAdClickedEventListener(AdEventListener listener, int index) {
-    if (EnsureSdk()) sdk->Events().OnRewardedClicked.AddListener(RewardedAdapter(std::move(listener), index));
+    if (EnsureSdk())
+        sdk->Events()
+            .OnRewardedClicked.Subscribe(RewardedAdapter(std::move(listener), index))
+            .AddTo(GetGameObject());
 }
 
 void MaxManager::AddOnRewardedAdDismissedEventListener(AdEventListener listener, int index) {
-    if (EnsureSdk()) sdk->Events().OnRewardedHidden.AddListener(RewardedAdapter(std::move(listener), index));
+    if (EnsureSdk())
+        sdk->Events()
+            .OnRewardedHidden.Subscribe(RewardedAdapter(std::move(listener), index))
+            .AddTo(GetGameObject());
 }
 
 void MaxManager::AddOnRewardedAdReceivedRewardEventListener(AdEventListener listener, int index) {
     if (!EnsureSdk()) return;
-    Ref<MaxManager> self(this);
-    sdk->Events().OnRewardedReceivedReward.AddListener(
-        [self, listener = std::move(listener), index](const std::string& id, const AdReward& reward) {
-            MaxManager* m = self.Get();
-            if (m && m->RewardedIndexOf(id) == index) listener(id, reward);
-        });
+    const auto forIndex = [listener = std::move(listener), index](MaxManager& m, const std::string& id,
+                                                                  const AdReward& reward) {
+        if (m.RewardedIndexOf(id) == index) listener(id, reward);
+    };
+    sdk->Events().OnRewardedReceivedReward.Subscribe(Bind(this, forIndex)).AddTo(GetGameObject());
 }
 
 // --- banner ---
@@ -257,7 +271,9 @@ void MaxManager::_InitializeBannerAds() {
 
 void MaxManager::AddOnBannerAdLoadedEventListener(AdEventListener listener) {
     if (EnsureSdk())
-        sdk->Events().OnBannerLoaded.AddListener([listener](const std::string& id) { listener(id, {}); });
+        sdk->Events()
+            .OnBannerLoaded.Subscribe([listener](const std::string& id) { listener(id, {}); })
+            .AddTo(GetGameObject());
 }
 
 void MaxManager::AddOnBannerAdFailedToLoadEventListener(AdEventListener) {}

@@ -2,6 +2,7 @@
 #include "ads/RewardIntegrator.h"
 
 #include "ads/IAdManager.h"
+#include "platform/engine/Bind.h"
 #include "platform/log/Log.h"
 
 namespace pn {
@@ -9,17 +10,10 @@ namespace pn {
 void RewardIntegrator::Start() {
     IAdManager* ads = IAdManager::Instance();
     if (!ads) return;  // without an ad manager no video is ever ready: ShowReward gives at once
-    Ref<RewardIntegrator> self(this);
     ads->AddOnRewardedAdReceivedRewardEventListener(
-        [self](const std::string&, const AdEventArgument&) {
-            if (RewardIntegrator* r = self.Get()) r->_received = true;
-        },
-        0);
+        Bind(this, [](RewardIntegrator& r) { r._received = true; }), 0);
     ads->AddOnRewardedAdFailedToDisplayEventListener(
-        [self](const std::string&, const AdEventArgument&) {
-            if (RewardIntegrator* r = self.Get()) r->_failedToDisplay = true;
-        },
-        0);
+        Bind(this, [](RewardIntegrator& r) { r._failedToDisplay = true; }), 0);
 }
 
 void RewardIntegrator::ShowReward(std::function<void()> onReceivedReward) {

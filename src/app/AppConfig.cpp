@@ -4,15 +4,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/TerminalText.h"
+#include "platform/FileRead.h"
 
 namespace pn {
 namespace {
@@ -160,12 +159,10 @@ AppConfigResult LoadAppConfig(const std::filesystem::path& file) {
     const std::string where = "config " + EscapeForTerminal(file.string()) + ": ";
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return where + "no such file";
-    if (std::filesystem::file_size(file, ec) > kMaxConfigBytes) return where + "larger than 1 MiB";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return where + "cannot be read";
-    std::stringstream text;
-    text << in.rdbuf();
-    AppConfigResult result = ParseAppConfig(text.str());
+    std::string readError;
+    const std::optional<std::string> text = ReadFileText(file, kMaxConfigBytes, readError);
+    if (!text) return where + readError;
+    AppConfigResult result = ParseAppConfig(*text);
     if (auto* error = std::get_if<std::string>(&result)) return where + *error;
     return result;
 }

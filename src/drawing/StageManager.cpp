@@ -21,6 +21,7 @@
 #include "navigation/RatingPanel.h"
 #include "navigation/StageListManager.h"
 #include "navigation/StagePageTurn.h"
+#include "platform/engine/Bind.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
@@ -81,45 +82,25 @@ void StageManager::Awake() {
 }
 
 void StageManager::Start() {
-    Ref<StageManager> self(this);
+    GameObject& owner = GetGameObject();
     if (StageListManager* list = _stageList.Get())
-        list->OnClickOne()
-            .Subscribe([self](const int& index) {
-                if (StageManager* s = self.Get()) s->OnStageChosen(index);
-            })
-            .AddTo(GetGameObject());
+        list->OnClickOne().Subscribe(Bind(this, &StageManager::OnStageChosen)).AddTo(owner);
     if (IAdManager* ads = IAdManager::Instance()) {
         ads->ShowBanner();
-        ads->AddOnInterstitialDismissedEventListener([self](const std::string&, const AdEventArgument&) {
-            if (StageManager* s = self.Get()) s->OnInterstitialDismissed();
-        });
+        ads->AddOnInterstitialDismissedEventListener(Bind(this, &StageManager::OnInterstitialDismissed));
         ads->AddOnInterstitialFailedToDisplayEventListener(
-            [self](const std::string&, const AdEventArgument&) {
-                if (StageManager* s = self.Get()) s->OnInterstitialFailedToDisplay();
-            });
+            Bind(this, &StageManager::OnInterstitialFailedToDisplay));
     }
     if (InterstitialTimer* timer = InterstitialTimer::Instance()) timer->StartTimer();
     if (Button* next = _btnNext.Get())
-        next->OnClickAsObservable()
-            .Subscribe([self](const Unit&) {
-                if (StageManager* s = self.Get()) s->OnClickNext();
-            })
-            .AddTo(GetGameObject());
+        next->OnClick().Subscribe(Bind(this, &StageManager::OnClickNext)).AddTo(owner);
     if (HintBtn* hint = _btnHint.Get())
-        hint->OnClickAsObservable()
-            .Subscribe([self](const Unit&) {
-                if (StageManager* s = self.Get()) s->OnClickHint();
-            })
-            .AddTo(GetGameObject());
+        hint->OnClickAsObservable().Subscribe(Bind(this, &StageManager::OnClickHint)).AddTo(owner);
     _currentLevel = StartLevel();
     Init(_currentLevel);
     PayCoinsOwedFromLastRun();
     if (LineDrawer* drawer = LineDrawer::Singleton.Get())
-        drawer->OnDrawEnd()
-            .Subscribe([self](const DrawResult& r) {
-                if (StageManager* s = self.Get()) s->OnDrawEnd(r);
-            })
-            .AddTo(GetGameObject());
+        drawer->OnDrawEnd().Subscribe(Bind(this, &StageManager::OnDrawEnd)).AddTo(owner);
     else
         Log::Error("StageManager: the scene has no LineDrawer; strokes cannot be judged");
 }
@@ -259,20 +240,15 @@ void StageManager::OnClickNext() {
         next->SetInteractable(false);
         next->SetHeldDown(true);
     }
-    Ref<StageManager> self(this);
-    PayStageCoins(stageAddCoin, [self] {
-        StageManager* s = self.Get();
-        if (!s) return;
-        s->GetEngine().After(
-            kAfterCoinsSeconds,
-            [self] {
-                StageManager* m = self.Get();
-                if (!m) return;
-                if (Button* b = m->_btnNext.Get()) b->SetInteractable(true);
-                m->ShowInterstitialIfNeed();
-            },
-            Ref<Trackable>(s));
-    });
+    PayStageCoins(stageAddCoin, Bind(this, [](StageManager& s) {
+                      s.GetEngine().After(
+                          kAfterCoinsSeconds,
+                          [&s] {
+                              if (Button* b = s._btnNext.Get()) b->SetInteractable(true);
+                              s.ShowInterstitialIfNeed();
+                          },
+                          Ref<Trackable>(&s));  // the timed call dies with the manager
+                  }));
 }
 
 void StageManager::PayCoinsOwedFromLastRun() {
@@ -280,13 +256,10 @@ void StageManager::PayCoinsOwedFromLastRun() {
     if (owed == 0) return;
     Log::Info("StageManager: paying the " + std::to_string(owed) +
               " coins of a stage solved before the game closed");
-    Ref<StageManager> self(this);
-    PayStageCoins(owed, [self] {
-        StageManager* s = self.Get();
-        if (!s) return;
-        // A stage solved meanwhile shows Next, held until these coins had landed.
-        if (Button* next = s->_btnNext.Get(); next && !s->_stagePaid) next->SetInteractable(true);
-    });
+    PayStageCoins(owed, Bind(this, [](StageManager& s) {
+                      // A stage solved meanwhile shows Next, held until these coins had landed.
+                      if (Button* next = s._btnNext.Get(); next && !s._stagePaid) next->SetInteractable(true);
+                  }));
 }
 
 void StageManager::PayStageCoins(int amount, std::function<void()> then) {
@@ -309,14 +282,14 @@ void StageManager::PayStageCoins(int amount, std::function<void()> then) {
     const Subscription landing =
         animator->OnCoinsLanded().Subscribe([](const int& coins) { UnpaidStageCoins::Take(coins); });
     landing.AddTo(GetGameObject());
-    Ref<StageManager> self(this);
     animator->OnAnimEnd()
         .First()
-        .Subscribe([self, landing, then](const Unit&) {
-            landing.Dispose();
-            if (StageManager* s = self.Get()) s->_coinsFlying = false;
-            if (then) then();
-        })
+        .Subscribe(Bind(this,
+                        [landing, then](StageManager& s) {
+                            landing.Dispose();
+                            s._coinsFlying = false;
+                            if (then) then();
+                        }))
         .AddTo(GetGameObject());
     animator->PlayAnimation(balance, awarded);
 }
@@ -331,11 +304,11 @@ void StageManager::ShowInterstitialIfNeed() {
         InitBeneathPageTurn();
         return;
     }
-    Ref<StageManager> self(this);
+    // The fallbacks run only inside ShowInterstitial, while this call is on the stack.
     bool fellBack = false;
-    auto setUpNext = [self, &fellBack] {
+    auto setUpNext = [this, &fellBack] {
         fellBack = true;
-        if (StageManager* s = self.Get()) s->InitBeneathPageTurn();
+        InitBeneathPageTurn();
     };
     ads->ShowInterstitial(setUpNext, setUpNext);
     // Shown: the dismissed listener (or a failed display) sets up the next level.
@@ -361,20 +334,14 @@ void StageManager::InitBeneathPageTurn() {
         Init(_currentLevel);
         return;
     }
-    Ref<StageManager> self(this);
-    turn->TurnPage([self] {
-        if (StageManager* s = self.Get()) s->Init(s->_currentLevel);
-    });
+    turn->TurnPage(Bind(this, [](StageManager& s) { s.Init(s._currentLevel); }));
 }
 
 void StageManager::OnClickHint() {
-    Ref<StageManager> self(this);
-    auto giveHint = [self] {
-        StageManager* s = self.Get();
-        if (!s) return;
-        if (ImageSet* view = s->_targetImageSet.Get()) view->ShowAnswerLine();
-        s->SetHintActive(false);
-    };
+    auto giveHint = Bind(this, [](StageManager& s) {
+        if (ImageSet* view = s._targetImageSet.Get()) view->ShowAnswerLine();
+        s.SetHintActive(false);
+    });
     if (HintCostsVideo()) {
         RewardIntegrator::Instance()->ShowReward(giveHint);
         return;

@@ -8,6 +8,7 @@
 #include "economy/TotalCoinObserver.h"
 #include "foundation/GameSound.h"
 #include "foundation/TapticActiveManager.h"
+#include "platform/engine/Bind.h"
 #include "platform/log/Log.h"
 
 namespace pn {
@@ -54,7 +55,6 @@ void DiamondAnimator::PlayAnimation(int prevCount, int nextCount) {
     if (Diamonds.empty()) return;
 
     const Vec2 landing = target->Transform().WorldPosition();
-    Ref<DiamondAnimator> self(this);
     for (size_t i = 0; i < Diamonds.size(); ++i) {
         GameObject* diamond = Diamonds[i].Get();
         if (!diamond) continue;
@@ -65,9 +65,7 @@ void DiamondAnimator::PlayAnimation(int prevCount, int nextCount) {
         auto flight = Tweens::Move(*diamond, landing, kFlightSeconds);
         flight->SetDelay(kFlightDelaySeconds + kFlightStaggerSeconds * static_cast<double>(i))
             .SetEase(Ease::OutCubic)
-            .OnComplete([self, i, prevCount, nextCount] {
-                if (self) self->Land(i, prevCount, nextCount);
-            });
+            .OnComplete(Bind(this, &DiamondAnimator::Land, i, prevCount, nextCount));
         sequence->Append(flight);
         sequence->Play();
     }

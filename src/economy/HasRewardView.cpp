@@ -3,15 +3,16 @@
 
 #include <string>
 
+#include "platform/engine/Bind.h"
+
 namespace pn {
 
 void HasRewardView::Awake() {
     Button* claim = _claimBtn.Get();
     if (!claim) return;
-    Ref<HasRewardView> self(this);
-    claim->onClick.AddListener([self] {
-        if (self) self->OnClaim.Invoke(self->_amount);
-    });
+    claim->OnClick()
+        .Subscribe(Bind(this, [](HasRewardView& view) { view._claimed.Fire(view._amount); }))
+        .AddTo(GetGameObject());
 }
 
 void HasRewardView::SetRewardAmount(int amount) {

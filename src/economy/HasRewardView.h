@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/engine/Engine.h"
-#include "platform/reactive/CallbackList.h"
+#include "platform/reactive/Signal.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -14,8 +14,8 @@ public:
     Ref<Text> _rewardAmountText;
     Ref<Button> _claimBtn;
 
-    // Called with the amount on offer when the claim button is clicked.
-    CallbackList<int> OnClaim;
+    // Fires with the amount on offer when the claim button is clicked.
+    Sink<int> OnClaim() const { return _claimed.AsSink(); }
 
     void SetRewardAmount(int amount);
     int Amount() const { return _amount; }
@@ -25,6 +25,7 @@ protected:
 
 private:
     int _amount = 0;
+    Signal<int> _claimed;
 };
 
 }  // namespace pn

@@ -7,6 +7,7 @@
 
 #include "economy/TotalCoinObserver.h"
 #include "foundation/StoredCounters.h"
+#include "platform/engine/Bind.h"
 #include "platform/log/Log.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -48,12 +49,8 @@ int OfflineRewardManager::CalcAmount(int hour, int minute, int second) {
 }
 
 void OfflineRewardManager::Awake() {
-    if (HasRewardView* view = _hasRewardView.Get()) {
-        Ref<OfflineRewardManager> self(this);
-        view->OnClaim.AddListener([self](int amount) {
-            if (self) self->Claim(amount);
-        });
-    }
+    if (HasRewardView* view = _hasRewardView.Get())
+        view->OnClaim().Subscribe(Bind(this, &OfflineRewardManager::Claim)).AddTo(GetGameObject());
     GetGameObject().DontDestroyOnLoad();
 }
 

@@ -10,6 +10,7 @@
 #include "economy/TotalCoinObserver.h"
 #include "foundation/GameSound.h"
 #include "foundation/StoredCounters.h"
+#include "platform/engine/Bind.h"
 #include "platform/log/Log.h"
 #include "services/RemoteConfigDataStore.h"
 
@@ -32,9 +33,10 @@ int32_t Balance() {
     return 0;
 }
 
-// The price of the next item after BOUGHT, in 64 bits so no room level can wrap it.
-int64_t NextPrice(int32_t bought) {
-    return static_cast<int64_t>(bought) * RoomManager::ITEM_PRICE_STEP + RoomManager::ITEM_PRICE_STEP;
+// The price of the item bought as room level LEVEL (the first is level 1), in 64 bits so no
+// level can wrap it.
+int64_t PriceAt(int64_t level) {
+    return level * RoomManager::ITEM_PRICE_STEP;
 }
 
 }  // namespace
@@ -48,9 +50,8 @@ RoomManager::RoomManager() {
 }
 
 int32_t RoomManager::CalcNeedCoin(int nextLevel) {
-    const int64_t price = static_cast<int64_t>(nextLevel) * ITEM_PRICE_STEP;
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(price, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(std::clamp<int64_t>(PriceAt(nextLevel), std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
 }
 
 int32_t RoomManager::BoughtCount() const {
@@ -85,10 +86,10 @@ void RoomManager::Awake() {
         ShowOpenBtnIfneed();
         return;
     }
-    Ref<RoomManager> self(this);
-    config->OnFetched.AddListener([self] {
-        if (RoomManager* room = self.Get()) room->Invoke("ShowOpenBtnIfneed", kShowOpenBtnDelaySeconds);
-    });
+    config->OnFetched()
+        .Subscribe(
+            Bind(this, [](RoomManager& room) { room.Invoke("ShowOpenBtnIfneed", kShowOpenBtnDelaySeconds); }))
+        .AddTo(GetGameObject());
 }
 
 void RoomManager::Start() {
@@ -101,24 +102,20 @@ void RoomManager::Start() {
     SetBuyBtnState(BoughtCount() + 1);
     SetBadge(Balance());
 
-    Ref<RoomManager> self(this);
+    GameObject& owner = GetGameObject();
     if (TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get()) {
         wallet->Coin.AsObservable()
             .Pairwise()
-            .Subscribe([self](const std::pair<int32_t, int32_t>& pair) {
-                if (RoomManager* room = self.Get()) room->OnBalanceChanged(pair.first, pair.second);
-            })
-            .AddTo(GetGameObject());
+            .Subscribe(Bind(this,
+                            [](RoomManager& room, const std::pair<int32_t, int32_t>& pair) {
+                                room.OnBalanceChanged(pair.first, pair.second);
+                            }))
+            .AddTo(owner);
     } else {
         Log::Warning("RoomManager: no TotalCoinObserver in the scene");
     }
     const auto onClick = [&](const Ref<Button>& button, void (RoomManager::*action)()) {
-        if (Button* b = button.Get())
-            b->OnClickAsObservable()
-                .Subscribe([self, action](const Unit&) {
-                    if (RoomManager* room = self.Get()) (room->*action)();
-                })
-                .AddTo(GetGameObject());
+        if (Button* b = button.Get()) b->OnClick().Subscribe(Bind(this, action)).AddTo(owner);
     };
     onClick(_roomOpenBtn, &RoomManager::OpenRoom);
     onClick(_roomCloseBtn, &RoomManager::CloseRoom);
@@ -150,12 +147,12 @@ void RoomManager::SetBuyBtnState(int nextLevel) {
 void RoomManager::SetBadge(int32_t balance) {
     const int32_t bought = BoughtCount();
     if (GameObject* badge = _badge.Get())
-        badge->SetActive(balance >= NextPrice(bought) && bought < ItemCount());
+        badge->SetActive(balance >= PriceAt(int64_t{bought} + 1) && bought < ItemCount());
 }
 
 void RoomManager::Buy() {
     const int32_t bought = BoughtCount();
-    const int64_t price = NextPrice(bought);
+    const int64_t price = PriceAt(int64_t{bought} + 1);
     const int32_t balance = Balance();
     if (balance < price) return;
     if (bought >= ItemCount()) return;

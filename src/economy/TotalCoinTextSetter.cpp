@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/TotalCoinObserver.h"
+#include "platform/engine/Bind.h"
 #include "platform/log/Log.h"
 
 namespace pn {
@@ -14,12 +15,7 @@ void TotalCoinTextSetter::Start() {
         Log::Warning("TotalCoinTextSetter: no TotalCoinObserver in the scene");
         return;
     }
-    Ref<TotalCoinTextSetter> self(this);
-    wallet->Coin
-        .Subscribe([self](const int32_t& value) {
-            if (self) self->Show(value);
-        })
-        .AddTo(GetGameObject());
+    wallet->Coin.Subscribe(Bind(this, &TotalCoinTextSetter::Show)).AddTo(GetGameObject());
     Show(wallet->Coin.Value());
 }
 

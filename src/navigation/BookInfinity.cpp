@@ -180,7 +180,7 @@ Routine BookInfinity::DragRightPageToPoint(Vec3 point) {
     _snapshot = Screen::CaptureFrame();
     if (BookPage* left = Left.Get())
         if (Image* image = left->Image.Get()) image->SetSprite(_snapshot);
-    OnPageCaptured.Invoke();
+    _pageCaptured.Fire();
     co_await EndOfFrame();
     if (GameObject* nextClip = NextPageClip.Get()) nextClip->Transform().pivot = {0, 0.12f};
     if (GameObject* clip = ClippingPlane.Get()) clip->Transform().pivot = {1, 0.35f};
@@ -246,7 +246,7 @@ void BookInfinity::Flip() {
     MoveUnder(ObjectOf(RightNext), panel);
     SetShown(Shadow.Get(), false);
     SetShown(ShadowLTR.Get(), false);
-    OnFlip.Invoke();
+    _flipped.Fire();
 }
 
 void BookInfinity::FallBack() {
@@ -256,7 +256,7 @@ void BookInfinity::FallBack() {
     SetShown(ObjectOf(Left), false);
     SetShown(ObjectOf(Right), false);
     pageDragging = false;
-    OnFallBack.Invoke();
+    _fellBack.Fire();
 }
 
 }  // namespace pn

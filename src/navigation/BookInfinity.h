@@ -15,7 +15,7 @@
 
 #include "navigation/BookPage.h"
 #include "platform/engine/Engine.h"
-#include "platform/reactive/CallbackList.h"
+#include "platform/reactive/Signal.h"
 #include "platform/render/Picture.h"
 #include "platform/ui/Canvas.h"
 
@@ -40,13 +40,13 @@ public:
     Ref<BookPage> LeftNext;
     Ref<BookPage> Right;
     Ref<BookPage> RightNext;
-    // Raised when a turn completes.
-    CallbackList<> OnFlip;
-    // Raised when a released page has fallen back to where it started.
-    CallbackList<> OnFallBack;
-    // Raised right after the screen has been captured onto the page that turns, before
+    // Fires when a turn completes.
+    Sink<> OnFlip() const { return _flipped.AsSink(); }
+    // Fires when a released page has fallen back to where it started.
+    Sink<> OnFallBack() const { return _fellBack.AsSink(); }
+    // Fires right after the screen has been captured onto the page that turns, before
     // the page is shown: what changes now happens beneath the captured sheet.
-    CallbackList<> OnPageCaptured;
+    Sink<> OnPageCaptured() const { return _pageCaptured.AsSink(); }
 
     Vec3 EndBottomLeft() const { return ebl; }
     Vec3 EndBottomRight() const { return ebr; }
@@ -104,6 +104,9 @@ private:
     FlipModeInfinity mode = FlipModeInfinity::RightToLeft;
     Vec3 _t1;
     PictureRef _snapshot;
+    Signal<> _flipped;
+    Signal<> _fellBack;
+    Signal<> _pageCaptured;
 };
 
 }  // namespace pn

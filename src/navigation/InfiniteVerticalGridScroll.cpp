@@ -36,10 +36,6 @@ float InfiniteVerticalGridScroll::GetPos(const GameObject& item) const {
     return item.Transform().LocalPosition().y + (c ? c->Transform().LocalPosition().y : 0);
 }
 
-void InfiniteVerticalGridScroll::_OnCreatedNewItem(int index, GameObject* item) {
-    if (OnCreatedNewItem.Count() > 0) OnCreatedNewItem.Invoke(index, item);
-}
-
 GameObject* InfiniteVerticalGridScroll::NewItemAtEnd() {
     ComputeHorizontalCountIfNeed();
     if (horizontalCount < 1) return nullptr;
@@ -48,7 +44,7 @@ GameObject* InfiniteVerticalGridScroll::NewItemAtEnd() {
         GameObject* item = InstantiateNextItem(itemTypeEnd);
         if (item) {
             last = item;
-            _OnCreatedNewItem(endViewIndex, item);
+            _createdNewItem.Fire(endViewIndex, item);
         }
         Add(itemTypeEnd);
     }
@@ -68,7 +64,7 @@ GameObject* InfiniteVerticalGridScroll::NewItemAtStart() {
         ++created;
         if (!item) continue;
         item->SetSiblingIndex(0);
-        _OnCreatedNewItem(startViewIndex, item);
+        _createdNewItem.Fire(startViewIndex, item);
         last = item;
     } while (created < horizontalCount && startViewIndex >= 1);
     MoveContent(GetVector(GetSize(last)));

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "navigation/InfiniteScroll.h"
-#include "platform/reactive/CallbackList.h"
+#include "platform/reactive/Signal.h"
 #include "platform/ui/GridLayoutGroup.h"
 
 namespace pn {
@@ -22,8 +22,8 @@ public:
     int startViewIndex = 0;
     // List index the next item added at the end gets (one past the last live item).
     int endViewIndex = 0;
-    // Told of every item created, after it is attached and active.
-    CallbackList<int, GameObject*> OnCreatedNewItem;
+    // Fires for every item created, after it is attached and active, with its list index.
+    Sink<int, GameObject*> OnCreatedNewItem() const { return _createdNewItem.AsSink(); }
 
     // Items per row: the content's width over (cell width + spacing), truncated.
     int GetHorizontalhorizontalCount() const;
@@ -46,10 +46,10 @@ protected:
 private:
     GridLayoutGroup* Grid() const;
     void ComputeHorizontalCountIfNeed();
-    void _OnCreatedNewItem(int index, GameObject* item);
 
     mutable Ref<GridLayoutGroup> grid;
     int horizontalCount = 0;  // 0 until known
+    Signal<int, GameObject*> _createdNewItem;
 };
 
 }  // namespace pn

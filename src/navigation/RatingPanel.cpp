@@ -5,6 +5,7 @@
 #include "foundation/PlayerSettingsValue.h"
 #include "foundation/SettingsKeys.h"
 #include "platform/device/Device.h"
+#include "platform/engine/Bind.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -23,24 +24,16 @@ void RatingPanel::Start() {
     rate = 0;
     SetStarsRating();
     SetSubmiBtnActivated();
-    Ref<RatingPanel> self(this);
-    for (size_t i = 0; i < _stars.size(); ++i) {
-        Button* star = _stars[i].Get();
-        if (!star) continue;
-        star->onClick.RemoveAllListeners();
-        star->onClick.AddListener([self, i] {
-            if (RatingPanel* panel = self.Get()) panel->UpdateRating(static_cast<int>(i));
-        });
-    }
+    for (size_t i = 0; i < _stars.size(); ++i)
+        if (Button* star = _stars[i].Get())
+            star->OnClick()
+                .Subscribe(Bind(this, &RatingPanel::UpdateRating, static_cast<int>(i)))
+                .AddTo(GetGameObject());
     SetSubmiBtnActivated();
     if (Button* notNow = _notNowBtn.Get())
-        notNow->onClick.AddListener([self] {
-            if (RatingPanel* panel = self.Get()) panel->Hide();
-        });
+        notNow->OnClick().Subscribe(Bind(this, &RatingPanel::Hide)).AddTo(GetGameObject());
     if (Button* submit = _submitBtn.Get())
-        submit->onClick.AddListener([self] {
-            if (RatingPanel* panel = self.Get()) panel->OnSubmit();
-        });
+        submit->OnClick().Subscribe(Bind(this, &RatingPanel::OnSubmit)).AddTo(GetGameObject());
 }
 
 void RatingPanel::Show() {
@@ -80,7 +73,7 @@ void RatingPanel::SetSubmiBtnActivated() {
 }
 
 void RatingPanel::OnSubmit() {
-    OnSubmitted.Invoke();
+    _submitted.Fire();
     SettingsStore::Get().SetInt(ALREADY_RATED_KEY, 1);
     Hide();
     if (rate < kHighRating)

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/reactive/CallbackList.h"
+#include "platform/reactive/Signal.h"
 #include "platform/render/Color.h"
 #include "platform/ui/Button.h"
 
@@ -33,7 +33,8 @@ public:
     std::string supportMail;
 
     std::string ALREADY_RATED_KEY;
-    CallbackList<> OnSubmitted;
+    // Fires once the player has submitted a rating.
+    Sink<> OnSubmitted() const { return _submitted.AsSink(); }
 
     void Show();
     void Hide();
@@ -52,6 +53,7 @@ private:
     void OpenMailer();
 
     int rate = 0;
+    Signal<> _submitted;
 };
 
 }  // namespace pn

@@ -3,6 +3,7 @@
 
 #include "foundation/GameSound.h"
 #include "foundation/TapticActiveManager.h"
+#include "platform/engine/Bind.h"
 #include "platform/ui/Image.h"
 
 namespace pn {
@@ -37,14 +38,8 @@ void SettingsPanel::Toggle(Switch which) {
 }
 
 void SettingsPanel::Start() {
-    Ref<SettingsPanel> self(this);
     const auto onClick = [&](const Ref<Button>& button, auto action) {
-        if (Button* b = button.Get())
-            b->OnClickAsObservable()
-                .Subscribe([self, action](const Unit&) {
-                    if (SettingsPanel* panel = self.Get()) action(*panel);
-                })
-                .AddTo(GetGameObject());
+        if (Button* b = button.Get()) b->OnClick().Subscribe(Bind(this, action)).AddTo(GetGameObject());
     };
     onClick(_openBtn, [](SettingsPanel& p) { p.Open(); });
     onClick(_closeBtn, [](SettingsPanel& p) { p.Close(); });

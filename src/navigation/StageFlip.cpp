@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/engine/Bind.h"
+
 namespace pn {
 
 void StageFlip::Start() {
@@ -13,15 +15,15 @@ void StageFlip::Start() {
     BookInfinity* book = ControledBook.Get();
     if (!book || _listening) return;
     _listening = true;
-    Ref<StageFlip> self(this);
-    book->OnFlip.AddListener([self] {
-        if (StageFlip* s = self.Get()) s->PageFlipped();
-    });
+    book->OnFlip().Subscribe(Bind(this, &StageFlip::PageFlipped)).AddTo(GetGameObject());
     // A page the hand let fall back ends the hand's turn; one the carrying let fall back
     // (a single step) leaves the driver busy, as the carrying never reached the spine.
-    book->OnFallBack.AddListener([self] {
-        if (StageFlip* s = self.Get(); s && s->_handTookOver) s->PageFlipped();
-    });
+    book->OnFallBack()
+        .Subscribe(Bind(this,
+                        [](StageFlip& flip) {
+                            if (flip._handTookOver) flip.PageFlipped();
+                        }))
+        .AddTo(GetGameObject());
 }
 
 void StageFlip::PageFlipped() {

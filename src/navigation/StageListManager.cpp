@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/StoredCounters.h"
+#include "platform/engine/Bind.h"
 #include "platform/log/Log.h"
 #include "services/RemoteConfigDataStore.h"
 
@@ -21,12 +22,10 @@ int ClearedLevel() {
 
 void StageListManager::Start() {
     StartCoroutine(SetMaxCount());
-    Ref<StageListManager> self(this);
+    GameObject& owner = GetGameObject();
     InfiniteVerticalGridScroll* grid = _stageList.Get();
     if (grid) {
-        grid->OnCreatedNewItem.AddListener([self](int index, GameObject* item) {
-            if (StageListManager* s = self.Get()) s->_SetView(index, item);
-        });
+        grid->OnCreatedNewItem().Subscribe(Bind(this, &StageListManager::_SetView)).AddTo(owner);
         // The items the grid made when it initialised, before the handler above existed. A
         // grid hidden at start initialises at its first showing, through the handler.
         int number = 0;
@@ -34,21 +33,13 @@ void StageListManager::Start() {
             for (GameObject* item : grid->CurrentItems()) _SetView(number++, item);
     }
     if (Button* open = _stageListOpenBtn.Get())
-        open->OnClickAsObservable()
-            .Subscribe([self](const Unit&) {
-                if (StageListManager* s = self.Get()) s->SetActive(true);
-            })
-            .AddTo(GetGameObject());
+        open->OnClick().Subscribe(Bind(this, &StageListManager::SetActive, true)).AddTo(owner);
     if (Button* close = _stageListCloseBtn.Get())
-        close->OnClickAsObservable()
-            .Subscribe([self](const Unit&) {
-                if (StageListManager* s = self.Get()) s->SetActive(false);
-            })
-            .AddTo(GetGameObject());
+        close->OnClick().Subscribe(Bind(this, &StageListManager::SetActive, false)).AddTo(owner);
     if (RemoteConfigDataStore* store = RemoteConfigDataStore::Instance())
-        store->OnFetched.AddListener([self] {
-            if (StageListManager* s = self.Get()) s->StartCoroutine(s->SetMaxCount());
-        });
+        store->OnFetched()
+            .Subscribe(Bind(this, [](StageListManager& list) { list.StartCoroutine(list.SetMaxCount()); }))
+            .AddTo(owner);
 }
 
 Routine StageListManager::SetMaxCount() {
@@ -72,13 +63,11 @@ void StageListManager::_SetView(int index, GameObject* item) {
     g->Index = index;
     g->SetTitle("Day " + std::to_string(index + 1));
     ApplyStates(*g, ClearedLevel());
-    Ref<StageListManager> self(this);
-    g->onClick.AddListener([self, index] {
-        StageListManager* s = self.Get();
-        if (!s) return;
-        s->SetActive(false);
-        s->_clickOneSbj.OnNext(index);
-    });
+    // The item owns the subscription: it ends when the grid recycles the item.
+    g->OnClick().Subscribe(Bind(this, [index](StageListManager& list) {
+        list.SetActive(false);
+        list._clickOneSbj.OnNext(index);
+    }));
 }
 
 void StageListManager::_ChangeState(GameObject* item) const {

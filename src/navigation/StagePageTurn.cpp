@@ -1,23 +1,24 @@
 // The stage transition's page turn and the corner grab.
 #include "navigation/StagePageTurn.h"
 
+#include "platform/engine/Bind.h"
+
 namespace pn {
 
 void StagePageTurn::Start() {
     BookInfinity* b = book.Get();
     if (!b) return;
-    Ref<StagePageTurn> self(this);
-    b->OnPageCaptured.AddListener([self] {
-        if (StagePageTurn* s = self.Get()) {
-            s->ShowMasks(true);
-            s->SetUpBeneath();
-        }
-    });
-    const auto atRest = [self] {
-        if (StagePageTurn* s = self.Get()) s->ShowMasks(false);
-    };
-    b->OnFlip.AddListener(atRest);
-    b->OnFallBack.AddListener(atRest);
+    GameObject& owner = GetGameObject();
+    b->OnPageCaptured()
+        .Subscribe(Bind(this,
+                        [](StagePageTurn& turn) {
+                            turn.ShowMasks(true);
+                            turn.SetUpBeneath();
+                        }))
+        .AddTo(owner);
+    const auto atRest = Bind(this, &StagePageTurn::ShowMasks, false);
+    b->OnFlip().Subscribe(atRest).AddTo(owner);
+    b->OnFallBack().Subscribe(atRest).AddTo(owner);
     ShowMasks(false);
 }
 

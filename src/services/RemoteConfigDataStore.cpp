@@ -142,7 +142,7 @@ std::vector<int> RemoteConfigDataStore::DefaultStageIdList() {
 
 void RemoteConfigDataStore::Start() {
     _mainContext = &GetEngine().Dispatcher();
-    OnFetched.AddListener([this] {
+    _fetched.AsSink().Subscribe([this] {
         SettingsStore::Get().SetInt(SettingsKeys::IS_OFFLINE_COIN_ACTIVE, IsOfflineCoinActive.Value ? 1 : 0);
     });
     GetGameObject().DontDestroyOnLoad();
@@ -218,7 +218,7 @@ void RemoteConfigDataStore::ApplyValues() {
     ApplyBool(IsOfflineCoinActive, service.GetValue(IsOfflineCoinActive.PropertyName));
 
     Log::Info(std::string("----RC ApplyValue-----\nIsHintShow: ") + (IsHintShow.Value ? "True" : "False"));
-    OnValuesApplied.Invoke();
+    _valuesApplied.Fire();
 }
 
 void RemoteConfigDataStore::ReadBackStageIdList() {
@@ -267,9 +267,9 @@ void RemoteConfigDataStore::OnActivated() {
               WallClock::FormatIso8601(_service->Info().fetchTime) + ").");
     ApplyValues();
     _isAlreadyFetched = true;
-    if (OnFetched.Count() > 0) {
+    if (_fetched.ListenerCount() > 0) {
         _mainContext->Post([store = Ref(this)] {
-            if (auto* s = store.Get()) s->OnFetched.Invoke();
+            if (auto* s = store.Get()) s->_fetched.Fire();
         });
     }
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "foundation/SingletonComponent.h"
-#include "platform/reactive/CallbackList.h"
+#include "platform/reactive/Signal.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 
 namespace pn {
@@ -46,11 +46,11 @@ public:
     // far beyond, the row turns into one dark bar, and each segment is a scene object to copy.
     static constexpr int kMaxPenSkinProgressCount = 30;
 
-    // Runs on the main thread after fetched values have been applied (at most once a run).
-    CallbackList<> OnFetched;
-    // Runs on the main thread each time values have been applied: the service's values at
+    // Fires on the main thread after fetched values have been applied (at most once a run).
+    Sink<> OnFetched() const { return _fetched.AsSink(); }
+    // Fires on the main thread each time values have been applied: the service's values at
     // start-up (cached ones from an earlier run, offline too), then fetched ones.
-    CallbackList<> OnValuesApplied;
+    Sink<> OnValuesApplied() const { return _valuesApplied.AsSink(); }
     bool IsAlreadyFetched() const { return _isAlreadyFetched; }
 
     // 1..37, 40, 39..45, 6, 47..200: entry 38 is 40 and entry 46 is 6, as the stage order
@@ -62,6 +62,8 @@ protected:
 
 private:
     struct WorkerSteps;
+    // Scene tests stand in for a finished fetch through it; nothing else fires the events.
+    friend struct RemoteConfigDataStoreProbe;
 
     void Delay();  // the timed call "_Delay"
     ConfigDefaults BuildDefaults() const;
@@ -76,6 +78,8 @@ private:
     MainThreadDispatcher* _mainContext = nullptr;
     std::shared_ptr<RemoteConfigService> _service;
     bool _isAlreadyFetched = false;
+    Signal<> _fetched;
+    Signal<> _valuesApplied;
 };
 
 }  // namespace pn

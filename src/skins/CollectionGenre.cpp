@@ -1,6 +1,8 @@
 // Collection genre: filling the pages and following selection and unlock states.
 #include "skins/CollectionGenre.h"
 
+#include "platform/engine/Bind.h"
+
 #include <algorithm>
 
 namespace pn {
@@ -38,22 +40,18 @@ void CollectionGenre::Init(const std::vector<SkinImageSet>& skinSetList,
         item.SetSelected(selectedId == item.ItemId);
         item.SetSkinActive(StateOf(unlockedStates, item.ItemId));
     }
-    Ref<CollectionGenre> self(this);
     for (const Ref<CollectionPage>& page : Pages) {
         CollectionPage* p = page.Get();
         if (!p) continue;
         p->OnSelected()
-            .Subscribe([self](int32_t id) {
-                if (CollectionGenre* genre = self.Get()) genre->_selectSbj.OnNext(id);
-            })
+            .Subscribe(Bind(this, [](CollectionGenre& genre, int32_t id) { genre._selectSbj.OnNext(id); }))
             .AddTo(p->GetGameObject());
         p->OnActivated()
-            .Subscribe([self](int32_t id) {
-                CollectionGenre* genre = self.Get();
-                if (!genre) return;
-                genre->_activateSbj.OnNext(id);
-                if (ParticleSystem* burst = genre->confetti.Get()) burst->Play();
-            })
+            .Subscribe(Bind(this,
+                            [](CollectionGenre& genre, int32_t id) {
+                                genre._activateSbj.OnNext(id);
+                                if (ParticleSystem* burst = genre.confetti.Get()) burst->Play();
+                            }))
             .AddTo(p->GetGameObject());
     }
 }
@@ -72,12 +70,7 @@ void CollectionGenre::SetUnlockState(const SkinImageSetter::UnlockStates& dic) {
 }
 
 void CollectionGenre::Start() {
-    Ref<CollectionGenre> self(this);
-    _selectSbj.AsObservable()
-        .Subscribe([self](int32_t id) {
-            if (CollectionGenre* genre = self.Get()) genre->SelectItem(id);
-        })
-        .AddTo(GetGameObject());
+    _selectSbj.AsObservable().Subscribe(Bind(this, &CollectionGenre::SelectItem)).AddTo(GetGameObject());
 }
 
 }  // namespace pn

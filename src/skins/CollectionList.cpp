@@ -1,6 +1,8 @@
 // Collection list: the open and close buttons.
 #include "skins/CollectionList.h"
 
+#include "platform/engine/Bind.h"
+
 namespace pn {
 
 bool CollectionList::IsOpen() const {
@@ -14,19 +16,10 @@ void CollectionList::SetOpen(bool open) {
 }
 
 void CollectionList::Start() {
-    Ref<CollectionList> self(this);
     if (Button* open = openBtn.Get())
-        open->OnClickAsObservable()
-            .Subscribe([self](const Unit&) {
-                if (CollectionList* list = self.Get()) list->SetOpen(true);
-            })
-            .AddTo(GetGameObject());
+        open->OnClick().Subscribe(Bind(this, &CollectionList::SetOpen, true)).AddTo(GetGameObject());
     if (Button* close = closeBtn.Get())
-        close->OnClickAsObservable()
-            .Subscribe([self](const Unit&) {
-                if (CollectionList* list = self.Get()) list->SetOpen(false);
-            })
-            .AddTo(GetGameObject());
+        close->OnClick().Subscribe(Bind(this, &CollectionList::SetOpen, false)).AddTo(GetGameObject());
 }
 
 }  // namespace pn

@@ -1,18 +1,17 @@
 // Collection page: item taps and the coming-soon label.
 #include "skins/CollectionPage.h"
 
+#include "platform/engine/Bind.h"
+
 #include <algorithm>
 
 namespace pn {
 
 void CollectionPage::Start() {
-    Ref<CollectionPage> self(this);
     for (const Ref<CollectionItem>& item : _Items) {
         if (CollectionItem* i = item.Get())
             i->OnButtonTapped()
-                .Subscribe([self](int32_t id) {
-                    if (CollectionPage* page = self.Get()) page->SelectSbj.OnNext(id);
-                })
+                .Subscribe(Bind(this, [](CollectionPage& page, int32_t id) { page._selectSbj.OnNext(id); }))
                 .AddTo(GetGameObject());
     }
 }

@@ -17,16 +17,17 @@ public:
     Ref<GameObject> _comingSoonTxt;
 
     const std::vector<Ref<CollectionItem>>& Items() const { return _Items; }
-    Observable<int32_t> OnSelected() const { return SelectSbj.AsObservable(); }
-    Observable<int32_t> OnActivated() const { return ActivateSbj.AsObservable(); }
+    Observable<int32_t> OnSelected() const { return _selectSbj.AsObservable(); }
+    Observable<int32_t> OnActivated() const { return _activateSbj.AsObservable(); }
     // Shows the coming-soon label when every item is unlocked (it never hides it).
     void Apply();
 
-    Subject<int32_t> SelectSbj;
-    Subject<int32_t> ActivateSbj;
-
 protected:
     void Start() override;
+
+private:
+    Subject<int32_t> _selectSbj;
+    Subject<int32_t> _activateSbj;
 };
 
 }  // namespace pn

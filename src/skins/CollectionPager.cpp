@@ -3,23 +3,19 @@
 
 #include <algorithm>
 
+#include "platform/engine/Bind.h"
 #include "skins/CollectionPage.h"
 
 namespace pn {
 
 void CollectionPager::Start() {
-    Ref<CollectionPager> self(this);
     if (Button* previous = previousBtn.Get())
-        previous->OnClickAsObservable()
-            .Subscribe([self](const Unit&) {
-                if (CollectionPager* p = self.Get()) p->ShowPage(p->_current - 1);
-            })
+        previous->OnClick()
+            .Subscribe(Bind(this, [](CollectionPager& p) { p.ShowPage(p._current - 1); }))
             .AddTo(GetGameObject());
     if (Button* next = nextBtn.Get())
-        next->OnClickAsObservable()
-            .Subscribe([self](const Unit&) {
-                if (CollectionPager* p = self.Get()) p->ShowPage(p->_current + 1);
-            })
+        next->OnClick()
+            .Subscribe(Bind(this, [](CollectionPager& p) { p.ShowPage(p._current + 1); }))
             .AddTo(GetGameObject());
     ShowPage(_current);
 }

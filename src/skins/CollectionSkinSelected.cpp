@@ -1,18 +1,14 @@
 // Collection selection store: read at start-up, written through on every change.
 #include "skins/CollectionSkinSelected.h"
 
+#include "platform/engine/Bind.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace pn {
 
 void CollectionSkinSelected::Start() {
     _ItemIdRP.SetValue(Read());
-    Ref<CollectionSkinSelected> self(this);
-    _ItemIdRP
-        .Subscribe([self](int32_t id) {
-            if (const CollectionSkinSelected* s = self.Get()) s->Write(id);
-        })
-        .AddTo(GetGameObject());
+    _ItemIdRP.Subscribe(Bind(this, &CollectionSkinSelected::Write)).AddTo(GetGameObject());
 }
 
 int32_t CollectionSkinSelected::Read() const {

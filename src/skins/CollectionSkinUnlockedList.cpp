@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/engine/Bind.h"
 #include "platform/log/Log.h"
 #include "platform/settings/SettingsStore.h"
 #include "services/IntListText.h"
@@ -43,14 +44,12 @@ void CollectionSkinUnlockedList::Add(int32_t id) {
 void CollectionSkinUnlockedList::Start() {
     _UnlockedItemsRP = std::make_unique<ReactiveCollection<int32_t>>();
     for (int32_t id : Read()) _UnlockedItemsRP->Add(id);
-    Ref<CollectionSkinUnlockedList> self(this);
     _UnlockedItemsRP->ObserveAdd()
-        .Subscribe([self](const CollectionAddEvent<int32_t>& added) {
-            if (const CollectionSkinUnlockedList* s = self.Get()) {
-                s->Write();
-                s->_added.OnNext(added);
-            }
-        })
+        .Subscribe(Bind(this,
+                        [](CollectionSkinUnlockedList& list, const CollectionAddEvent<int32_t>& added) {
+                            list.Write();
+                            list._added.OnNext(added);
+                        }))
         .AddTo(GetGameObject());
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/engine/Bind.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "services/RemoteConfigDataStore.h"
@@ -29,12 +30,9 @@ void PresentProgress::Start() {
     if (!_progressAnimators) BuildAnimators();
     RemoteConfigDataStore* remote = RemoteConfigDataStore::Instance();
     if (!remote) return;
-    Ref<PresentProgress> self(this);
-    const auto refit = [self] {
-        if (PresentProgress* progress = self.Get()) progress->RefitIfCountChanged();
-    };
-    remote->OnValuesApplied.AddListener(refit);
-    remote->OnFetched.AddListener(refit);
+    const auto refit = Bind(this, &PresentProgress::RefitIfCountChanged);
+    remote->OnValuesApplied().Subscribe(refit).AddTo(GetGameObject());
+    remote->OnFetched().Subscribe(refit).AddTo(GetGameObject());
 }
 
 bool PresentProgress::ReadCount() {

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "foundation/GlobalConfig.h"
+#include "platform/engine/Bind.h"
 
 namespace pn {
 
@@ -51,11 +52,8 @@ float SkinGetPanel::PopScale(double secondsShown) {
 void SkinGetPanel::Start() {
     Button* button = _getBtn.Get();
     if (!button) return;
-    Ref<SkinGetPanel> self(this);
-    button->OnClickAsObservable()
-        .Subscribe([self](const Unit&) {
-            if (SkinGetPanel* panel = self.Get()) panel->GetGameObject().SetActive(false);
-        })
+    button->OnClick()
+        .Subscribe(Bind(this, [](SkinGetPanel& panel) { panel.GetGameObject().SetActive(false); }))
         .AddTo(GetGameObject());
 }
 

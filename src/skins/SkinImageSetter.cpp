@@ -7,6 +7,7 @@
 #include "foundation/SettingsStoreUtility.h"
 #include "foundation/StoredCounters.h"
 #include "platform/FileWrite.h"
+#include "platform/engine/Bind.h"
 #include "platform/log/Log.h"
 #include "platform/settings/SettingsStore.h"
 #include "services/RemoteConfigDataStore.h"
@@ -65,17 +66,13 @@ void SkinImageSetter::Awake() {
     }
     _selected.SetValue(selected);
 
-    Ref<SkinImageSetter> self(this);
-    _selected.Subscribe([self](int32_t id) {
-        if (SkinImageSetter* s = self.Get()) {
-            SettingsStore::Get().SetInt(s->_selectedIndexPrefsKey, id);
-            s->ShowSelected(id);
-        }
-    });
-    _unlockStateDic.Subscribe([self](const UnlockStatesRef& states) {
-        if (SkinImageSetter* s = self.Get(); s && states)
-            SettingsStoreUtility::SaveDict(s->_unlockStatePrefsKey, *states);
-    });
+    _selected.Subscribe(Bind(this, [](SkinImageSetter& s, int32_t id) {
+        SettingsStore::Get().SetInt(s._selectedIndexPrefsKey, id);
+        s.ShowSelected(id);
+    }));
+    _unlockStateDic.Subscribe(Bind(this, [](SkinImageSetter& s, const UnlockStatesRef& states) {
+        if (states) SettingsStoreUtility::SaveDict(s._unlockStatePrefsKey, *states);
+    }));
 }
 
 std::shared_ptr<SkinImageSetter::UnlockStates> SkinImageSetter::LoadUnlockStates(

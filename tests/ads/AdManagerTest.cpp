@@ -53,14 +53,14 @@ TEST_F(AdManagerTest, AnInterstitialShowsOnceLoadedAndUntilThenTheFallbackRuns) 
     EXPECT_EQ(sdk->CountOf("show interstitial I1"), 0u);
 
     sdk->ready["I1"] = true;
-    sdk->Events().OnInterstitialLoaded.Invoke("I1");
+    sdk->Signals().OnInterstitialLoaded.Fire("I1");
     manager->ShowInterstitial([&] { ++fallbacks; }, nullptr);
     EXPECT_EQ(fallbacks, 1);
     EXPECT_EQ(sdk->CountOf("show interstitial I1"), 1u);
     EXPECT_TRUE(manager->IsShowingVideoAd());
 
     // Dismissal clears the flag and loads the next one at once.
-    sdk->Events().OnInterstitialHidden.Invoke("I1");
+    sdk->Signals().OnInterstitialHidden.Fire("I1");
     EXPECT_FALSE(manager->IsShowingVideoAd());
     EXPECT_EQ(sdk->CountOf("load interstitial I1"), 2u);
 }
@@ -69,7 +69,7 @@ TEST_F(AdManagerTest, AFailedInterstitialLoadIsRetriedEveryThreeSeconds) {
     StartManager(kAllUnits);
     for (int failure = 0; failure < 3; ++failure) {
         const double failedAt = Now();
-        sdk->Events().OnInterstitialLoadFailed.Invoke("I1", ad_error::NoFill);
+        sdk->Signals().OnInterstitialLoadFailed.Fire("I1", ad_error::NoFill);
         Seconds(3.1);
         const std::vector<double> loads = sdk->TimesOf("load interstitial I1");
         ASSERT_EQ(loads.size(), 2u + failure);
@@ -86,8 +86,8 @@ TEST_F(AdManagerTest, OnlyConfiguredRewardedEntriesLoad) {
 
 TEST_F(AdManagerTest, AnEmptyRewardedListSubscribesAndLoadsNothing) {
     StartManager(AdUnits(std::string("I1"), std::vector<std::string>{}, std::string("B1")));
-    EXPECT_EQ(sdk->Events().OnRewardedLoaded.Count(), 0u);
-    EXPECT_EQ(sdk->Events().OnRewardedLoadFailed.Count(), 0u);
+    EXPECT_EQ(sdk->Signals().OnRewardedLoaded.ListenerCount(), 0u);
+    EXPECT_EQ(sdk->Signals().OnRewardedLoadFailed.ListenerCount(), 0u);
     for (const std::string& call : sdk->Texts()) EXPECT_EQ(call.find("rewarded"), std::string::npos) << call;
 }
 
@@ -97,7 +97,7 @@ TEST_F(AdManagerTest, EveryShowBannerCallShowsTheBannerAgainOnEachLoad) {
     manager->ShowBanner();
     manager->ShowBanner();
     EXPECT_EQ(sdk->CountOf("show banner B1"), 2u);
-    sdk->Events().OnBannerLoaded.Invoke("B1");
+    sdk->Signals().OnBannerLoaded.Fire("B1");
     EXPECT_EQ(sdk->CountOf("show banner B1"), 4u);
 }
 
@@ -107,7 +107,7 @@ TEST_F(AdManagerTest, WithoutABannerIdShowBannerOnlyLogs) {
     EXPECT_FALSE(log.Contains("InitializeBannerAds"));
     manager->ShowBanner();
     EXPECT_EQ(log.Count("ShowBanner"), 1u);
-    EXPECT_EQ(sdk->Events().OnBannerLoaded.Count(), 0u);
+    EXPECT_EQ(sdk->Signals().OnBannerLoaded.ListenerCount(), 0u);
     for (const std::string& call : sdk->Texts()) EXPECT_EQ(call.find("banner"), std::string::npos) << call;
 }
 
@@ -127,7 +127,7 @@ protected:
         const size_t r0Before = sdk->CountOf("load rewarded R0");
         const size_t r1Before = sdk->CountOf("load rewarded R1");
         const double failedAt = Now();
-        sdk->Events().OnRewardedLoadFailed.Invoke("R0", ad_error::NoFill);
+        sdk->Signals().OnRewardedLoadFailed.Fire("R0", ad_error::NoFill);
         Seconds(watchSeconds);
         const std::vector<double> r0 = sdk->TimesOf("load rewarded R0");
         const std::vector<double> r1 = sdk->TimesOf("load rewarded R1");
@@ -149,7 +149,7 @@ TEST_F(RewardedBackOff, ThreeFailuresWaitTwoFourEightAndASuccessStartsOver) {
         EXPECT_NEAR(failedUnit, 3.0, 1.5 * testing::kFrame);
         EXPECT_NEAR(everyUnit, expected, 1.5 * testing::kFrame);
     }
-    sdk->Events().OnRewardedLoaded.Invoke("R1");
+    sdk->Signals().OnRewardedLoaded.Fire("R1");
     auto [failedUnit, everyUnit] = FailAndWatch(9);
     EXPECT_NEAR(failedUnit, 3.0, 1.5 * testing::kFrame);
     EXPECT_NEAR(everyUnit, 2.0, 1.5 * testing::kFrame);
@@ -168,7 +168,7 @@ TEST_F(AdManagerTest, AfterAShowTheRewardedVideoIsNotReadyUntilTheNextLoad) {
     StartManager(kAllUnits);
     sdk->ready["R0"] = true;
     EXPECT_FALSE(manager->IsRewardedAdReady(0));  // the SDK holds one, but no load was reported
-    sdk->Events().OnRewardedLoaded.Invoke("R0");
+    sdk->Signals().OnRewardedLoaded.Fire("R0");
     EXPECT_TRUE(manager->IsRewardedAdReady(0));
 
     int fallbacks = 0;
@@ -177,17 +177,17 @@ TEST_F(AdManagerTest, AfterAShowTheRewardedVideoIsNotReadyUntilTheNextLoad) {
     EXPECT_EQ(sdk->CountOf("show rewarded R0"), 1u);
     EXPECT_TRUE(manager->IsShowingVideoAd());
     EXPECT_FALSE(manager->IsRewardedAdReady(0));
-    sdk->Events().OnRewardedHidden.Invoke("R0");
+    sdk->Signals().OnRewardedHidden.Fire("R0");
     EXPECT_FALSE(manager->IsShowingVideoAd());
     EXPECT_FALSE(manager->IsRewardedAdReady(0));  // the SDK still says ready
-    sdk->Events().OnRewardedLoaded.Invoke("R1");
+    sdk->Signals().OnRewardedLoaded.Fire("R1");
     EXPECT_TRUE(manager->IsRewardedAdReady(0));
 }
 
 TEST_F(AdManagerTest, ARewardedIndexOutsideTheListIsNeverReadyAndShowsNothing) {
     StartManager(kAllUnits);
     sdk->ready = {{"R0", true}, {"R1", true}};
-    sdk->Events().OnRewardedLoaded.Invoke("R0");
+    sdk->Signals().OnRewardedLoaded.Fire("R0");
     for (int index : {-1, 2, 99}) {
         EXPECT_FALSE(manager->IsRewardedAdReady(index)) << index;
         int fallbacks = 0;
@@ -206,15 +206,15 @@ TEST_F(AdManagerTest, RewardedListenersHearOnlyTheUnitAtTheirIndex) {
     manager->AddOnRewardedAdReceivedRewardEventListener(listen, 0);
     manager->AddOnRewardedAdDismissedEventListener(listen, 1);
 
-    sdk->Events().OnRewardedLoaded.Invoke("R1");
-    sdk->Events().OnRewardedReceivedReward.Invoke("R1", AdReward{"Hint", 1});
-    sdk->Events().OnRewardedLoaded.Invoke("Other");
-    sdk->Events().OnRewardedHidden.Invoke("R0");
+    sdk->Signals().OnRewardedLoaded.Fire("R1");
+    sdk->Signals().OnRewardedReceivedReward.Fire("R1", AdReward{"Hint", 1});
+    sdk->Signals().OnRewardedLoaded.Fire("Other");
+    sdk->Signals().OnRewardedHidden.Fire("R0");
     EXPECT_TRUE(heard.empty());
 
-    sdk->Events().OnRewardedLoaded.Invoke("R0");
-    sdk->Events().OnRewardedReceivedReward.Invoke("R0", AdReward{"Hint", 1});
-    sdk->Events().OnRewardedHidden.Invoke("R1");
+    sdk->Signals().OnRewardedLoaded.Fire("R0");
+    sdk->Signals().OnRewardedReceivedReward.Fire("R0", AdReward{"Hint", 1});
+    sdk->Signals().OnRewardedHidden.Fire("R1");
     ASSERT_EQ(heard.size(), 3u);
     EXPECT_EQ(std::get<int>(heard[0]), 0);
     EXPECT_EQ(std::get<AdReward>(heard[1]).Label, "Hint");
@@ -228,7 +228,7 @@ TEST_F(AdManagerTest, BannerFailureOpenAndCloseListenersAreNeverCalled) {
         [&](const std::string&, const AdEventArgument&) { called = true; });
     manager->AddOnBannerAdFailedToLoadEventListener(
         [&](const std::string&, const AdEventArgument&) { called = true; });
-    sdk->Events().OnBannerLoaded.Invoke("B1");
+    sdk->Signals().OnBannerLoaded.Fire("B1");
     Seconds(5);
     EXPECT_FALSE(called);
 }

@@ -19,14 +19,12 @@ inline constexpr double kFrame = 1.0 / 60;
 
 class AdManagerTest : public ::testing::Test {
 protected:
+    QuietLog quiet;
     Engine engine{WallClock::Virtual({})};
     std::shared_ptr<RecordingAdSdk> sdk = std::make_shared<RecordingAdSdk>();
     MaxManager* manager = nullptr;
 
-    void SetUp() override {
-        Log::SetStderr(false);
-        SettingsStore::Install(std::make_unique<MemorySettingsStore>());
-    }
+    void SetUp() override { SettingsStore::Install(std::make_unique<MemorySettingsStore>()); }
     void TearDown() override {
         engine.Shutdown();
         SettingsStore::Uninstall();
@@ -38,7 +36,7 @@ protected:
         manager->androidAdUnits = std::move(units);
         manager->sdk = sdk;
         Frames(1);
-        sdk->Events().OnSdkInitialized.Invoke(SdkConfiguration{});
+        sdk->Signals().OnSdkInitialized.Fire(SdkConfiguration{});
         return *manager;
     }
     void Frames(int count) {

@@ -53,7 +53,7 @@ protected:
     }
     void MakeVideoReady() {
         sdk->ready["R0"] = true;
-        sdk->Events().OnRewardedLoaded.Invoke("R0");
+        sdk->Signals().OnRewardedLoaded.Fire("R0");
     }
     std::function<void()> Counter(int& count) {
         return [&count] { ++count; };
@@ -74,7 +74,7 @@ TEST_F(RewardFlow, AWatchedVideoRunsTheActionOnceTheFrameAfterTheReward) {
     EXPECT_EQ(sdk->CountOf("show rewarded R0"), 1u);
     Frames(10);
     EXPECT_EQ(given, 0);
-    sdk->Events().OnRewardedReceivedReward.Invoke("R0", AdReward{"Hint", 1});
+    sdk->Signals().OnRewardedReceivedReward.Fire("R0", AdReward{"Hint", 1});
     EXPECT_EQ(given, 0);
     Frames(1);
     EXPECT_EQ(given, 1);
@@ -86,11 +86,11 @@ TEST_F(RewardFlow, AVideoClosedEarlyNeverRunsTheActionAndALaterRewardRunsOnlyThe
     MakeVideoReady();
     int first = 0, second = 0;
     reward->ShowReward(Counter(first));
-    sdk->Events().OnRewardedHidden.Invoke("R0");
+    sdk->Signals().OnRewardedHidden.Fire("R0");
     Frames(30);
     MakeVideoReady();
     reward->ShowReward(Counter(second));
-    sdk->Events().OnRewardedReceivedReward.Invoke("R0", AdReward{"Hint", 1});
+    sdk->Signals().OnRewardedReceivedReward.Fire("R0", AdReward{"Hint", 1});
     Frames(2);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
@@ -102,7 +102,7 @@ TEST_F(RewardFlow, ASecondCallBeforeTheRewardReplacesTheFirst) {
     reward->ShowReward(Counter(first));
     MakeVideoReady();
     reward->ShowReward(Counter(second));
-    sdk->Events().OnRewardedReceivedReward.Invoke("R0", AdReward{"Hint", 1});
+    sdk->Signals().OnRewardedReceivedReward.Fire("R0", AdReward{"Hint", 1});
     Frames(3);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
@@ -113,13 +113,13 @@ TEST_F(RewardFlow, AVideoThatFailsToDisplayRunsTheActionOnceAsIfNoneWereReady) {
     MakeVideoReady();
     reward->ShowReward(Counter(given));
     EXPECT_EQ(sdk->CountOf("show rewarded R0"), 1u);
-    sdk->Events().OnRewardedDisplayFailed.Invoke("R1", 7);
+    sdk->Signals().OnRewardedDisplayFailed.Fire("R1", 7);
     Frames(5);
     EXPECT_EQ(given, 0) << "another unit's failure is not this video's";
-    sdk->Events().OnRewardedDisplayFailed.Invoke("R0", 7);
+    sdk->Signals().OnRewardedDisplayFailed.Fire("R0", 7);
     Frames(1);
     EXPECT_EQ(given, 1);
-    sdk->Events().OnRewardedReceivedReward.Invoke("R0", AdReward{"Hint", 1});
+    sdk->Signals().OnRewardedReceivedReward.Fire("R0", AdReward{"Hint", 1});
     Frames(30);
     EXPECT_EQ(given, 1);
 }
@@ -127,7 +127,7 @@ TEST_F(RewardFlow, AVideoThatFailsToDisplayRunsTheActionOnceAsIfNoneWereReady) {
 TEST_F(RewardFlow, ARewardForAnotherUnitDoesNotCount) {
     MakeVideoReady();
     reward->ShowReward(Counter(given));
-    sdk->Events().OnRewardedReceivedReward.Invoke("R1", AdReward{"Hint", 1});
+    sdk->Signals().OnRewardedReceivedReward.Fire("R1", AdReward{"Hint", 1});
     Frames(5);
     EXPECT_EQ(given, 0);
 }

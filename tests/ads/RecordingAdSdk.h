@@ -32,6 +32,9 @@ public:
     std::string_view ShowingFormat() const override { return "none"; }
     bool IsBannerShown() const override { return false; }
 
+    // The test fires the SDK's events as the SDK would.
+    using IAdMediationSdk::Signals;
+
     std::map<std::string, bool> ready;
     std::vector<Call> calls;
 

@@ -24,12 +24,12 @@ namespace {
 
 class StageWithoutAds : public ::testing::Test {
 protected:
+    QuietLog quiet;
     GameContent pack{LoadContentPack(DefaultAssetsDir()).stages, {}, {}, DefaultAssetsDir()};
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Display> display;
 
     void SetUp() override {
-        Log::SetStderr(false);
         SettingsStore::Install(std::make_unique<MemorySettingsStore>());
         ClearedStageLevel::SetValue(4);
         engine = std::make_unique<Engine>(WallClock::Virtual({}));

@@ -28,6 +28,7 @@ size_t DrawResultLines(const LogCapture& log) {
 
 class LineDrawerTest : public ::testing::Test {
 protected:
+    QuietLog quiet;
     Engine engine{WallClock::Virtual({}), 3};
     EventSystem events{engine};
     LineDrawer* drawer = nullptr;
@@ -37,7 +38,6 @@ protected:
     int framesToResult = -1;
 
     LineDrawerTest() {
-        Log::SetStderr(false);
         engine.inputStep = [this] { events.ProcessQueued(); };
         GameObject& surface = Widget("Surface", {540, 960}, {1080, 1200}, nullptr);
         Widget("Area", kInArea, {200, 200}, &surface).layer = LayerNo::CORRECT_AREA;
@@ -50,7 +50,6 @@ protected:
         engine.Step(kFrame);
         drawer->OnDrawEnd().Subscribe([this](const DrawResult& r) { published.push_back(r); });
     }
-    ~LineDrawerTest() override { Log::SetStderr(true); }
 
     static constexpr double kFrame = 1.0 / 60;
 

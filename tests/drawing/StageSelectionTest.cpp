@@ -18,7 +18,7 @@ StageCatalog CatalogOf(std::initializer_list<int32_t> ids) {
 }
 
 TEST(StageSelection, WorkedExample) {
-    Log::SetStderr(false);
+    const QuietLog quiet;
     const std::vector<int32_t> ids{5, 9, 2};
     const StageCatalog stages = CatalogOf({2, 5});
     const struct {
@@ -30,7 +30,7 @@ TEST(StageSelection, WorkedExample) {
 }
 
 TEST(StageSelection, WrapsAroundTheListAndLogsItsLength) {
-    Log::SetStderr(false);
+    const QuietLog quiet;
     LogCapture log;
     const std::vector<int32_t> ids{3, 1, 2};
     const StageCatalog stages = CatalogOf({1, 2, 3});
@@ -38,18 +38,16 @@ TEST(StageSelection, WrapsAroundTheListAndLogsItsLength) {
     EXPECT_EQ(GetStageIdFromLevel(4, ids, stages), 3);
     EXPECT_EQ(GetStageIdFromLevel(302, ids, stages), 1);
     EXPECT_EQ(log.Count("idList: 3"), 3u);
-    Log::SetStderr(true);
 }
 
 TEST(StageSelection, UnusableInputsStillGiveAStage) {
-    Log::SetStderr(false);
+    const QuietLog quiet;
     const StageCatalog stages = CatalogOf({7, 8});
     EXPECT_EQ(GetStageIdFromLevel(3, {}, stages), 7);      // empty list: catalog order
     EXPECT_EQ(GetStageIdFromLevel(0, {7, 8}, stages), 8);  // below level 1 wraps backwards
     EXPECT_EQ(GetStageIdFromLevel(-1, {}, stages), 7);
     EXPECT_EQ(GetStageIdFromLevel(2, {4, 5}, StageCatalog()), 5);
     EXPECT_EQ(GetStageIdFromLevel(2, {}, StageCatalog()), 0);
-    Log::SetStderr(true);
 }
 
 TEST(StageSelection, LevelLabelHasNoSeparator) {

@@ -10,6 +10,7 @@
 #include "foundation/SettingsKeys.h"
 #include "platform/log/Log.h"
 #include "platform/settings/SettingsStore.h"
+#include "support/Tap.h"
 
 namespace pn {
 namespace {
@@ -67,7 +68,7 @@ protected:
     std::string EndTime() const { return store->GetString(SettingsKeys::END_TIME, "NULL"); }
     bool ViewShown() const { return _view->GetGameObject().ActiveSelf(); }
     std::string ShownAmount() const { return _view->_rewardAmountText->GetText(); }
-    void Claim() { _view->_claimBtn->onClick.Invoke(); }
+    void Claim() { testing::Tap(*_view->_claimBtn.Get()); }
     int Coins() const { return TotalCoinObserver::Singleton->Coin.Value(); }
 
     Ref<OfflineRewardManager> _manager;

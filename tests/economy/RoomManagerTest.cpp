@@ -15,7 +15,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/log/Log.h"
 #include "platform/ui/EventSystem.h"
-#include "services/RemoteConfigDataStore.h"
+#include "services/RemoteConfigDataStoreProbe.h"
 #include "services/ServiceRun.h"
 #include "support/TempDir.h"
 
@@ -46,14 +46,11 @@ GameObject& Child(Engine& e, const std::string& name, GameObject* parent, Vec2 a
 
 class RoomManagerTest : public ::testing::Test {
 protected:
+    QuietLog quiet;
     RoomManagerTest() {
-        Log::SetStderr(false);
         engine.RegisterScene("Room", [this](Engine& e) { BuildRoom(e); });
     }
-    ~RoomManagerTest() override {
-        engine.Shutdown();
-        Log::SetStderr(true);
-    }
+    ~RoomManagerTest() override { engine.Shutdown(); }
 
     void BuildRoom(Engine& e) {
         e.CreateObject("Config").AddComponent<RemoteConfigDataStore>();
@@ -344,7 +341,7 @@ TEST_F(RoomManagerTest, FetchedValuesReachTheButtonAFewFramesLater) {
     ASSERT_FALSE(room->_roomOpenBtn->GetGameObject().ActiveSelf());
     RemoteConfigDataStore& config = *RemoteConfigDataStore::Instance();
     config.RoomBtnFirstShow.Value = 5;
-    config.OnFetched.Invoke();
+    RemoteConfigDataStoreProbe::Fetched(config);
     EXPECT_FALSE(room->_roomOpenBtn->GetGameObject().ActiveSelf());
     Frames(2);  // 0.03 s
     EXPECT_FALSE(room->_roomOpenBtn->GetGameObject().ActiveSelf());
@@ -353,7 +350,7 @@ TEST_F(RoomManagerTest, FetchedValuesReachTheButtonAFewFramesLater) {
 }
 
 TEST(RoomManagerCreation, AlreadyFetchedValuesSetTheButtonAtOnce) {
-    Log::SetStderr(false);
+    const QuietLog quiet;
     testing::TempDir dir;
     std::ofstream(dir.Path() / "remote.json") << R"({"RoomBtnFirstShow": 3})";
     testing::ServiceRun run(dir.Path(), "file://" + (dir.Path() / "remote.json").string());
@@ -373,7 +370,6 @@ TEST(RoomManagerCreation, AlreadyFetchedValuesSetTheButtonAtOnce) {
     holder.SetActive(true);
     EXPECT_TRUE(open.GetGameObject().ActiveSelf());
     EXPECT_TRUE(log.Contains("roomfirst: 3"));
-    Log::SetStderr(true);
 }
 
 }  // namespace

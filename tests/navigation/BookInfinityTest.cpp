@@ -184,7 +184,7 @@ TEST_F(BookTest, ReleaseNearerItsStartFallsBackWithoutOnFlip) {
 TEST_F(BookTest, PageIsShownOnlyAfterTheSecondEndOfFrame) {
     book.StartCoroutine(book.DragRightPageToPoint({90, -135, 0}));
     int captured = 0;
-    book.OnPageCaptured.AddListener([&] { ++captured; });
+    book.OnPageCaptured().Subscribe([&] { ++captured; });
     engine.Step(kFrame);
     EXPECT_EQ(captured, 1);
     EXPECT_TRUE(book.PageDragging());

@@ -41,8 +41,8 @@ struct BookScene {
         shadow.AddComponent<Image>();
         shadow.SetActive(false);
         book->Shadow = Ref<GameObject>(shadow);
-        book->OnFlip.AddListener([this] { ++flips; });
-        book->OnFallBack.AddListener([this] { ++fallBacks; });
+        book->OnFlip().Subscribe([this] { ++flips; });
+        book->OnFallBack().Subscribe([this] { ++fallBacks; });
     }
 
     bool LeftShown() const { return book->Left.Get()->GetGameObject().ActiveSelf(); }

@@ -45,7 +45,7 @@ protected:
         content->AddComponent<ContentSizeFitter>();
         grid->content = *content;
         scene.engine.CreateObject("item", content).AddComponent<Image>();
-        grid->OnCreatedNewItem.AddListener([this](int index, GameObject* item) {
+        grid->OnCreatedNewItem().Subscribe([this](int index, GameObject* item) {
             created.push_back(index);
             item->tag = std::to_string(index);
         });

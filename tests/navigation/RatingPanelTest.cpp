@@ -12,6 +12,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/Tap.h"
 
 namespace pn {
 namespace {
@@ -59,9 +60,7 @@ protected:
     void TearDown() override { SettingsStore::Uninstall(); }
 
     // A click as the button gives it: only while it is interactable.
-    static void Tap(const Ref<Button>& button) {
-        if (button->IsInteractable()) button->onClick.Invoke();
-    }
+    static void Tap(const Ref<Button>& button) { testing::Tap(*button.Get()); }
     int LitStars() const {
         int lit = 0;
         for (const Ref<Button>& star : panel->_stars)

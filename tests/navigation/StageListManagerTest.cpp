@@ -9,6 +9,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "services/ServiceRun.h"
+#include "support/Tap.h"
 #include "support/TempDir.h"
 
 namespace pn {
@@ -70,7 +71,7 @@ TEST_F(StageListManagerTest, TheLengthFollowsTheStageOrderOneFrameAfterStartAndA
     EXPECT_EQ(grid->MaxCount, 200);  // the built-in stage order
 
     int maxCountAtFetch = -1;
-    RemoteConfigDataStore::Instance()->OnFetched.AddListener([&] { maxCountAtFetch = grid->MaxCount; });
+    RemoteConfigDataStore::Instance()->OnFetched().Subscribe([&] { maxCountAtFetch = grid->MaxCount; });
     for (int frame = 0; frame < 600 && maxCountAtFetch < 0; ++frame) run->Run(1.0 / 60);
     ASSERT_EQ(maxCountAtFetch, 200) << "no fetch, or the length changed in the fetch's own frame";
     run->engine.Step(1.0 / 60);
@@ -92,7 +93,7 @@ TEST_F(StageListManagerTest, AChosenStageIsAnnouncedAfterTheListIsHidden) {
     GridItem* day3 = Item("Day 3");
     ASSERT_NE(day3, nullptr);
     EXPECT_TRUE(day3->IsChecked());
-    day3->onClick.Invoke();
+    testing::Tap(*day3);
     EXPECT_EQ(announced, std::vector<int>{2});
     EXPECT_TRUE(hiddenWhenAnnounced);
 

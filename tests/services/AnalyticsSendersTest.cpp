@@ -35,15 +35,14 @@ json Progression(const std::string& first, const std::string& second) {
 
 class AnalyticsSendersTest : public ::testing::Test {
 protected:
+    QuietLog quiet;
     void SetUp() override {
-        Log::SetStderr(false);
         run.AddStore();
         firebase = &run.engine.CreateObject("FirebaseEventSender").AddComponent<FirebaseEventSender>();
         gameAnalytics =
             &run.engine.CreateObject("GameAnalyticsEventSender").AddComponent<GameAnalyticsEventSender>();
         run.Run(0.1);
     }
-    void TearDown() override { Log::SetStderr(true); }
 
     void ClearLevel(int level, const std::string& stageName, int stageId) {
         firebase->PostLevelEnd(level, stageName, stageId);

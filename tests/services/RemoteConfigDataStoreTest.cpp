@@ -33,9 +33,7 @@ constexpr const char* kApplyHintOn = "----RC ApplyValue-----\nIsHintShow: True";
 
 class RemoteConfigStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::SetStderr(false); }
-    void TearDown() override { Log::SetStderr(true); }
-
+    QuietLog quiet;
     TempDir dir;
     LoopbackServer server;
 };
@@ -50,7 +48,7 @@ TEST_F(RemoteConfigStoreTest, SuccessfulFetchAppliesValuesAndRunsOnFetchedOnceOn
     int fetchedCalls = 0;
     bool onMainThreadAfterApply = false;
     const auto mainThread = std::this_thread::get_id();
-    store.OnFetched.AddListener([&] {
+    store.OnFetched().Subscribe([&] {
         ++fetchedCalls;
         onMainThreadAfterApply = std::this_thread::get_id() == mainThread && store.IsAlreadyFetched();
     });
@@ -83,7 +81,7 @@ TEST_F(RemoteConfigStoreTest, SuccessfulFetchAppliesValuesAndRunsOnFetchedOnceOn
     EXPECT_EQ(store.ConversionPlayTimes.Value, (std::vector<int>{5, 10, 20, 30}));
 
     int lateCalls = 0;
-    store.OnFetched.AddListener([&] { ++lateCalls; });  // too late: it has to check IsAlreadyFetched
+    store.OnFetched().Subscribe([&] { ++lateCalls; });  // too late: it has to check IsAlreadyFetched
     run.Run(1.0);
     EXPECT_EQ(fetchedCalls, 1);
     EXPECT_EQ(lateCalls, 0);
@@ -125,7 +123,7 @@ TEST_F(RemoteConfigStoreTest, FailedFetchLeavesDefaultsLogsTheFailureAndNeverRun
         LogCapture log;
         auto& store = run.AddStore();
         int fetchedCalls = 0;
-        store.OnFetched.AddListener([&] { ++fetchedCalls; });
+        store.OnFetched().Subscribe([&] { ++fetchedCalls; });
         run.Run(1.5);
 
         auto texts = log.Texts();
@@ -277,7 +275,7 @@ TEST_F(RemoteConfigStoreTest, ThrottledFetchSaysUntilWhenAndKeepsTheCachedValues
     LogCapture log;
     auto& store = run.AddStore();
     int fetchedCalls = 0;
-    store.OnFetched.AddListener([&] { ++fetchedCalls; });
+    store.OnFetched().Subscribe([&] { ++fetchedCalls; });
     run.Run(1.0);
 
     const auto throttledUntil = run.service->Info().throttledEndTime;
@@ -341,7 +339,7 @@ TEST_F(RemoteConfigStoreTest, StoreDestroyedWhileFetchingIsLeftAlone) {
     ServiceRun run(dir.Path(), server.Url());
     auto& store = run.AddStore();
     int fetchedCalls = 0;
-    store.OnFetched.AddListener([&] { ++fetchedCalls; });
+    store.OnFetched().Subscribe([&] { ++fetchedCalls; });
     run.Run(0.22);  // the check has started, the fetch is on its way
     store.GetGameObject().Destroy();
     run.Run(1.0);

@@ -3,7 +3,7 @@
 // arriving before and after a level is cleared.
 #include "SkinsFixture.h"
 #include "platform/ui/Animator.h"
-#include "services/RemoteConfigDataStore.h"
+#include "services/RemoteConfigDataStoreProbe.h"
 #include "skins/PresentProgress.h"
 
 namespace pn::skins_test {
@@ -59,7 +59,7 @@ protected:
     }
     void Fetch(int count) {
         remote.Get()->PenSkinProgressCount.Value = count;
-        remote.Get()->OnFetched.Invoke();
+        RemoteConfigDataStoreProbe::Fetched(*remote.Get());
     }
 
     Ref<RemoteConfigDataStore> remote;
@@ -161,7 +161,7 @@ TEST_F(ProgressTest, ValuesAppliedWithoutAFetchRefitTheRowOfTheLevelOnScreen) {
     row.SetCurrentPhaseFromLevelBefore(3);
     ASSERT_FALSE(row.IsPresentPhase(3));
     remote.Get()->PenSkinProgressCount.Value = 3;
-    remote.Get()->OnValuesApplied.Invoke();
+    RemoteConfigDataStoreProbe::ValuesApplied(*remote.Get());
     EXPECT_EQ(row.Parts().size(), 3u);
     EXPECT_EQ(row.CurrentLevel(), 3);
     EXPECT_EQ(row.CurrentIndex(), 2);

@@ -41,8 +41,8 @@ TEST(SkinPack, TheShippedCatalogueHasTwelveOrMoreDistinctSkinsWithEveryPicture) 
 
 class BadSkinFile : public ::testing::Test {
 protected:
+    QuietLog quiet;
     void SetUp() override {
-        Log::SetStderr(false);
         fs::create_directories(dir.Path() / "skins");
         std::ofstream(dir.Path() / "skins" / "pen.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)";
@@ -93,7 +93,7 @@ TEST(SkinPack, ContentCheckRefusesAPackWithoutSkinsOrWithARepeatedId) {
     testing::TempDir dir;
     const fs::path pack = dir.Path() / "pack";
     fs::copy(fs::path(PN_TEST_DATA_DIR) / "content" / "good", pack, fs::copy_options::recursive);
-    Log::SetStderr(false);
+    const QuietLog quiet;
     EXPECT_EQ(RunContentCommand({"check", pack.string()}), 0);
 
     std::ifstream in(pack / "skins" / "skins.json");

@@ -55,8 +55,8 @@ private:
 
 class SkinsTest : public ::testing::Test {
 protected:
+    QuietLog quiet;
     SkinsTest() {
-        Log::SetStderr(false);
         auto owned = std::make_unique<CountingStore>();
         store = owned.get();
         SettingsStore::Install(std::move(owned));

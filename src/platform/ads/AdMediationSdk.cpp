@@ -14,6 +14,21 @@ std::shared_ptr<IAdMediationSdk>& InstalledSdk() {
 
 }  // namespace
 
+IAdMediationSdk::IAdMediationSdk()
+    : _events{_signals.OnSdkInitialized.AsSink(),
+              _signals.OnInterstitialLoaded.AsSink(),
+              _signals.OnInterstitialLoadFailed.AsSink(),
+              _signals.OnInterstitialDisplayFailed.AsSink(),
+              _signals.OnInterstitialHidden.AsSink(),
+              _signals.OnRewardedLoaded.AsSink(),
+              _signals.OnRewardedLoadFailed.AsSink(),
+              _signals.OnRewardedDisplayFailed.AsSink(),
+              _signals.OnRewardedDisplayed.AsSink(),
+              _signals.OnRewardedClicked.AsSink(),
+              _signals.OnRewardedHidden.AsSink(),
+              _signals.OnRewardedReceivedReward.AsSink(),
+              _signals.OnBannerLoaded.AsSink()} {}
+
 std::shared_ptr<IAdMediationSdk> IAdMediationSdk::Installed() {
     return InstalledSdk();
 }

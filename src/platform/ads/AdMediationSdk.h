@@ -1,7 +1,7 @@
 // The ad-mediation SDK as the game sees it: an SDK key and initialisation; interstitial,
 // rewarded and banner formats addressed by ad unit id; and their events, each carrying
-// the ad unit id. Every event is delivered on the main thread; subscriptions are never
-// removed. The app installs one implementation at start-up (the local ad network on the
+// the ad unit id. Every event is delivered on the main thread, and only the SDK fires
+// them. The app installs one implementation at start-up (the local ad network on the
 // desktop).
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/reactive/CallbackList.h"
+#include "platform/reactive/Signal.h"
 
 namespace pn {
 
@@ -35,27 +35,35 @@ inline constexpr int NotReady = -24;
 inline constexpr int DisplayFailed = -4205;
 }  // namespace ad_error
 
-struct AdMediationEvents {
-    CallbackList<const SdkConfiguration&> OnSdkInitialized;
+// The SDK's events, one slot each: the SDK fires AdMediationSignals, everyone else subscribes
+// to AdMediationEvents, their subscribe-only faces.
+template <template <class...> class Slot>
+struct AdMediationEventSet {
+    Slot<const SdkConfiguration&> OnSdkInitialized;
 
-    CallbackList<const std::string&> OnInterstitialLoaded;
-    CallbackList<const std::string&, int> OnInterstitialLoadFailed;
-    CallbackList<const std::string&, int> OnInterstitialDisplayFailed;
-    CallbackList<const std::string&> OnInterstitialHidden;
+    Slot<const std::string&> OnInterstitialLoaded;
+    Slot<const std::string&, int> OnInterstitialLoadFailed;
+    Slot<const std::string&, int> OnInterstitialDisplayFailed;
+    Slot<const std::string&> OnInterstitialHidden;
 
-    CallbackList<const std::string&> OnRewardedLoaded;
-    CallbackList<const std::string&, int> OnRewardedLoadFailed;
-    CallbackList<const std::string&, int> OnRewardedDisplayFailed;
-    CallbackList<const std::string&> OnRewardedDisplayed;
-    CallbackList<const std::string&> OnRewardedClicked;
-    CallbackList<const std::string&> OnRewardedHidden;
-    CallbackList<const std::string&, const AdReward&> OnRewardedReceivedReward;
+    Slot<const std::string&> OnRewardedLoaded;
+    Slot<const std::string&, int> OnRewardedLoadFailed;
+    Slot<const std::string&, int> OnRewardedDisplayFailed;
+    Slot<const std::string&> OnRewardedDisplayed;
+    Slot<const std::string&> OnRewardedClicked;
+    Slot<const std::string&> OnRewardedHidden;
+    Slot<const std::string&, const AdReward&> OnRewardedReceivedReward;
 
-    CallbackList<const std::string&> OnBannerLoaded;
+    Slot<const std::string&> OnBannerLoaded;
 };
+using AdMediationSignals = AdMediationEventSet<Signal>;
+using AdMediationEvents = AdMediationEventSet<Sink>;
 
 class IAdMediationSdk {
 public:
+    IAdMediationSdk();
+    IAdMediationSdk(const IAdMediationSdk&) = delete;
+    IAdMediationSdk& operator=(const IAdMediationSdk&) = delete;
     virtual ~IAdMediationSdk() = default;
 
     // The key is checked and kept; it is never logged or written anywhere.
@@ -74,7 +82,7 @@ public:
     virtual void SetBannerBackgroundColor(const std::string& adUnitId, uint32_t rgba) = 0;
     virtual void ShowBanner(const std::string& adUnitId) = 0;
 
-    AdMediationEvents& Events() { return _events; }
+    const AdMediationEvents& Events() const { return _events; }
 
     // What is on screen now, for the script runner: "none", "interstitial" or "rewarded".
     virtual std::string_view ShowingFormat() const = 0;
@@ -83,7 +91,12 @@ public:
     static std::shared_ptr<IAdMediationSdk> Installed();  // null until installed
     static void Install(std::shared_ptr<IAdMediationSdk> sdk);
 
+protected:
+    // Only the SDK itself fires its events.
+    AdMediationSignals& Signals() { return _signals; }
+
 private:
+    AdMediationSignals _signals;
     AdMediationEvents _events;
 };
 

@@ -33,7 +33,7 @@ constexpr Color Track = Color::FromHex(0xFFFFFF55);
 Button& AddAdButton(Engine& engine, const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
                     PictureRef face, std::function<void()> onClick) {
     Button& button = ui::AddButton(engine, name, parent, at, size, std::move(face));
-    if (onClick) button.onClick.AddListener(std::move(onClick));
+    if (onClick) button.OnClick().Subscribe(std::move(onClick));
     return button;
 }
 
@@ -78,7 +78,7 @@ void AddFullScreenCreative(Engine& engine, GameObject& root, int creative, std::
 
 Button& AddCloseButton(Engine& engine, GameObject& root, std::function<void()> onClose) {
     Button& close = ui::AddCloseButton(engine, "AdCloseButton", &root, {1000, 80});
-    if (onClose) close.onClick.AddListener(std::move(onClose));
+    if (onClose) close.OnClick().Subscribe(std::move(onClose));
     return close;
 }
 

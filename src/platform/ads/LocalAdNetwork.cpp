@@ -54,7 +54,7 @@ void LocalAdNetwork::InitializeSdk() {
     Deliver(0, [](LocalAdNetwork& self) {
         self._initialized = true;
         Log::Info("Ad network initialised");
-        self.Events().OnSdkInitialized.Invoke(SdkConfiguration{});
+        self.Signals().OnSdkInitialized.Fire(SdkConfiguration{});
     });
 }
 
@@ -71,19 +71,19 @@ void LocalAdNetwork::StartLoad(std::map<std::string, UnitState>& units, const st
         auto& map = rewarded ? self._rewarded : self._interstitials;
         auto it = map.find(adUnitId);
         if (it == map.end() || it->second != UnitState::Loading) return;
-        AdMediationEvents& events = self.Events();
+        AdMediationSignals& events = self.Signals();
         if (filled) {
             it->second = UnitState::Ready;
             if (rewarded)
-                events.OnRewardedLoaded.Invoke(adUnitId);
+                events.OnRewardedLoaded.Fire(adUnitId);
             else
-                events.OnInterstitialLoaded.Invoke(adUnitId);
+                events.OnInterstitialLoaded.Fire(adUnitId);
         } else {
             it->second = UnitState::Idle;
             if (rewarded)
-                events.OnRewardedLoadFailed.Invoke(adUnitId, ad_error::NoFill);
+                events.OnRewardedLoadFailed.Fire(adUnitId, ad_error::NoFill);
             else
-                events.OnInterstitialLoadFailed.Invoke(adUnitId, ad_error::NoFill);
+                events.OnInterstitialLoadFailed.Fire(adUnitId, ad_error::NoFill);
         }
     });
 }
@@ -109,7 +109,7 @@ void LocalAdNetwork::ShowInterstitial(const std::string& adUnitId) {
         // A failed show uses the ad up, as live networks do; the unit must load again.
         if (error == ad_error::DisplayFailed) _interstitials[adUnitId] = UnitState::Idle;
         Deliver(0, [adUnitId, error](LocalAdNetwork& self) {
-            self.Events().OnInterstitialDisplayFailed.Invoke(adUnitId, error);
+            self.Signals().OnInterstitialDisplayFailed.Fire(adUnitId, error);
         });
         return;
     }
@@ -126,7 +126,7 @@ void LocalAdNetwork::ShowInterstitial(const std::string& adUnitId) {
 void LocalAdNetwork::OnInterstitialClosed(const std::string& adUnitId) {
     if (_showing != Showing::Interstitial) return;
     CloseOverlay();
-    Deliver(0, [adUnitId](LocalAdNetwork& self) { self.Events().OnInterstitialHidden.Invoke(adUnitId); });
+    Deliver(0, [adUnitId](LocalAdNetwork& self) { self.Signals().OnInterstitialHidden.Fire(adUnitId); });
 }
 
 void LocalAdNetwork::LoadRewardedAd(const std::string& adUnitId) {
@@ -142,7 +142,7 @@ void LocalAdNetwork::ShowRewardedAd(const std::string& adUnitId) {
     if (const int error = DisplayError(IsRewardedAdReady(adUnitId)); error != 0) {
         if (error == ad_error::DisplayFailed) _rewarded[adUnitId] = UnitState::Idle;
         Deliver(0, [adUnitId, error](LocalAdNetwork& self) {
-            self.Events().OnRewardedDisplayFailed.Invoke(adUnitId, error);
+            self.Signals().OnRewardedDisplayFailed.Fire(adUnitId, error);
         });
         return;
     }
@@ -155,23 +155,22 @@ void LocalAdNetwork::ShowRewardedAd(const std::string& adUnitId) {
     };
     actions.onClick = [weak, adUnitId] {
         if (auto self = weak.lock())
-            self->Deliver(0,
-                          [adUnitId](LocalAdNetwork& s) { s.Events().OnRewardedClicked.Invoke(adUnitId); });
+            self->Deliver(0, [adUnitId](LocalAdNetwork& s) { s.Signals().OnRewardedClicked.Fire(adUnitId); });
     };
     auto completed = [weak, adUnitId] {
         if (auto self = weak.lock())
             self->Deliver(0, [adUnitId](LocalAdNetwork& s) {
-                s.Events().OnRewardedReceivedReward.Invoke(adUnitId, kHintReward);
+                s.Signals().OnRewardedReceivedReward.Fire(adUnitId, kHintReward);
             });
     };
     _overlay = Ref<GameObject>(BuildRewardedOverlay(_engine, NextCreative(), std::move(actions), completed));
-    Deliver(0, [adUnitId](LocalAdNetwork& self) { self.Events().OnRewardedDisplayed.Invoke(adUnitId); });
+    Deliver(0, [adUnitId](LocalAdNetwork& self) { self.Signals().OnRewardedDisplayed.Fire(adUnitId); });
 }
 
 void LocalAdNetwork::OnRewardedClosed(const std::string& adUnitId) {
     if (_showing != Showing::Rewarded) return;
     CloseOverlay();
-    Deliver(0, [adUnitId](LocalAdNetwork& self) { self.Events().OnRewardedHidden.Invoke(adUnitId); });
+    Deliver(0, [adUnitId](LocalAdNetwork& self) { self.Signals().OnRewardedHidden.Fire(adUnitId); });
 }
 
 void LocalAdNetwork::CloseOverlay() {
@@ -206,7 +205,7 @@ void LocalAdNetwork::LoadBanner(const std::string& adUnitId) {
             return;
         }
         b.state = UnitState::Ready;
-        self.Events().OnBannerLoaded.Invoke(adUnitId);
+        self.Signals().OnBannerLoaded.Fire(adUnitId);
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "platform/engine/Bind.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 
@@ -59,10 +60,7 @@ void Component::Invoke(std::string_view method, double delay) {
     Engine& engine = GetEngine();
     Engine::Timer timer{engine.Time().time + delay, 0, Ref<Trackable>(this), true, {}, this,
                         std::string(method)};
-    Ref<Component> self(this);
-    timer.callback = [self, call = it->second] {
-        if (Component* c = self.Get()) call(*c);
-    };
+    timer.callback = Bind(this, it->second);
     engine.AddTimer(std::move(timer));
 }
 

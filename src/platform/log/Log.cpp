@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <utility>
 
 namespace pn {
 namespace {
@@ -69,10 +70,10 @@ void Log::CloseFile() {
     sinks.file.close();
 }
 
-void Log::SetStderr(bool enabled) {
+bool Log::SetStderr(bool enabled) {
     Sinks& sinks = TheSinks();
     std::lock_guard lock(sinks.mutex);
-    sinks.toStderr = enabled;
+    return std::exchange(sinks.toStderr, enabled);
 }
 
 LogCapture::LogCapture() {

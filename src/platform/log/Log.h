@@ -30,10 +30,26 @@ public:
     // Sends lines to FILE instead of standard error; returns false when it cannot be opened.
     static bool OpenFile(const std::filesystem::path& file);
     static void CloseFile();
-    // Standard error is on by default; tests and quiet commands may switch it off.
-    static void SetStderr(bool enabled);
 
     static char LevelLetter(LogLevel level);
+
+private:
+    friend class QuietLog;
+    // Standard error is on by default; returns whether it was on before.
+    static bool SetStderr(bool enabled);
+};
+
+// Keeps log lines off standard error while it lives (captures and the --log file still get
+// them), then puts standard error back as it was, so quiet tests nest and end cleanly.
+class QuietLog {
+public:
+    QuietLog() : _wasOn(Log::SetStderr(false)) {}
+    ~QuietLog() { Log::SetStderr(_wasOn); }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+
+private:
+    bool _wasOn;
 };
 
 // Collects every line written while it lives (nested captures each see all lines).

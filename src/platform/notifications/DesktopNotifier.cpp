@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <stdexcept>
 
+#include "platform/FileRead.h"
 #include "platform/FileWrite.h"
 #include "platform/log/Log.h"
 
@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kService = "org.freedesktop.Notifications";
 constexpr const char* kPath = "/org/freedesktop/Notifications";
 constexpr int kReplyTimeoutMs = 3000;
+constexpr uintmax_t kMaxShownFileBytes = 64 * 1024;  // a note of a bus, a server and a few ids
 
 // Appends one a{sv} entry whose value is VALUE of dbus type TYPE.
 void AppendHint(DBusMessageIter& dict, const char* key, int type, const void* value) {
@@ -64,11 +65,10 @@ void DesktopNotifier::LoadEarlier() {
     std::error_code ec;
     if (_shownFile.empty() || !std::filesystem::exists(_shownFile, ec)) return;
     try {
-        if (std::filesystem::file_size(_shownFile) > 64 * 1024) throw std::length_error("too large");
-        std::ifstream in(_shownFile, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const nlohmann::json json = nlohmann::json::parse(text.str());
+        std::string problem;
+        const std::optional<std::string> text = ReadFileText(_shownFile, kMaxShownFileBytes, problem);
+        if (!text) throw std::runtime_error(problem);
+        const nlohmann::json json = nlohmann::json::parse(*text);
         _earlier.bus = json.at("bus").get<std::string>();
         _earlier.server = json.at("server").get<std::string>();
         _earlier.ids = json.at("ids").get<std::vector<uint32_t>>();

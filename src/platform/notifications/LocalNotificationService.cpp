@@ -3,13 +3,12 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/FileRead.h"
 #include "platform/FileWrite.h"
 #include "platform/log/Log.h"
 
@@ -134,11 +133,10 @@ void LocalNotificationService::Load() {
     if (!std::filesystem::exists(_file, ec)) return;
     std::string problem;
     try {
-        if (std::filesystem::file_size(_file) > kMaxFileBytes) throw std::length_error("larger than 1 MiB");
-        std::ifstream in(_file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const Json json = Json::parse(text.str());
+        std::string readError;
+        const std::optional<std::string> text = ReadFileText(_file, kMaxFileBytes, readError);
+        if (!text) throw std::runtime_error(readError);
+        const Json json = Json::parse(*text);
         std::vector<NotificationChannel> channels;
         std::vector<ScheduledNotification> scheduled;
         for (const Json& c : json.at("channels")) channels.push_back(ChannelFromJson(c));

@@ -1,5 +1,6 @@
 // Event streams: Observable<T> is the subscribe-only face of a stream; operators build new
-// streams from it. Subject<T> is the publishing end, kept private by its owner.
+// streams from it. Subject<T> is the publishing end, kept private by its owner; both sit on
+// a Signal (Signal.h), the one listener list events use.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/reactive/Signal.h"
 #include "platform/reactive/Subscription.h"
 
 namespace pn {
@@ -21,6 +23,13 @@ public:
 
     Observable() = default;
     explicit Observable(SubscribeFn subscribe) : _subscribe(std::move(subscribe)) {}
+    // The values of a signal, through its sink.
+    explicit Observable(Sink<const T&> sink)
+        : _subscribe([sink](Observer observer) { return sink.Subscribe(std::move(observer)); }) {}
+    // A unit for each fire of a signal without values.
+    explicit Observable(Sink<> sink) requires std::is_same_v<T, Unit> : _subscribe([sink](Observer observer) {
+        return sink.Subscribe([observer = std::move(observer)] { observer(Unit{}); });
+    }) {}
 
     Subscription Subscribe(Observer onNext) const {
         return _subscribe ? _subscribe(std::move(onNext)) : Subscription();
@@ -91,6 +100,8 @@ private:
     SubscribeFn _subscribe;
 };
 
+// The publishing end of a stream, kept private by its owner: a Signal whose values the
+// Observable face carries.
 template <class T>
 class Subject {
 public:
@@ -98,42 +109,18 @@ public:
     Subject(const Subject&) = delete;
     Subject& operator=(const Subject&) = delete;
 
-    void OnNext(const T& value) const {
-        // A snapshot, so subscribers may subscribe or dispose while being called.
-        std::vector<std::shared_ptr<Entry>> snapshot = _state->entries;
-        for (const auto& entry : snapshot)
-            if (entry->live) entry->observer(value);
-    }
+    void OnNext(const T& value) { _signal.Fire(value); }
 
     Subscription Subscribe(typename Observable<T>::Observer onNext) const {
         return AsObservable().Subscribe(std::move(onNext));
     }
 
-    Observable<T> AsObservable() const {
-        std::weak_ptr<State> weak = _state;
-        return Observable<T>([weak](typename Observable<T>::Observer observer) {
-            auto state = weak.lock();
-            if (!state) return Subscription();
-            auto entry = std::make_shared<Entry>(Entry{std::move(observer), true});
-            state->entries.push_back(entry);
-            return Subscription([weak, entry] {
-                entry->live = false;
-                if (auto s = weak.lock()) std::erase(s->entries, entry);
-            });
-        });
-    }
+    Observable<T> AsObservable() const { return Observable<T>(_signal.AsSink()); }
 
-    size_t SubscriberCount() const { return _state->entries.size(); }
+    size_t SubscriberCount() const { return _signal.ListenerCount(); }
 
 private:
-    struct Entry {
-        typename Observable<T>::Observer observer;
-        bool live;
-    };
-    struct State {
-        std::vector<std::shared_ptr<Entry>> entries;
-    };
-    std::shared_ptr<State> _state = std::make_shared<State>();
+    Signal<const T&> _signal;
 };
 
 namespace reactive_detail {

@@ -1,8 +1,10 @@
-// A subscription: disposing it stops the values. It can be bound to a scene object's life.
+// A subscription: disposing it stops the values. It can be bound to a scene object's life
+// (AddTo) or to a scope (ScopedSubscription).
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace pn {
 
@@ -39,6 +41,32 @@ public:
 private:
     explicit Subscription(std::shared_ptr<std::function<void()>> dispose) : _dispose(std::move(dispose)) {}
     std::shared_ptr<std::function<void()>> _dispose;
+};
+
+// A subscription that ends when this goes out of scope, so a member one ends with its owner.
+class ScopedSubscription {
+public:
+    ScopedSubscription() = default;
+    ScopedSubscription(Subscription subscription) : _subscription(std::move(subscription)) {}
+    ScopedSubscription(ScopedSubscription&& other) noexcept : _subscription(other.Release()) {}
+    ScopedSubscription& operator=(ScopedSubscription&& other) noexcept {
+        if (this != &other) {
+            _subscription.Dispose();
+            _subscription = other.Release();
+        }
+        return *this;
+    }
+    ScopedSubscription(const ScopedSubscription&) = delete;
+    ScopedSubscription& operator=(const ScopedSubscription&) = delete;
+    ~ScopedSubscription() { _subscription.Dispose(); }
+
+    void Dispose() { _subscription.Dispose(); }
+    bool IsDisposed() const { return _subscription.IsDisposed(); }
+    // Hands the subscription back without ending it.
+    Subscription Release() { return std::exchange(_subscription, Subscription()); }
+
+private:
+    Subscription _subscription;
 };
 
 }  // namespace pn

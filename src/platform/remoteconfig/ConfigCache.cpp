@@ -1,13 +1,12 @@
 // Reading and atomically replacing the remote-config cache file.
 #include "platform/remoteconfig/ConfigCache.h"
 
+#include "platform/FileRead.h"
 #include "platform/FileWrite.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "platform/engine/Time.h"
 
@@ -22,15 +21,9 @@ ConfigCacheLoad LoadConfigCache(const std::filesystem::path& file) {
     ConfigCacheLoad load;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return load;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > MaxCacheBytes) {
-        load.error = ec ? ec.message() : "file too large";
-        return load;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    const std::optional<std::string> text = ReadFileText(file, MaxCacheBytes, load.error);
+    if (!text) return load;
+    auto json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         load.error = "not a JSON object";
         return load;

@@ -89,11 +89,8 @@ void Button::OnPointerExit(PointerEventData&) {
 
 void Button::OnPointerClick(PointerEventData&) {
     if (!_interactable || !IsActiveAndEnabled()) return;
-    // Listeners may destroy this button; the checked reference notices.
-    Ref<Button> self(this);
     if (!clickSound.empty()) Audio::PlayEffect(clickSound);
-    _clicks.OnNext(Unit{});
-    if (self) onClick.Invoke();
+    _clicked.Fire();
 }
 
 }  // namespace pn

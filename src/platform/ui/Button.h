@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/reactive/CallbackList.h"
 #include "platform/reactive/Observable.h"
+#include "platform/reactive/Signal.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
 
@@ -31,7 +31,6 @@ public:
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-    CallbackList<> onClick;
 
     // The effect every button's click plays; empty for none. Set once by the app.
     inline static std::string clickSound;
@@ -41,8 +40,9 @@ public:
 
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable);
-    // One unit per click.
-    Observable<Unit> OnClickAsObservable() const { return _clicks.AsObservable(); }
+    // Every click, as an event and as a stream of one unit per click.
+    Sink<> OnClick() const { return _clicked.AsSink(); }
+    Observable<Unit> OnClickAsObservable() const { return Observable<Unit>(_clicked.AsSink()); }
     bool IsPressed() const { return _pressed; }
     // Holds the button in its pressed look and size, whatever the pointer and its interactable
     // state say, until released or hidden: for a press that starts something lasting, as Next
@@ -67,7 +67,7 @@ private:
     bool _pressed = false;
     bool _hovered = false;
     bool _heldDown = false;
-    Subject<Unit> _clicks;
+    Signal<> _clicked;
 };
 
 }  // namespace pn

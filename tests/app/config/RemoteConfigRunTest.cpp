@@ -2,12 +2,10 @@
 // the applied values and `state`'s remoteFetched.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/ProgramFolderTest.h"
 #include "support/ProgramRun.h"
-#include "support/TempDir.h"
 
 namespace pn {
 namespace {
@@ -21,29 +19,24 @@ struct HeadlessRun {
     std::string err;
 };
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+class RemoteConfigRun : public testing::ProgramFolderTest {
+protected:
+    HeadlessRun RunScript(const std::string& extraArgs) const {
+        const fs::path script = Write("script.txt", "wait 2\nstate\nquit\n");
+        std::vector<std::string> args{
+            "--scene", "GameScene", "--now", "2026-12-23T08:00:00Z", "--log", (dir / "log.txt").string()};
+        for (std::string& word : testing::SplitWords(extraArgs)) args.push_back(std::move(word));
+        const testing::ProgramResult run = testing::RunScript(script, DataDir(), args);
+        return {run.exitCode, run.out, Read(dir / "log.txt"), run.err};
+    }
+};
 
-HeadlessRun RunScript(const fs::path& dir, const std::string& extraArgs) {
-    std::ofstream(dir / "script.txt") << "wait 2\nstate\nquit\n";
-    std::vector<std::string> args{
-        "--scene", "GameScene", "--now", "2026-12-23T08:00:00Z", "--log", (dir / "log.txt").string()};
-    for (std::string& word : testing::SplitWords(extraArgs)) args.push_back(std::move(word));
-    const testing::ProgramResult run = testing::RunScript(dir / "script.txt", dir / "data", args);
-    return {run.exitCode, run.out, Read(dir / "log.txt"), run.err};
-}
+TEST_F(RemoteConfigRun, FileUrlIsFetchedAppliedAndReported) {
+    const fs::path remote = Write("remote.json", R"({"IsHintShow": true})");
+    const fs::path config =
+        Write("config.json", R"({"remoteConfig": {"url": "file://)" + remote.string() + R"("}})");
 
-TEST(RemoteConfigRun, FileUrlIsFetchedAppliedAndReported) {
-    testing::TempDir dir;
-    std::ofstream(dir.Path() / "remote.json") << R"({"IsHintShow": true})";
-    std::ofstream(dir.Path() / "config.json")
-        << R"({"remoteConfig": {"url": "file://)" + (dir.Path() / "remote.json").string() + R"("}})";
-
-    const HeadlessRun run = RunScript(dir.Path(), "--config " + (dir.Path() / "config.json").string());
+    const HeadlessRun run = RunScript("--config " + config.string());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const size_t fetched = run.log.find("Fetch completed successfully!");
     ASSERT_NE(fetched, std::string::npos) << run.log;
@@ -51,9 +44,8 @@ TEST(RemoteConfigRun, FileUrlIsFetchedAppliedAndReported) {
     EXPECT_NE(run.out.find(R"("remoteFetched":true)"), std::string::npos) << run.out;
 }
 
-TEST(RemoteConfigRun, WithoutAConfigTheFetchFailsAndDefaultsStay) {
-    testing::TempDir dir;
-    const HeadlessRun run = RunScript(dir.Path(), "");
+TEST_F(RemoteConfigRun, WithoutAConfigTheFetchFailsAndDefaultsStay) {
+    const HeadlessRun run = RunScript("");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.log.find("Fetch failed for unknown reason"), std::string::npos) << run.log;
     EXPECT_EQ(run.log.find("IsHintShow: True"), std::string::npos) << run.log;

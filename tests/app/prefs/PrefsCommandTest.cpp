@@ -8,7 +8,7 @@
 
 #include "app/PrefsCommand.h"
 #include "platform/settings/SettingsStore.h"
-#include "support/TempDir.h"
+#include "support/ProgramFolderTest.h"
 
 namespace pn {
 namespace {
@@ -19,12 +19,12 @@ struct CommandOutput {
     std::string err;
 };
 
-class PrefsCommand : public ::testing::Test {
+class PrefsCommand : public testing::ProgramFolderTest {
 protected:
     CommandOutput Run(std::vector<std::string> args, bool withDataDir = true) {
         if (withDataDir) {
             args.push_back("--data-dir");
-            args.push_back(_dir.string());
+            args.push_back(DataDir().string());
         }
         std::ostringstream out, err;
         auto* oldOut = std::cout.rdbuf(out.rdbuf());
@@ -55,9 +55,6 @@ protected:
         ADD_FAILURE() << "no starter case";
         return {};
     }
-
-    pn::testing::TempDir _temp;
-    const std::filesystem::path& _dir = _temp.Path();
 };
 
 TEST_F(PrefsCommand, SetValuesAreStoredAndDumpedWithTheirTypes) {
@@ -66,7 +63,7 @@ TEST_F(PrefsCommand, SetValuesAreStoredAndDumpedWithTheirTypes) {
     EXPECT_EQ(Run({"set", "END_TIME", "--string", "NULL"}).exitCode, 0);
     EXPECT_EQ(Run({"set", "TotalCoin", "--int", "+40"}).exitCode, 0);
 
-    auto store = OpenSettingsStore(_dir);
+    auto store = OpenSettingsStore(DataDir());
     EXPECT_EQ(store->GetInt("TotalCoin"), 40);
     EXPECT_EQ(store->GetFloat("Volume"), 0.1f);
     EXPECT_EQ(store->GetString("END_TIME"), "NULL");
@@ -83,7 +80,7 @@ TEST_F(PrefsCommand, DumpShowsStoredCollectionsDecodedInOrderUnlessRaw) {
     const std::string starter = RecordedStarterText();
     const std::string broken = starter.substr(0, 200);
     {
-        auto store = OpenSettingsStore(_dir);
+        auto store = OpenSettingsStore(DataDir());
         store->SetString("SkinUnlock", starter);
         store->SetString("Broken", broken);
         store->SetString("StageIdList", "3,1,2");
@@ -103,7 +100,7 @@ TEST_F(PrefsCommand, DumpShowsStoredCollectionsDecodedInOrderUnlessRaw) {
 }
 
 TEST_F(PrefsCommand, DumpOfStringsThatAreNoUtf8StillPrintsJson) {
-    OpenSettingsStore(_dir)->SetString("odd", "\xff\xfe ok");
+    OpenSettingsStore(DataDir())->SetString("odd", "\xff\xfe ok");
     auto dump = Dump();
     EXPECT_EQ(dump["odd"]["type"], "string");
 }
@@ -139,11 +136,11 @@ TEST_F(PrefsCommand, UsageErrorsPrintOneLineAndExitTwoWithoutTouchingTheStore) {
         EXPECT_TRUE(result.out.empty());
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     }
-    EXPECT_FALSE(std::filesystem::exists(_dir / kSettingsFileName));
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / kSettingsFileName));
 }
 
 TEST_F(PrefsCommand, AMissingDataDirectoryIsAUsageError) {
-    const std::string missing = (_dir / "nowhere").string();
+    const std::string missing = (DataDir() / "nowhere").string();
     for (const auto& args :
          std::vector<std::vector<std::string>>{{"dump", "--data-dir", missing},
                                                {"set", "k", "--int", "1", "--data-dir", missing},

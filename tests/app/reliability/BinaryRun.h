@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/ProgramFolderTest.h"
 #include "support/ProgramRun.h"
-#include "support/TempDir.h"
 
 namespace pn::testing {
 
@@ -20,25 +18,8 @@ struct BinaryResult {
     std::string err;
 };
 
-class BinaryRunTest : public ::testing::Test {
+class BinaryRunTest : public ProgramFolderTest {
 protected:
-    TempDir scratch;
-
-    BinaryRunTest() { std::filesystem::create_directories(DataDir()); }
-    std::filesystem::path DataDir() const { return scratch.Path() / "data"; }
-
-    static std::string Read(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::filesystem::path Write(const std::string& name, const std::string& text) {
-        const auto file = scratch.Path() / name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-        return file;
-    }
     // ENVIRONMENT holds "NAME=value" words added to the program's environment; a hang is
     // bounded by the test's own timeout.
     BinaryResult Run(const std::string& args, const std::string& environment = "") {

@@ -11,7 +11,7 @@ namespace {
 class BlockingSource : public testing::BinaryRunTest {};
 
 TEST_F(BlockingSource, AFifoBehindFileUrlIsAFailedFetchNotAHang) {
-    const auto fifo = scratch.Path() / "remote.json";
+    const auto fifo = dir / "remote.json";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const auto config = Write("run.json", R"({"remoteConfig": {"url": "file://)" + fifo.string() + R"("}})");
     // `timeout` ends the run should it hang, so a regression fails instead of stalling the suite.

@@ -36,7 +36,7 @@ protected:
         const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
                                     std::string(testing::ProgramPath()) + " --headless --script " +
                                     file.string() + " --data-dir " + DataDir().string() + " 2>" +
-                                    (scratch.Path() / "game-err.txt").string();
+                                    (dir / "game-err.txt").string();
         return popen(command.c_str(), "r");
     }
     testing::BinaryResult Finish(FILE* game) {
@@ -46,12 +46,12 @@ protected:
         while ((n = fread(buffer, 1, sizeof buffer, game)) > 0) result.out.append(buffer, n);
         const int status = pclose(game);
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = Read(scratch.Path() / "game-err.txt");
+        result.err = Read(dir / "game-err.txt");
         return result;
     }
     bool WaitForError(const std::string& text) {
         for (int i = 0; i < 3000; ++i) {
-            if (Read(scratch.Path() / "game-err.txt").find(text) != std::string::npos) return true;
+            if (Read(dir / "game-err.txt").find(text) != std::string::npos) return true;
             std::this_thread::sleep_for(5ms);
         }
         return false;
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(HostileDisk, ALockHeldByAnotherProcessLosesNoProgress) {
     ASSERT_EQ(Run("prefs set TotalCoin --int 100 --data-dir " + DataDir().string()).exitCode, 0);
-    const auto lockSignal = scratch.Path() / "lock.txt";
+    const auto lockSignal = dir / "lock.txt";
     FILE* lock =
         popen(("sqlite3 " + (DataDir() / "settings.db").string() + " >" + lockSignal.string()).c_str(), "w");
     ASSERT_TRUE(lock);
@@ -158,8 +158,7 @@ TEST_F(HostileDisk, AReadOnlyDataDirectoryPlaysOnFromTheStoredProgress) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("\"level\":5"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"coins\":100"), std::string::npos) << run.out;
-    EXPECT_EQ(testing::BinaryRunTest::Read(scratch.Path() / "stderr.txt").find("cannot be written") !=
-                  std::string::npos,
+    EXPECT_EQ(testing::BinaryRunTest::Read(dir / "stderr.txt").find("cannot be written") != std::string::npos,
               true)
         << run.err;
 

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 class HostileFiles : public testing::BinaryRunTest {
 protected:
     fs::path CopyShippedPack() {
-        const fs::path assets = scratch.Path() / "assets";
+        const fs::path assets = dir / "assets";
         fs::create_directories(assets);
         fs::copy(fs::path(PN_SOURCE_DIR) / "assets" / "stages", assets / "stages",
                  fs::copy_options::recursive);
@@ -52,7 +52,7 @@ TEST_F(HostileFiles, StageIdOutOfDoubleRangeIsOneErrorLineForCheckAndStartUp) {
 class HostilePack : public HostileFiles {
 protected:
     fs::path SmallPack() {
-        const fs::path assets = scratch.Path() / "assets";
+        const fs::path assets = dir / "assets";
         fs::copy(fs::path(PN_TEST_DATA_DIR) / "content" / "good", assets, fs::copy_options::recursive);
         fs::copy(fs::path(PN_SOURCE_DIR) / "assets" / "sounds", assets / "sounds",
                  fs::copy_options::recursive);

@@ -10,8 +10,8 @@
 
 #include "app/CommandLine.h"
 #include "app/script/Script.h"
+#include "support/ProgramFolderTest.h"
 #include "support/ProgramRun.h"
-#include "support/TempDir.h"
 
 namespace pn {
 namespace {
@@ -22,22 +22,8 @@ using testing::Environment;
 using testing::ProgramResult;
 using testing::SplitWords;
 
-class RunnerTest : public ::testing::Test {
+class RunnerTest : public testing::ProgramFolderTest {
 protected:
-    testing::TempDir temp;
-    const fs::path& dir = temp.Path();
-    void SetUp() override { fs::create_directories(dir / "data"); }
-
-    static std::string Read(const fs::path& file) {
-        std::ifstream in(file);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    fs::path Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name) << text;
-        return dir / name;
-    }
     static ProgramResult Run(const std::string& args, const Environment& environment = {}) {
         return testing::RunProgram(SplitWords(args), environment);
     }

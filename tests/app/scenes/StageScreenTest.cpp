@@ -26,6 +26,7 @@ StageCatalog FirstStages(const StageCatalog& pack, size_t count) {
 
 class StageScreen : public ::testing::Test {
 protected:
+    QuietLog quiet;
     testing::TempDir dir;
     StageCatalog pack = LoadContentPack(DefaultAssetsDir()).stages;
     GameContent content;
@@ -33,7 +34,6 @@ protected:
     std::unique_ptr<Display> display;
 
     void SetUp() override {
-        Log::SetStderr(false);
         SettingsStore::Install(OpenSettingsStore(dir.Path()));
         ASSERT_GE(pack.Size(), 3u);
     }

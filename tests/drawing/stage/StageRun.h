@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ProgramFolderTest.h"
 #include "support/ProgramRun.h"
-#include "support/TempDir.h"
 
 namespace pn::stage_test {
 
@@ -25,20 +25,8 @@ struct StageRun {
     std::string err;
 };
 
-class StageScenario : public ::testing::Test {
+class StageScenario : public testing::ProgramFolderTest {
 protected:
-    testing::TempDir temp;
-    const fs::path& dir = temp.Path();
-
-    void SetUp() override { fs::create_directories(dir / "data"); }
-
-    static std::string Read(const fs::path& file) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
     // The binary with ARGS (words split at spaces); its output goes to OUT and ERR.
     int Shell(const std::string& args, const fs::path& out, const fs::path& err) const {
         const testing::ProgramResult run = testing::RunProgram(testing::SplitWords(args));

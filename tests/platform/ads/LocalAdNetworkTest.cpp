@@ -11,6 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "support/Tap.h"
 
 namespace pn {
 namespace {
@@ -19,11 +20,11 @@ constexpr double kFrame = 1.0 / 60;
 
 class LocalAdNetworkTest : public ::testing::Test {
 protected:
+    QuietLog quiet;
     Engine engine{WallClock::Virtual({})};
     std::shared_ptr<LocalAdNetwork> network;
     std::vector<std::string> events;
 
-    void SetUp() override { Log::SetStderr(false); }
     void TearDown() override {
         network.reset();
         engine.Shutdown();
@@ -31,26 +32,24 @@ protected:
 
     void Make(LocalAdNetworkOptions options) {
         network = MakeLocalAdNetwork(engine, options);
-        AdMediationEvents& e = network->Events();
-        e.OnSdkInitialized.AddListener([this](const SdkConfiguration&) { events.push_back("initialised"); });
-        e.OnInterstitialLoaded.AddListener(
-            [this](const std::string& id) { events.push_back("loaded " + id); });
-        e.OnInterstitialLoadFailed.AddListener([this](const std::string& id, int code) {
+        const AdMediationEvents& e = network->Events();
+        e.OnSdkInitialized.Subscribe([this](const SdkConfiguration&) { events.push_back("initialised"); });
+        e.OnInterstitialLoaded.Subscribe([this](const std::string& id) { events.push_back("loaded " + id); });
+        e.OnInterstitialLoadFailed.Subscribe([this](const std::string& id, int code) {
             events.push_back("load failed " + id + " " + std::to_string(code));
         });
-        e.OnInterstitialDisplayFailed.AddListener([this](const std::string& id, int code) {
+        e.OnInterstitialDisplayFailed.Subscribe([this](const std::string& id, int code) {
             events.push_back("display failed " + id + " " + std::to_string(code));
         });
-        e.OnInterstitialHidden.AddListener(
-            [this](const std::string& id) { events.push_back("hidden " + id); });
-        e.OnRewardedLoaded.AddListener([this](const std::string& id) { events.push_back("loaded " + id); });
-        e.OnRewardedDisplayed.AddListener(
+        e.OnInterstitialHidden.Subscribe([this](const std::string& id) { events.push_back("hidden " + id); });
+        e.OnRewardedLoaded.Subscribe([this](const std::string& id) { events.push_back("loaded " + id); });
+        e.OnRewardedDisplayed.Subscribe(
             [this](const std::string& id) { events.push_back("displayed " + id); });
-        e.OnRewardedHidden.AddListener([this](const std::string& id) { events.push_back("hidden " + id); });
-        e.OnRewardedReceivedReward.AddListener([this](const std::string& id, const AdReward& reward) {
+        e.OnRewardedHidden.Subscribe([this](const std::string& id) { events.push_back("hidden " + id); });
+        e.OnRewardedReceivedReward.Subscribe([this](const std::string& id, const AdReward& reward) {
             events.push_back("reward " + id + " " + reward.Label);
         });
-        e.OnBannerLoaded.AddListener([this](const std::string& id) { events.push_back("banner " + id); });
+        e.OnBannerLoaded.Subscribe([this](const std::string& id) { events.push_back("banner " + id); });
     }
     void Seconds(double seconds) {
         for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) engine.Step(kFrame);
@@ -61,7 +60,7 @@ protected:
     GameObject* Close() const { return engine.Find("AdCloseButton"); }
     void TapClose() {
         ASSERT_NE(Close(), nullptr);
-        Close()->GetComponent<Button>()->onClick.Invoke();
+        testing::Tap(*Close()->GetComponent<Button>());
     }
     bool Last(const std::string& event) const { return !events.empty() && events.back() == event; }
 };

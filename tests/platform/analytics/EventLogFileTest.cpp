@@ -47,12 +47,13 @@ TEST(EventLogFile, EachRunAppendsItsOwnLines) {
 TEST(EventLogFile, UnwritableFileWarnsOnceAndGoesOn) {
     testing::TempDir dir;
     std::filesystem::create_directories(dir.Path() / "events.jsonl");  // a folder where the file should be
-    Log::SetStderr(false);
     LogCapture log;
-    EventLogFile file(dir.Path() / "events.jsonl", "s", nullptr);
-    file.Append("a", {});
-    file.Append("b", {});
-    Log::SetStderr(true);
+    {
+        const QuietLog quiet;
+        EventLogFile file(dir.Path() / "events.jsonl", "s", nullptr);
+        file.Append("a", {});
+        file.Append("b", {});
+    }
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
 }

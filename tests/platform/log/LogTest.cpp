@@ -1,4 +1,5 @@
-// Log capture sees every line with its level; nested captures both see them.
+// Log capture sees every line with its level; nested captures both see them. A quiet log
+// keeps lines off standard error for its scope only.
 #include "platform/log/Log.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 namespace pn {
 
 TEST(Log, CaptureRecordsLevelAndTextInOrder) {
-    Log::SetStderr(false);
+    const QuietLog quiet;
     LogCapture outer;
     Log::Info("one");
     {
@@ -19,7 +20,20 @@ TEST(Log, CaptureRecordsLevelAndTextInOrder) {
         {LogLevel::Info, "one"}, {LogLevel::Warning, "two"}, {LogLevel::Error, "three"}};
     EXPECT_EQ(outer.Lines(), expected);
     EXPECT_EQ(outer.Count("two"), 1u);
-    Log::SetStderr(true);
+}
+
+TEST(Log, QuietLogsNestAndPutStandardErrorBackWhenTheOuterEnds) {
+    ::testing::internal::CaptureStderr();
+    {
+        const QuietLog outer;
+        {
+            const QuietLog inner;
+            Log::Info("hidden by both");
+        }
+        Log::Info("hidden by the outer");
+    }
+    Log::Info("shown");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "I shown\n");
 }
 
 }  // namespace pn

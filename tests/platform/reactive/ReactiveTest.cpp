@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
-#include "platform/reactive/CallbackList.h"
 #include "platform/reactive/ReactiveCollection.h"
 #include "platform/reactive/ReactiveProperty.h"
 
@@ -99,15 +98,6 @@ TEST(ReactiveCollection, NotifiesEachAdd) {
     unlocked.Add(8);
     EXPECT_EQ(added, (std::vector<std::pair<size_t, int>>{{0, 3}, {1, 8}}));
     EXPECT_TRUE(unlocked.Contains(8));
-}
-
-TEST(CallbackList, CallsInOrderAdded) {
-    CallbackList<int> list;
-    std::vector<int> calls;
-    list.AddListener([&](int v) { calls.push_back(v); });
-    list.AddListener([&](int v) { calls.push_back(v * 2); });
-    list.Invoke(3);
-    EXPECT_EQ(calls, (std::vector<int>{3, 6}));
 }
 
 }  // namespace

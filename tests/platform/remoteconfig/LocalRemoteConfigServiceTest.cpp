@@ -21,11 +21,9 @@ using testing::TempDir;
 
 class RemoteConfigServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::SetStderr(false); }
-    void TearDown() override {
-        dispatcher.WaitForBackgroundWork();
-        Log::SetStderr(true);
-    }
+    void TearDown() override { dispatcher.WaitForBackgroundWork(); }
+
+    QuietLog quiet;
 
     std::unique_ptr<LocalRemoteConfigService> MakeService(std::string url, DownloadLimits limits = {}) {
         LocalRemoteConfigOptions options;

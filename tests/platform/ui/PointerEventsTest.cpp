@@ -107,7 +107,7 @@ TEST_F(PointerEventsTest, NonInteractableButtonIgnoresClicksAndShowsItsDisabledL
     Button& button = image.GetGameObject().AddComponent<Button>();
     int clicks = 0, listened = 0;
     button.OnClickAsObservable().Subscribe([&](const Unit&) { ++clicks; });
-    button.onClick.AddListener([&] { ++listened; });
+    button.OnClick().Subscribe([&] { ++listened; });
 
     button.SetInteractable(false);
     EXPECT_EQ(image.stateTint, button.disabledColor);

@@ -2,13 +2,8 @@
 // skin-get panel, the collection screen, and what is kept after a restart.
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include <sstream>
-
-#include <fstream>
-
 #include <memory>
+#include <optional>
 
 #include "drawing/stage/StageRun.h"
 #include "platform/render/Picture.h"
@@ -29,10 +24,7 @@ protected:
     }
     // The colour 0xRRGGBB of the pixel at canvas point (X, Y) of a screenshot at 540 x 960.
     static uint32_t PixelAt(const fs::path& png, int x, int y) {
-        std::ifstream in(png, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        const PictureRef picture = Picture::FromBytes(bytes.str(), png.string());
+        const PictureRef picture = Picture::FromBytes(Read(png), png.string());
         std::string why;
         const auto image = picture ? RasterisePicture(*picture, 0, 0, why) : std::nullopt;
         if (!image) return 0xFFFFFFFFu;
