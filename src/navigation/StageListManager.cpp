@@ -6,6 +6,7 @@
 
 #include "foundation/StoredCounters.h"
 #include "platform/log/Log.h"
+#include "platform/ui/UiTexts.h"
 #include "services/RemoteConfigDataStore.h"
 
 namespace pn {
@@ -70,7 +71,7 @@ void StageListManager::_SetView(int index, GameObject* item) {
     GridItem* g = item ? item->GetComponent<GridItem>() : nullptr;
     if (!g) return;
     g->Index = index;
-    g->SetTitle("Day " + std::to_string(index + 1));
+    g->SetTitle(UiText("stage_list.day", {{"day", std::to_string(index + 1)}}));
     ApplyStates(*g, ClearedLevel());
     Ref<StageListManager> self(this);
     g->onClick.AddListener([self, index] {

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 namespace {
@@ -90,10 +91,10 @@ void BuildLoadingScene(Engine& engine) {
     paletteImage.raycastTarget = false;
 
     GameObject& title = PlaceCentered(engine, "Title", &canvas, {540, 1010}, {960, 170});
-    AddLabel(title, "PaletteNest", 132, true, 0x4E3D58FF);
+    AddLabel(title, UiText("loading.title"), 132, true, 0x4E3D58FF);
 
     GameObject& tagline = PlaceCentered(engine, "Tagline", &canvas, {540, 900}, {900, 70});
-    AddLabel(tagline, UiText("One stroke makes it whole", "ひと筆でかんせい！"), 44, false, 0x8A7890FF);
+    AddLabel(tagline, UiText("loading.tagline"), 44, false, 0x8A7890FF);
 
     GameObject& bar = PlaceCentered(engine, "LoadingBar", &canvas, {540, kBarY}, kBarSize);
     ProgressBar& progress = bar.AddComponent<ProgressBar>();
@@ -107,7 +108,7 @@ void BuildLoadingScene(Engine& engine) {
     frameImage.raycastTarget = false;
 
     GameObject& caption = PlaceCentered(engine, "LoadingCaption", &canvas, {540, kBarY - 80}, {600, 60});
-    AddLabel(caption, UiText("Loading...", "読み込み中..."), 38, false, 0x8A7890FF);
+    AddLabel(caption, UiText("loading.caption"), 38, false, 0x8A7890FF);
 
     GameObject& script = engine.CreateObject("LoadSceneScript");
     LoadSceneScript& loader = script.AddComponent<LoadSceneScript>();

@@ -1,7 +1,6 @@
 // Shared scene builders.
 #include "app/scenes/SceneParts.h"
 
-#include "foundation/GlobalConfig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 
@@ -14,10 +13,6 @@ Text& AddLabel(GameObject& object, std::string text, float fontSize, bool bold, 
     label.bold = bold;
     label.color = Color::FromHex(rgba);
     return label;
-}
-
-std::string UiText(std::string english, std::string japanese) {
-    return GlobalConfig::IsLocaleJP() ? std::move(japanese) : std::move(english);
 }
 
 }  // namespace pn

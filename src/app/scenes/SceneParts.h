@@ -1,5 +1,4 @@
-// Small builders the scene assemblies share: a text label with its look, and the UI text
-// for the player's language.
+// Small builders the scene assemblies share: a text label with its look.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +11,5 @@ class Text;
 
 // Adds a label showing TEXT at FONT_SIZE canvas units in the colour 0xRRGGBBAA.
 Text& AddLabel(GameObject& object, std::string text, float fontSize, bool bold, uint32_t rgba);
-
-// JAPANESE when the player's language is Japanese, else ENGLISH.
-std::string UiText(std::string english, std::string japanese);
 
 }  // namespace pn

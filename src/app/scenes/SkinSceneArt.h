@@ -1,5 +1,5 @@
-// The pen-skin panels' own chrome (progress segments, lock, arrows, cards), drawn as SVG
-// here; the skins' pictures themselves are in the content pack.
+// The pen-skin panels' own chrome (progress segments, lock, arrows, cards), read from the
+// content pack's ui folder; the skins' pictures themselves are in its skins folder.
 #pragma once
 
 #include "platform/render/Picture.h"

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 namespace {
@@ -72,7 +73,8 @@ void AddFullScreenCreative(Engine& engine, GameObject& root, int creative, std::
     AddPicture(Place(engine, "AdPoster", &root, kCanvasSize / 2, kCanvasSize), house_ads::Poster(creative));
     GameObject& badge = Place(engine, "AdBadge", &root, FromTop(80, 70), {90, 56});
     AddPicture(badge, house_ads::AdBadge());
-    AddText(Place(engine, "AdBadgeLabel", &badge, FromTop(80, 68), {80, 50}), "Ad", 34, true, 0x5D4037FF);
+    AddText(Place(engine, "AdBadgeLabel", &badge, FromTop(80, 68), {80, 50}), UiText("ad.badge"), 34, true,
+            0x5D4037FF);
 
     GameObject& card = Place(engine, "AdCard", &root, FromTop(540, 1620), {980, 420});
     Image& cardFace = AddPicture(card, house_ads::ButtonFace(980, 420, 0xFFFFFFFF));
@@ -103,7 +105,7 @@ Button& AddCloseButton(Engine& engine, GameObject& root, std::function<void()> o
 
 std::string CountdownText(double remaining) {
     const int seconds = static_cast<int>(std::ceil(std::max(0.0, remaining)));
-    return "Reward in " + std::to_string(seconds) + " s";
+    return UiText("ad.reward_countdown", {{"seconds", std::to_string(seconds)}});
 }
 
 }  // namespace
@@ -127,7 +129,7 @@ void RewardedAdView::Update() {
     }
     _completed = true;
     Show(0);
-    if (Text* label = countdown.Get()) label->SetText("Reward granted!");
+    if (Text* label = countdown.Get()) label->SetText(UiText("ad.reward_granted"));
     if (onCompleted) onCompleted();
 }
 
@@ -201,8 +203,8 @@ GameObject& BuildBannerStrip(Engine& engine, int creative, uint32_t backgroundRg
             true, 0xFFFFFFFF);
     GameObject& badge = Place(engine, "BannerBadge", &root, FromTop(1040, y - 50), {54, 34});
     AddPicture(badge, house_ads::AdBadge());
-    AddText(Place(engine, "BannerBadgeLabel", &badge, FromTop(1040, y - 50), {50, 30}), "Ad", 22, true,
-            0x5D4037FF);
+    AddText(Place(engine, "BannerBadgeLabel", &badge, FromTop(1040, y - 50), {50, 30}), UiText("ad.badge"),
+            22, true, 0x5D4037FF);
     return root;
 }
 

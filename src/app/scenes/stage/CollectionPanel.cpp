@@ -13,6 +13,7 @@
 #include "foundation/GlobalConfig.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/UiTexts.h"
 #include "skins/CollectionGenre.h"
 #include "skins/CollectionManager.h"
 #include "skins/CollectionSkinSelected.h"
@@ -69,8 +70,7 @@ std::vector<Ref<CollectionPage>> AddPages(Engine& engine, GameObject& pages,
         }
         if (p + 1 == pageCount) {
             GameObject& soon = Place(engine, "ComingSoon", &object, FromTop(540, 1500), {800, 70});
-            AddLabel(soon, UiText("More pens coming soon!", "新しいペンをお楽しみに！"), 44, true,
-                     0x8E6CC9FF);
+            AddLabel(soon, UiText("collection.coming_soon"), 44, true, 0x8E6CC9FF);
             soon.SetActive(false);
             page._comingSoonTxt = Ref<GameObject>(soon);
         }
@@ -111,7 +111,7 @@ CollectionPanel BuildCollectionPanel(StageScreen& screen) {
     AddPicture(Place(engine, "CollectionCard", &panel, FromTop(540, 990), {1000, 1560}),
                skin_art::Card(1000, 1560, "#FBF7FF", 60));
     AddLabel(Place(engine, "CollectionTitle", &panel, FromTop(540, 320), {700, 110}),
-             UiText("My Pens", "マイペン"), 80, true, kInk);
+             UiText("collection.title"), 80, true, kInk);
 
     GameObject& pagesObject = FullCanvas(engine, "CollectionPages", &panel);
     AddPicture(pagesObject, nullptr, true).color = Color::Clear();  // catches swipes between the items

@@ -8,6 +8,7 @@
 #include "drawing/StageManager.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 namespace {
@@ -51,8 +52,8 @@ NextAndHintPanel BuildNextAndHintPanel(StageScreen& screen) {
     Button& next = AddButton(engine, "NextButton", &screen.canvas, FromTop(540, 1680), {600, 180},
                              game_art::Pill(600, 180, "#6A45C2", "#FFFFFF"));
     GameObject& nextObject = next.GetGameObject();
-    AddLabel(Place(engine, "NextLabel", &nextObject, FromTop(440, 1673), {300, 110}), UiText("Next", "次へ"),
-             76, true, 0xFFFFFFFF);
+    AddLabel(Place(engine, "NextLabel", &nextObject, FromTop(440, 1673), {300, 110}), UiText("next"), 76,
+             true, 0xFFFFFFFF);
     AddLabel(Place(engine, "NextReward", &nextObject, FromTop(640, 1673), {140, 100}), "+10", 66, true,
              0xFFE27AFF);
     GameObject& nextDiamond = Place(engine, "NextDiamond", &nextObject, FromTop(770, 1671), {84, 84});

@@ -7,9 +7,9 @@
 #include "app/scenes/SceneParts.h"
 #include "app/scenes/stage/StageLayout.h"
 #include "drawing/StageManager.h"
-#include "foundation/GlobalConfig.h"
 #include "platform/build/BuildSettings.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 
@@ -17,13 +17,12 @@ using namespace stage_layout;
 
 RatingDialogPanel BuildRatingDialogPanel(StageScreen& screen) {
     Engine& engine = screen.engine;
-    const bool japanese = GlobalConfig::IsLocaleJP();
     GameObject& dialog = AddDialogBackdrop(engine, "RatingPanel", &screen.screens);
     GameObject& card = AddDialogCard(engine, "RatingCard", dialog, {900, 760});
-    AddLabel(Place(engine, "RatingTitle", &card, FromTop(540, 680), {800, 100}),
-             japanese ? "PaletteNestは楽しい？" : "Enjoying PaletteNest?", 64, true, kInk);
-    AddLabel(Place(engine, "RatingPrompt", &card, FromTop(540, 770), {800, 80}),
-             japanese ? "星をタップして評価してね" : "Tap a star to rate us", 44, false, 0x7A6A85FF);
+    AddLabel(Place(engine, "RatingTitle", &card, FromTop(540, 680), {800, 100}), UiText("rating.title"), 64,
+             true, kInk);
+    AddLabel(Place(engine, "RatingPrompt", &card, FromTop(540, 770), {800, 80}), UiText("rating.prompt"), 44,
+             false, 0x7A6A85FF);
 
     RatingPanel& panel = dialog.AddComponent<RatingPanel>();
     for (int i = 0; i < 5; ++i) {
@@ -35,11 +34,11 @@ RatingDialogPanel BuildRatingDialogPanel(StageScreen& screen) {
     Button& submit = AddButton(engine, "RatingSubmitButton", &card, FromTop(540, 1080), {520, 140},
                                game_art::Pill(520, 140, "#5BBF7A", "#3E9A5C"));
     AddLabel(Place(engine, "RatingSubmitLabel", &submit.GetGameObject(), FromTop(540, 1074), {440, 100}),
-             japanese ? "送信" : "Submit", 64, true, 0xFFFFFFFF);
+             UiText("rating.submit"), 64, true, 0xFFFFFFFF);
     Button& notNow = AddButton(engine, "RatingNotNowButton", &card, FromTop(540, 1210), {360, 90},
                                game_art::Pill(360, 90, "#FFFDF8", "#FFFDF8"));
     AddLabel(Place(engine, "RatingNotNowLabel", &notNow.GetGameObject(), FromTop(540, 1206), {340, 80}),
-             japanese ? "あとで" : "Not now", 46, false, 0x7A6A85FF);
+             UiText("rating.not_now"), 46, false, 0x7A6A85FF);
     panel._submitBtn = Ref<Button>(submit);
     panel._notNowBtn = Ref<Button>(notNow);
     panel.andURL = BuildSettings::Get("androidStoreUrl");

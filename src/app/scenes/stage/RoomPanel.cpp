@@ -8,6 +8,7 @@
 #include "app/scenes/stage/StageLayout.h"
 #include "drawing/StageManager.h"
 #include "economy/content/RoomContent.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 namespace {
@@ -92,7 +93,7 @@ RoomPanel BuildRoomPanel(StageScreen& screen) {
     Button& buy = AddButton(engine, "BuyButton", &panel, FromTop(540, 1660), {600, 170},
                             game_art::Pill(600, 170, "#5BBF7A", "#3E9A5C"));
     GameObject& buyObject = buy.GetGameObject();
-    AddLabel(Place(engine, "BuyLabel", &buyObject, FromTop(410, 1653), {240, 110}), UiText("Buy", "買う"), 76,
+    AddLabel(Place(engine, "BuyLabel", &buyObject, FromTop(410, 1653), {240, 110}), UiText("room.buy"), 76,
              true, 0xFFFFFFFF);
     AddPicture(Place(engine, "BuyDiamond", &buyObject, FromTop(575, 1651), {70, 70}), game_art::Diamond());
     Text& price = AddLabel(Place(engine, "BuyPrice", &buyObject, FromTop(705, 1653), {220, 100}), "100", 64,

@@ -5,6 +5,7 @@
 #include "app/scenes/SceneParts.h"
 #include "app/scenes/stage/StageLayout.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 namespace {
@@ -24,7 +25,7 @@ SwitchRow AddSwitchRow(Engine& engine, GameObject& card, const std::string& name
                                game_art::Pill(240, 110, "#5BBF7A", "#3E9A5C"));
     Text& state =
         AddLabel(Place(engine, name + "State", &button.GetGameObject(), FromTop(760, top - 4), {200, 80}),
-                 "ON", 52, true, 0xFFFFFFFF);
+                 UiText("settings.on"), 52, true, 0xFFFFFFFF);
     return {&button, &state};
 }
 
@@ -46,15 +47,15 @@ SettingsPanelParts BuildSettingsPanel(StageScreen& screen) {
 
     GameObject& shown = AddDialogBackdrop(engine, "SettingsCard", &root);
     GameObject& card = AddDialogCard(engine, "SettingsBox", shown, {860, 820}, true);
-    AddLabel(Place(engine, "SettingsTitle", &card, FromTop(540, 620), {700, 110}), UiText("Settings", "設定"),
+    AddLabel(Place(engine, "SettingsTitle", &card, FromTop(540, 620), {700, 110}), UiText("settings.title"),
              80, true, kInk);
-    const SwitchRow sound = AddSwitchRow(engine, card, "Sound", UiText("Sound", "効果音"), 780);
-    const SwitchRow music = AddSwitchRow(engine, card, "Music", UiText("Music", "音楽"), 930);
-    const SwitchRow haptics = AddSwitchRow(engine, card, "Haptics", UiText("Vibration", "振動"), 1080);
+    const SwitchRow sound = AddSwitchRow(engine, card, "Sound", UiText("settings.sound"), 780);
+    const SwitchRow music = AddSwitchRow(engine, card, "Music", UiText("settings.music"), 930);
+    const SwitchRow haptics = AddSwitchRow(engine, card, "Haptics", UiText("settings.vibration"), 1080);
     Button& close = AddButton(engine, "SettingsCloseButton", &card, FromTop(540, 1240), {400, 120},
                               game_art::Pill(400, 120, "#8E6CC9", "#6B4FA3"));
     AddLabel(Place(engine, "SettingsCloseLabel", &close.GetGameObject(), FromTop(540, 1235), {360, 90}),
-             UiText("Close", "閉じる"), 60, true, 0xFFFFFFFF);
+             UiText("settings.close"), 60, true, 0xFFFFFFFF);
 
     SettingsPanel& panel = root.AddComponent<SettingsPanel>();
     if (const SettingsButtonPart* button = screen.Find<SettingsButtonPart>()) panel._openBtn = button->open;
@@ -66,8 +67,8 @@ SettingsPanelParts BuildSettingsPanel(StageScreen& screen) {
     panel._soundState = Ref<Text>(*sound.state);
     panel._musicState = Ref<Text>(*music.state);
     panel._hapticsState = Ref<Text>(*haptics.state);
-    panel.onText = UiText("ON", "オン");
-    panel.offText = UiText("OFF", "オフ");
+    panel.onText = UiText("settings.on");
+    panel.offText = UiText("settings.off");
     panel.onFace = game_art::Pill(240, 110, "#5BBF7A", "#3E9A5C");
     panel.offFace = game_art::Pill(240, 110, "#B4ACBB", "#8F8699");
     shown.SetActive(false);

@@ -6,6 +6,7 @@
 #include "app/scenes/SkinSceneArt.h"
 #include "app/scenes/stage/StageLayout.h"
 #include "drawing/StageManager.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 
@@ -18,8 +19,8 @@ SkinGetPanelParts BuildSkinGetPanel(StageScreen& screen) {
     AddPicture(object, nullptr, true).color = Color{0.16f, 0.11f, 0.22f, 0.6f};
     AddPicture(Place(engine, "SkinGetCard", &object, FromTop(540, 960), {900, 1160}),
                skin_art::Card(900, 1160, "#FFFDF6", 70));
-    AddLabel(Place(engine, "SkinGetTitle", &object, FromTop(540, 480), {800, 120}),
-             UiText("New pen!", "新しいペン！"), 96, true, kInk);
+    AddLabel(Place(engine, "SkinGetTitle", &object, FromTop(540, 480), {800, 120}), UiText("skin_get.title"),
+             96, true, kInk);
     Text& name = AddLabel(Place(engine, "SkinGetName", &object, FromTop(540, 590), {800, 90}), "", 60, true,
                           0x8E6CC9FF);
     GameObject& gift = Place(engine, "SkinGetPicture", &object, FromTop(540, 960), {600, 600});
@@ -27,7 +28,7 @@ SkinGetPanelParts BuildSkinGetPanel(StageScreen& screen) {
     Button& button = AddButton(engine, "SkinGetButton", &object, FromTop(540, 1390), {480, 160},
                                game_art::Pill(480, 160, "#5BBF7A", "#3E9A5C"));
     AddLabel(Place(engine, "SkinGetLabel", &button.GetGameObject(), FromTop(540, 1383), {400, 110}),
-             UiText("Draw with it!", "このペンで描く！"), 60, true, 0xFFFFFFFF);
+             UiText("skin_get.use"), 60, true, 0xFFFFFFFF);
 
     SkinGetPanel& panel = object.AddComponent<SkinGetPanel>();
     panel._getBtn = Ref<Button>(button);

@@ -1,4 +1,4 @@
-// The stage list's own pictures, drawn as SVG: the open button's grid icon, the close
+// The stage list's own pictures, from the content pack's ui folder: the open button's grid icon, the close
 // cross, the stage card, its check badge, padlock and the ring around the stage to play next.
 #pragma once
 

@@ -6,10 +6,10 @@
 #include "app/scenes/stage/StageLayout.h"
 #include "app/scenes/stage/StageListArt.h"
 #include "drawing/StageManager.h"
-#include "foundation/GlobalConfig.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 namespace {
@@ -40,8 +40,8 @@ GridItem& BuildCardTemplate(Engine& engine, GameObject& content) {
 
     GameObject& ring = InCard(engine, "NextRing", card, {}, {kCard + 16, kCard + 16});
     AddPicture(ring, stage_list_art::NextRing(kCard + 16));
-    Text& title =
-        AddLabel(InCard(engine, "Title", card, {0, 34}, {kCard - 40, 100}), "Day 1", 64, true, kInk);
+    Text& title = AddLabel(InCard(engine, "Title", card, {0, 34}, {kCard - 40, 100}),
+                           UiText("stage_list.day", {{"day", "1"}}), 64, true, kInk);
     GameObject& lock = InCard(engine, "Lock", card, {0, -62}, {72, 80});
     AddPicture(lock, stage_list_art::Padlock());
     GameObject& check = InCard(engine, "Check", card, {0, -62}, {92, 92});
@@ -58,7 +58,6 @@ GridItem& BuildCardTemplate(Engine& engine, GameObject& content) {
 
 StageListPanel BuildStageListPanel(StageScreen& screen) {
     Engine& engine = screen.engine;
-    const bool japanese = GlobalConfig::IsLocaleJP();
     Button& open = AddButton(engine, "StageListOpenButton", &screen.canvas, FromTop(110, 150), {140, 112},
                              game_art::Pill(140, 112, "#FFFFFF", "#D9CCE0"));
     AddPicture(Place(engine, "StageListIcon", &open.GetGameObject(), FromTop(110, 146), {78, 78}),
@@ -72,7 +71,7 @@ StageListPanel BuildStageListPanel(StageScreen& screen) {
     backdrop.color = Color::FromHex(0xF6F0E8FF);
     backdrop.raycastTarget = true;
     AddLabel(Place(engine, "StageListTitle", &background, FromTop(540, 170), {700, 120}),
-             japanese ? "ステージ" : "Stages", 84, true, kInk);
+             UiText("stage_list.title"), 84, true, kInk);
     Button& close = AddButton(engine, "StageListCloseButton", &background, FromTop(950, 170), {120, 120},
                               stage_list_art::CloseCross());
 

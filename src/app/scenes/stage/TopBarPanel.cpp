@@ -6,6 +6,7 @@
 #include "app/scenes/stage/StageLayout.h"
 #include "drawing/StageManager.h"
 #include "economy/TotalCoinTextSetter.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 
@@ -14,7 +15,7 @@ using namespace stage_layout;
 TopBarPanel BuildTopBarPanel(StageScreen& screen) {
     Engine& engine = screen.engine;
     GameObject& level = Place(engine, "LevelLabel", &screen.canvas, FromTop(540, 150), {440, 130});
-    Text& levelLabel = AddLabel(level, "Level1", 84, true, kInk);
+    Text& levelLabel = AddLabel(level, UiText("level", {{"level", "1"}}), 84, true, kInk);
     GameObject& counter = Place(engine, "CoinCounter", &screen.canvas, FromTop(912, 150), {280, 112});
     AddPicture(counter, game_art::Pill(280, 112, "#FFFFFF", "#D9CCE0"));
     GameObject& coinIcon = Place(engine, "CoinIcon", &counter, FromTop(822, 146), {80, 80});

@@ -1,0 +1,107 @@
+// Reading UI pictures and templates from the content pack.
+#include "platform/ui/UiArt.h"
+
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/ContentFile.h"
+#include "platform/log/Log.h"
+
+namespace pn {
+namespace {
+
+// As for the pack's other pictures.
+constexpr uintmax_t kMaxUiPictureBytes = 8 << 20;
+
+struct UiArtStore {
+    std::filesystem::path packDir;                            // empty: DefaultAssetsDir()
+    std::map<std::string, std::string, std::less<>> sources;  // SVG text by name, once read
+    std::map<std::string, PictureRef, std::less<>> pictures;  // plain pictures, made once
+    std::set<std::string, std::less<>> failed;                // names whose failure was logged
+};
+
+UiArtStore& ArtState() {
+    static UiArtStore state;
+    return state;
+}
+
+std::filesystem::path ArtPackDir() {
+    const UiArtStore& state = ArtState();
+    return state.packDir.empty() ? DefaultAssetsDir() : state.packDir;
+}
+
+PictureRef BlankPicture(std::string_view name) {
+    return Picture::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)",
+                            "blank " + std::string(name));
+}
+
+void ReportArtOnce(std::string_view name, const std::string& line) {
+    if (ArtState().failed.insert(std::string(name)).second) Log::Error(line);
+}
+
+// NAME's SVG text, read on first use; null when it cannot be read (logged once).
+const std::string* ArtSource(std::string_view name) {
+    UiArtStore& state = ArtState();
+    if (const auto it = state.sources.find(name); it != state.sources.end()) return &it->second;
+    const std::filesystem::path packDir = ArtPackDir();
+    const std::filesystem::path file = UiArtFile(packDir, name);
+    ContentFileRead read = ReadContentFile(file, {packDir, kMaxUiPictureBytes});
+    if (!read.Ok()) {
+        ReportArtOnce(name, "UI picture " + file.string() + " " + read.error + "; a blank one is shown");
+        return nullptr;
+    }
+    return &state.sources.emplace(std::string(name), std::move(read.bytes)).first->second;
+}
+
+}  // namespace
+
+std::filesystem::path UiArtFile(const std::filesystem::path& packDir, std::string_view name) {
+    return packDir / "ui" / (std::string(name) + ".svg");
+}
+
+PictureRef UiPicture(UiArtName name) {
+    auto& pictures = ArtState().pictures;
+    if (const auto it = pictures.find(name.Name()); it != pictures.end()) return it->second;
+    const std::string* source = ArtSource(name.Name());
+    if (!source) return BlankPicture(name.Name());
+    PictureRef picture = Picture::FromSvg(*source, UiArtFile(ArtPackDir(), name.Name()).string());
+    pictures.emplace(std::string(name.Name()), picture);
+    return picture;
+}
+
+PictureRef UiTemplatePicture(UiArtName name, const PlaceholderValues& values) {
+    const PlaceholderValues declared = UiArtSample(*FindUiArtPiece(name.Name()));
+    bool same = declared.size() == values.size();
+    for (const auto& [parameter, sample] : declared) same = same && values.count(parameter);
+    if (!same) {
+        ReportArtOnce(name.Name(), "UI picture template " + std::string(name.Name()) +
+                                       " is asked for with other parameters than its listed ones");
+        return BlankPicture(name.Name());
+    }
+    const std::string* source = ArtSource(name.Name());
+    if (!source) return BlankPicture(name.Name());
+    FilledText filled = FillPlaceholders(*source, values);
+    if (!filled.Ok()) {
+        ReportArtOnce(name.Name(), "UI picture template " + UiArtFile(ArtPackDir(), name.Name()).string() +
+                                       ": " + filled.error + "; a blank one is shown");
+        return BlankPicture(name.Name());
+    }
+    return Picture::FromSvg(std::move(filled.text), std::string(name.Name()));
+}
+
+PlaceholderValues UiArtSample(const UiArtPiece& piece) {
+    PlaceholderValues values;
+    std::istringstream words{std::string(piece.sample)};
+    for (std::string word; words >> word;) {
+        const size_t equals = word.find('=');
+        values[word.substr(0, equals)] = equals == std::string::npos ? "" : word.substr(equals + 1);
+    }
+    return values;
+}
+
+void UseUiArtPack(std::filesystem::path packDir) {
+    ArtState() = UiArtStore{std::move(packDir), {}, {}, {}};
+}
+
+}  // namespace pn
