@@ -30,6 +30,14 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     }
 }
 
+// TEXT with its line breaks written as \n, so a problem stays one line.
+std::string OneLine(std::string_view text) {
+    const std::vector<std::string_view> parts = SplitLines(text);
+    std::string line(parts.front());
+    for (size_t i = 1; i < parts.size(); ++i) line += "\\n" + std::string(parts[i]);
+    return line;
+}
+
 std::string Whole(float value) {
     return std::to_string(static_cast<int>(std::lround(value)));
 }
@@ -57,6 +65,18 @@ std::string MisfitIn(TextFonts& fonts, const std::string& text, const UiTextBox&
     return "";
 }
 
+// The first character of TEXT's lines that a font of BOXES' weights cannot draw, as "U+XXXX".
+std::string MissingGlyph(TextFonts& fonts, const std::string& text, const std::vector<UiTextBox>& boxes) {
+    for (std::string_view line : SplitLines(text))
+        for (const UiTextBox& box : boxes)
+            if (const auto missing = fonts.FirstMissingGlyph(line, box.bold)) {
+                char code[16];
+                std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*missing));
+                return code;
+            }
+    return "";
+}
+
 void ProveTexts(const fs::path& packDir, TextFonts& fonts, std::vector<std::string>& problems) {
     const UiTextTable table = LoadUiTextTable(packDir);
     if (!table.Ok()) {
@@ -80,16 +100,13 @@ void ProveTexts(const fs::path& packDir, TextFonts& fonts, std::vector<std::stri
                 problems.push_back(what + ": " + sample.error);
                 continue;
             }
-            for (const UiTextBox& box : entry.boxes) {
-                if (const auto missing = fonts.FirstMissingGlyph(sample.text, box.bold)) {
-                    char code[16];
-                    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*missing));
-                    problems.push_back(what + " uses a character no UI font has (" + code + ")");
-                    break;
-                }
-                if (const std::string misfit = MisfitIn(fonts, sample.text, box); !misfit.empty())
-                    problems.push_back(what + " \"" + sample.text + "\" " + misfit);
+            if (const std::string missing = MissingGlyph(fonts, sample.text, entry.boxes); !missing.empty()) {
+                problems.push_back(what + " uses a character no UI font has (" + missing + ")");
+                continue;
             }
+            for (const UiTextBox& box : entry.boxes)
+                if (const std::string misfit = MisfitIn(fonts, sample.text, box); !misfit.empty())
+                    problems.push_back(what + " \"" + OneLine(sample.text) + "\" " + misfit);
         }
     }
 }
