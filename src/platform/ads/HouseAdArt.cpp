@@ -2,7 +2,6 @@
 #include "platform/ads/HouseAdArt.h"
 
 #include <array>
-#include <cstdio>
 
 #include "platform/ui/UiArt.h"
 
@@ -37,12 +36,6 @@ size_t Wrap(int index) {
     return static_cast<size_t>(((index % n) + n) % n);
 }
 
-std::string Hex(uint32_t rgba) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgba >> 8));
-    return text;
-}
-
 }  // namespace
 
 int CreativeCount() {
@@ -72,7 +65,7 @@ PictureRef CloseButton() {
 PictureRef ButtonFace(int width, int height, uint32_t rgba) {
     return UiTemplatePicture(
         "ads/button_face",
-        {{"width", std::to_string(width)}, {"height", std::to_string(height)}, {"fill", Hex(rgba)}});
+        {{"width", std::to_string(width)}, {"height", std::to_string(height)}, {"fill", SvgColour(rgba)}});
 }
 
 PictureRef AdBadge() {

@@ -10,11 +10,22 @@
 namespace pn {
 namespace {
 
+// One arithmetic step: the operator and its operand, a whole number or another value's name.
+struct ArithmeticStep {
+    char op;
+    int64_t number;
+    std::string name;  // empty: the number
+};
+
 // One "{...}" placeholder: the name, then arithmetic steps applied in order.
 struct PlaceholderExpression {
     std::string name;
-    std::vector<std::pair<char, int64_t>> steps;
+    std::vector<ArithmeticStep> steps;
 };
+
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 void SkipSpaces(std::string_view text, size_t& at) {
     while (at < text.size() && text[at] == ' ') ++at;
@@ -26,7 +37,7 @@ std::optional<PlaceholderExpression> ParsePlaceholder(std::string_view body, std
     size_t at = 0;
     SkipSpaces(body, at);
     const size_t nameStart = at;
-    while (at < body.size() && (std::isalnum(static_cast<unsigned char>(body[at])) || body[at] == '_')) ++at;
+    while (at < body.size() && IsNameChar(body[at])) ++at;
     expression.name = std::string(body.substr(nameStart, at - nameStart));
     if (expression.name.empty() || std::isdigit(static_cast<unsigned char>(expression.name[0]))) {
         error = "placeholder {" + std::string(body) + "} does not start with a name";
@@ -39,11 +50,17 @@ std::optional<PlaceholderExpression> ParsePlaceholder(std::string_view body, std
         if (op != '+' && op != '-' && op != '*' && op != '/') break;
         ++at;
         SkipSpaces(body, at);
-        int64_t operand = 0;
-        const auto [end, ec] = std::from_chars(body.data() + at, body.data() + body.size(), operand);
-        if (ec != std::errc() || (op == '/' && operand == 0)) break;
-        at = static_cast<size_t>(end - body.data());
-        expression.steps.emplace_back(op, operand);
+        ArithmeticStep step{op, 0, ""};
+        if (at < body.size() && std::isalpha(static_cast<unsigned char>(body[at]))) {
+            const size_t start = at;
+            while (at < body.size() && IsNameChar(body[at])) ++at;
+            step.name = std::string(body.substr(start, at - start));
+        } else {
+            const auto [end, ec] = std::from_chars(body.data() + at, body.data() + body.size(), step.number);
+            if (ec != std::errc() || (op == '/' && step.number == 0)) break;
+            at = static_cast<size_t>(end - body.data());
+        }
+        expression.steps.push_back(std::move(step));
     }
     error = "placeholder {" + std::string(body) + "} is not a name with whole-number arithmetic";
     return std::nullopt;
@@ -70,23 +87,51 @@ bool ForEachPlaceholder(std::string_view text, std::string& error, Each each) {
     return true;
 }
 
-std::optional<std::string> Evaluate(const PlaceholderExpression& expression, const std::string& value,
-                                    std::string& error) {
-    if (expression.steps.empty()) return value;
-    int64_t number = 0;
-    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (ec != std::errc() || end != value.data() + value.size()) {
-        error = "placeholder {" + expression.name + "} does arithmetic on \"" + value +
-                "\", which is not a whole number";
+// NAME's value as a whole number; null with ERROR when it has none or is not one.
+std::optional<int64_t> WholeValue(const std::string& name, const PlaceholderValues& values,
+                                  std::string& error) {
+    const auto value = values.find(name);
+    if (value == values.end()) {
+        error = "placeholder {" + name + "} has no value";
         return std::nullopt;
     }
-    for (const auto& [op, operand] : expression.steps) {
-        if (op == '+') number += operand;
-        if (op == '-') number -= operand;
-        if (op == '*') number *= operand;
-        if (op == '/') number /= operand;
+    int64_t number = 0;
+    const std::string& text = value->second;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        error = "placeholder {" + name + "} does arithmetic on \"" + text + "\", which is not a whole number";
+        return std::nullopt;
     }
-    return std::to_string(number);
+    return number;
+}
+
+std::optional<std::string> EvaluatePlaceholder(const PlaceholderExpression& expression,
+                                               const PlaceholderValues& values, std::string& error) {
+    if (expression.steps.empty()) {
+        const auto value = values.find(expression.name);
+        if (value != values.end()) return value->second;
+        error = "placeholder {" + expression.name + "} has no value";
+        return std::nullopt;
+    }
+    auto number = WholeValue(expression.name, values, error);
+    if (!number) return std::nullopt;
+    for (const ArithmeticStep& step : expression.steps) {
+        int64_t operand = step.number;
+        if (!step.name.empty()) {
+            const auto named = WholeValue(step.name, values, error);
+            if (!named) return std::nullopt;
+            operand = *named;
+        }
+        if (step.op == '/' && operand == 0) {
+            error = "placeholder {" + expression.name + "} divides by " + step.name + ", which is 0";
+            return std::nullopt;
+        }
+        if (step.op == '+') *number += operand;
+        if (step.op == '-') *number -= operand;
+        if (step.op == '*') *number *= operand;
+        if (step.op == '/') *number /= operand;
+    }
+    return std::to_string(*number);
 }
 
 }  // namespace
@@ -98,12 +143,7 @@ FilledText FillPlaceholders(std::string_view text, const PlaceholderValues& valu
         ForEachPlaceholder(text, filled.error, [&](std::string_view body, size_t from, size_t to) {
             const auto expression = ParsePlaceholder(body, filled.error);
             if (!expression) return false;
-            const auto value = values.find(expression->name);
-            if (value == values.end()) {
-                filled.error = "placeholder {" + expression->name + "} has no value";
-                return false;
-            }
-            const auto result = Evaluate(*expression, value->second, filled.error);
+            const auto result = EvaluatePlaceholder(*expression, values, filled.error);
             if (!result) return false;
             filled.text.append(text.substr(copied, from - copied));
             filled.text += *result;
@@ -123,8 +163,12 @@ std::vector<std::string> PlaceholderNames(std::string_view text, std::string& er
     ForEachPlaceholder(text, error, [&](std::string_view body, size_t, size_t) {
         const auto expression = ParsePlaceholder(body, error);
         if (!expression) return false;
-        if (std::find(names.begin(), names.end(), expression->name) == names.end())
-            names.push_back(expression->name);
+        auto add = [&](const std::string& name) {
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        };
+        add(expression->name);
+        for (const ArithmeticStep& step : expression->steps)
+            if (!step.name.empty()) add(step.name);
         return true;
     });
     return names;

@@ -1,7 +1,8 @@
 // Named placeholders in a UI text or a picture template. "{name}" is replaced by the value
-// given for name; "{name - 8}" or "{height / 2 - 4}" apply whole-number arithmetic (+ - * /,
-// left to right, dividing as C++ divides whole numbers) to a whole-number value, so a template
-// keeps a parametric shape's geometry while the code passes only its parameters.
+// given for name; "{name - 8}", "{height / 2 - 4}" or "{width - height}" apply whole-number
+// arithmetic (+ - * / on whole numbers and other values' names, left to right, dividing as C++
+// divides whole numbers) to a whole-number value, so a template keeps a parametric shape's
+// geometry while the code passes only its parameters.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,7 @@
 // Reading UI pictures and templates from the content pack.
 #include "platform/ui/UiArt.h"
 
+#include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
@@ -45,6 +46,12 @@ const std::string* ArtSource(std::string_view name) {
     UiArtStore& state = ArtState();
     if (const auto it = state.sources.find(name); it != state.sources.end()) return &it->second;
     const std::filesystem::path packDir = ArtPackDir();
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(packDir / "ui", ec))) {
+        // One line for the whole folder rather than one for each of its pictures.
+        ReportArtOnce("", "content pack " + packDir.string() + " has no ui folder; UI pictures are blank");
+        return nullptr;
+    }
     const std::filesystem::path file = UiArtFile(packDir, name);
     ContentFileRead read = ReadContentFile(file, {packDir, kMaxUiPictureBytes});
     if (!read.Ok()) {
@@ -88,6 +95,12 @@ PictureRef UiTemplatePicture(UiArtName name, const PlaceholderValues& values) {
         return BlankPicture(name.Name());
     }
     return Picture::FromSvg(std::move(filled.text), std::string(name.Name()));
+}
+
+std::string SvgColour(uint32_t rgba) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgba >> 8));
+    return text;
 }
 
 PlaceholderValues UiArtSample(const UiArtPiece& piece) {

@@ -3,6 +3,7 @@
 // template whose placeholders (Placeholders.h) take the parameters the code gives. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ PictureRef UiPicture(UiArtName name);
 // The template NAME filled with VALUES, which must name exactly its listed parameters; a
 // template that cannot be read or filled logs one error line and gives a blank picture.
 PictureRef UiTemplatePicture(UiArtName name, const PlaceholderValues& values);
+
+// RGBA (0xRRGGBBAA) as a template's colour parameter, "#RRGGBB" (SVG takes no alpha there).
+std::string SvgColour(uint32_t rgba);
 
 // The template's parameters as kUiArtPieces lists them, with their sample values.
 PlaceholderValues UiArtSample(const UiArtPiece& piece);

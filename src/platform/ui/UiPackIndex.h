@@ -86,6 +86,9 @@ inline constexpr auto kUiArtPieces = std::to_array<UiArtPiece>({
     {"ads/close", ""},
     {"ads/badge", ""},
     {"ads/button_face", "width=760 height=130 fill=#F06292"},
+    {"loading_background", ""},
+    {"loading_logo", ""},
+    {"loading_bar_frame", "width=720 height=56 surround=#F8E8EE"},
 });
 
 constexpr bool IsUiTextKey(std::string_view key) {

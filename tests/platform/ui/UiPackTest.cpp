@@ -31,10 +31,12 @@ TEST(Placeholders, FillNamesAndWholeNumberArithmeticOrRefuseWithTheReason) {
         {"rx=\"{height / 2 - 4}\" fill=\"{fill}\"", "rx=\"76\" fill=\"#5BBF7A\"",
          ""},  // left to right, whole
         {"{level * 3 + 1}{level}", "3712", ""},
+        {"{height - level / 2}", "74", ""},  // (161 - 12) / 2
         {"{ level }", "12", ""},
         {"{size}", "", "placeholder {size} has no value"},
         {"{fill - 8}", "", "is not a whole number"},
         {"{level / 0}", "", "is not a name with whole-number arithmetic"},
+        {"{level - width}", "", "placeholder {width} has no value"},
         {"{level % 2}", "", "is not a name with whole-number arithmetic"},
         {"{2x}", "", "does not start with a name"},
         {"Level{level", "", "never closed"},
@@ -48,7 +50,8 @@ TEST(Placeholders, FillNamesAndWholeNumberArithmeticOrRefuseWithTheReason) {
         EXPECT_NE(filled.error.find(c.error), std::string::npos) << filled.error;
     }
     std::string error;
-    EXPECT_EQ(PlaceholderNames("{w} {h - 8} {w / 2}", error), (std::vector<std::string>{"w", "h"}));
+    EXPECT_EQ(PlaceholderNames("{w} {h - 8} {w / 2} {w - r}", error),
+              (std::vector<std::string>{"w", "h", "r"}));
     EXPECT_EQ(error, "");
 }
 
@@ -200,6 +203,17 @@ TEST_F(UiArtLoading, WhatCannotBeShownGivesABlankPictureAndOneErrorLine) {
     EXPECT_EQ(log.Count("UI picture template card is asked for with other parameters than its listed ones"),
               1u);
     EXPECT_EQ(log.Lines().size(), 3u);
+}
+
+TEST(UiArtLoadingWithoutFolder, APackWithoutAUiFolderSaysSoOnce) {
+    testing::TempDir pack;
+    UseUiArtPack(pack.Path());
+    LogCapture log;
+    EXPECT_EQ(UiPicture("gear")->Name(), "blank gear");
+    EXPECT_EQ(UiPicture("star")->Name(), "blank star");
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"content pack " + pack.Path().string() +
+                                                    " has no ui folder; UI pictures are blank"});
+    UseUiArtPack({});
 }
 
 }  // namespace
