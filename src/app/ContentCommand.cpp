@@ -1,8 +1,8 @@
 // The content check: loads the pack as the game does, proves each stage's strokes through
 // the real measurement and judgement, rasterises every picture the way the game will (the
 // finished one must change along the answer line), lays every caption out as the game does,
-// keeps any two stages from asking for the same stroke, draws every room and pen picture, and
-// decodes every sound the game plays.
+// keeps any two stages from asking for the same stroke, draws every room and pen picture,
+// decodes every sound the game plays, and proves the UI's texts and pictures (UiPackProof.h).
 // Each problem is one line naming the stage or the piece.
 #include "app/ContentCommand.h"
 
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/UiPackProof.h"
 #include "drawing/content/ContentPack.h"
 #include "drawing/content/PackProof.h"
 #include "drawing/content/PictureGap.h"
@@ -269,6 +270,10 @@ public:
                              skins.pictureFiles[i].string().c_str(), skinProblems[i].c_str());
             }
         CheckSounds();
+        for (const std::string& problem : UiPackProblems(_assetsDir, _fonts)) {
+            ++_problems;
+            std::fprintf(stderr, "content check: ui: %s\n", problem.c_str());
+        }
         if (_problems > 0) {
             std::fprintf(stderr, "content check: %d problem(s) in %zu stages, the room and %zu pen skins\n",
                          _problems, pack.stages.Size(), skins.skins.size());

@@ -2,6 +2,7 @@
 #include "drawing/StageJudgement.h"
 
 #include "platform/log/Log.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 namespace {
@@ -26,7 +27,7 @@ int32_t GetStageIdFromLevel(int level, const std::vector<int32_t>& stageIdList, 
 }
 
 std::string DayText(int level) {
-    return "Level" + std::to_string(level);
+    return UiText("level", {{"level", std::to_string(level)}});
 }
 
 }  // namespace pn

@@ -7,6 +7,7 @@
 #include "foundation/StoredCounters.h"
 #include "platform/engine/Bind.h"
 #include "platform/log/Log.h"
+#include "platform/ui/UiTexts.h"
 #include "services/RemoteConfigDataStore.h"
 
 namespace pn {
@@ -61,7 +62,7 @@ void StageListManager::_SetView(int index, GameObject* item) {
     GridItem* g = item ? item->GetComponent<GridItem>() : nullptr;
     if (!g) return;
     g->Index = index;
-    g->SetTitle("Day " + std::to_string(index + 1));
+    g->SetTitle(UiText("stage_list.day", {{"day", std::to_string(index + 1)}}));
     ApplyStates(*g, ClearedLevel());
     // The item owns the subscription: it ends when the grid recycles the item.
     g->OnClick().Subscribe(Bind(this, [index](StageListManager& list) {

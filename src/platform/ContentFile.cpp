@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -101,6 +102,16 @@ ContentFileRead ReadContentFile(const fs::path& file, const ContentFileRule& rul
         read.error = LargerThan(rule.maxBytes);
     }
     return read;
+}
+
+fs::path DefaultAssetsDir(const fs::path& executableDir) {
+    std::error_code ec;
+    if (const char* override = std::getenv("PALETTENEST_ASSETS"); override && *override) return override;
+#ifdef PN_SOURCE_DIR
+    const fs::path source = fs::path(PN_SOURCE_DIR) / "assets";
+    if (fs::is_directory(source, ec)) return source;
+#endif
+    return (executableDir.empty() ? fs::current_path(ec) : executableDir) / "assets";
 }
 
 }  // namespace pn

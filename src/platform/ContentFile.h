@@ -29,6 +29,10 @@ struct ContentFileRead {
 // pack" or "is larger than 8 MiB".
 std::string CheckContentFile(const std::filesystem::path& file, const ContentFileRule& rule);
 
+// The content pack: $PALETTENEST_ASSETS when set, else the repository's assets
+// (PN_SOURCE_DIR/assets) when it exists, else "assets" beside the running program (EXECUTABLE_DIR).
+std::filesystem::path DefaultAssetsDir(const std::filesystem::path& executableDir = {});
+
 // FILE's bytes when it keeps RULE, else the reason. At most RULE.maxBytes + 1 bytes are ever
 // read, so a file that grows while it is read is refused too.
 ContentFileRead ReadContentFile(const std::filesystem::path& file, const ContentFileRule& rule);

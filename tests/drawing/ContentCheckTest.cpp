@@ -1,6 +1,7 @@
 // The shipped content pack passes its check, and the check catches a stage that would be
 // too easy or could not be solved, or would judge a player's stroke unlike a player would.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,81 @@ TEST(ContentCheck, FailingPacksNameTheirFault) {
         const std::string err = ::testing::internal::GetCapturedStderr();
         for (const std::string& expected : c.expected)
             EXPECT_NE(err.find(expected), std::string::npos) << c.pack << ": " << err;
+    }
+}
+
+// The ui folder: every text the game shows is in the table in both languages and fits each
+// label that shows it; every picture the game shows decodes and draws, templates filled as the
+// game fills them. Each fault is named by its key or file.
+TEST(ContentCheck, UiFaultsNameTheirTextOrPicture) {
+    using nlohmann::json;
+    struct Case {
+        const char* name;
+        std::function<void(json& texts)> editTexts;  // null: keep the shipped table
+        const char* file;                            // a file under ui/ to replace; empty: none
+        const char* content;                         // its new content; null removes it
+        const char* expected;                        // empty: the pack passes
+    };
+    const Case cases[] = {
+        {"shipped ui", nullptr, "", "", ""},
+        {"missing key", [](json& t) { t.erase("room.buy"); }, "", "",
+         "content check: ui: text \"room.buy\" is shown by the game but not in ui/texts.json"},
+        {"stale key", [](json& t) { t["room.buyy"] = t["room.buy"]; }, "", "",
+         "content check: ui: text \"room.buyy\" is not one the game shows (a misspelt or stale key?)"},
+        {"empty Japanese", [](json& t) { t["next"]["ja"] = ""; }, "", "",
+         "texts.json: text \"next\": ja is empty"},
+        {"too wide", [](json& t) { t["next"]["en"] = "Next stage"; }, "", "",
+         "content check: ui: text \"next\" (en) \"Next stage\" is 465 wide at 76 bold; its label NextLabel "
+         "holds 300"},
+        {"too wide in Japanese", [](json& t) { t["room.buy"]["ja"] = "買います"; }, "", "",
+         "content check: ui: text \"room.buy\" (ja) \"買います\" is 304 wide at 76 bold; its label BuyLabel "
+         "holds 240"},
+        {"shrunk too far", [](json& t) { t["level"]["boxes"][0]["minSize"] = 80; }, "", "",
+         "text \"level\" (en) \"Level9999\" is 462 wide at 80 bold (its size 84 shrunk as far as it may); "
+         "its label "
+         "LevelLabel holds 440"},
+        {"too many lines", [](json& t) { t["room.buy"]["en"] = "Buy\nnow"; }, "", "",
+         "content check: ui: text \"room.buy\" (en) \"Buy\\nnow\" is 178 high at 76 bold; its label "
+         "BuyLabel holds 110"},
+        {"glyph no font has", [](json& t) { t["next"]["ja"] = "次へ\xEE\x80\x80"; }, "", "",
+         "content check: ui: text \"next\" (ja) uses a character no UI font has (U+E000)"},
+        {"missing picture", nullptr, "gear.svg", nullptr, "ui/gear.svg does not exist"},
+        {"blank picture", nullptr, "ads/badge.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"/>)",
+         "ui/ads/badge.svg draws nothing"},
+        {"garbage picture", nullptr, "star.svg", "not a picture",
+         "ui/star.svg cannot be decoded or has no size"},
+        {"unknown placeholder", nullptr, "pill.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}"><rect width="9" height="9" fill="{shade}"/></svg>)",
+         "ui/pill.svg (filled with width=480 height=160 fill=#5BBF7A edge=#3E9A5C) has the placeholder "
+         "{shade}, which "
+         "the game does not fill"},
+        {"stray picture", nullptr, "spare.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)",
+         "ui/spare.svg is not one the game shows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir pack;
+        fs::copy(DATA / "good", pack.Path(), fs::copy_options::recursive);
+        fs::copy(ASSETS / "ui", pack.Path() / "ui", fs::copy_options::recursive);
+        if (c.editTexts) {
+            json texts = json::parse(std::ifstream(pack.Path() / "ui" / "texts.json"));
+            c.editTexts(texts);
+            std::ofstream(pack.Path() / "ui" / "texts.json", std::ios::trunc) << texts.dump(2);
+        }
+        if (*c.file && !c.content) fs::remove(pack.Path() / "ui" / c.file);
+        if (*c.file && c.content) std::ofstream(pack.Path() / "ui" / c.file, std::ios::trunc) << c.content;
+        ::testing::internal::CaptureStderr();
+        const int code = RunContentCommand({"check", pack.Path().string()});
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, *c.expected ? 1 : 0) << err;
+        EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+        std::istringstream lines(err);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_TRUE(line.rfind("content check: ui: ", 0) == 0 ||
+                        line.find(" problem(s) in ") != std::string::npos)
+                << "only the fault: " << line;
     }
 }
 

@@ -1,5 +1,5 @@
-// The game scene's own small pictures (icons, buttons, pencil, finger), drawn as SVG here
-// so the scene chrome needs no files beside the content pack.
+// The game scene's own small pictures (icons, buttons, pencil, finger): SVG files in the
+// content pack's ui folder (ui/<name>.svg), the boxes and pills templates filled with their size.
 #pragma once
 
 #include "platform/render/Picture.h"

@@ -1,9 +1,8 @@
-// Loading scene assembly. Everything is drawn from small SVGs made here, so the scene
-// needs no files: a soft gradient, a paint palette over the title, and a pill-shaped bar.
+// Loading scene assembly: a soft gradient, a paint palette over the title, and a pill-shaped
+// bar, drawn from the content pack's ui folder.
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/SceneParts.h"
 
-#include <cstdio>
 #include <string>
 
 #include "foundation/LoadSceneScript.h"
@@ -13,6 +12,8 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/SceneKit.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiArt.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 namespace {
@@ -23,49 +24,6 @@ constexpr float kBarY = 1360;  // from the top
 // bar's frame uses to round its corners.
 constexpr uint32_t kBarSurround = 0xF8E8EEFF;
 
-const char* kBackgroundSvg =
-    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">
-<defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="1920">
-<stop offset="0" stop-color="#FFF6E6"/><stop offset="0.5" stop-color="#FCEDEA"/>
-<stop offset="0.66" stop-color="#F8E8EE"/><stop offset="0.76" stop-color="#F8E8EE"/>
-<stop offset="1" stop-color="#EEDCF2"/>
-</linearGradient></defs>
-<rect width="1080" height="1920" fill="url(#g)"/>
-<circle cx="120" cy="260" r="190" fill="#FFD9B8" opacity="0.35"/>
-<circle cx="980" cy="520" r="150" fill="#C9E7F5" opacity="0.45"/>
-<circle cx="70" cy="1640" r="140" fill="#CDEFD9" opacity="0.5"/>
-<circle cx="1000" cy="1760" r="210" fill="#E6D4F7" opacity="0.45"/>
-</svg>)svg";
-
-const char* kPaletteSvg =
-    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="360" height="300" viewBox="0 0 360 300">
-<path d="M180 18 C 290 18 345 85 345 150 C 345 205 300 220 262 212 C 228 205 212 222 222 250
-C 232 280 205 292 176 292 C 80 292 15 228 15 152 C 15 78 82 18 180 18 Z"
- fill="#FFFDF8" stroke="#5B4A63" stroke-width="10" stroke-linejoin="round"/>
-<circle cx="105" cy="110" r="30" fill="#F26B6B"/>
-<circle cx="185" cy="78" r="30" fill="#F7B23B"/>
-<circle cx="265" cy="112" r="30" fill="#5BBF7A"/>
-<circle cx="92" cy="195" r="30" fill="#4A90D9"/>
-<ellipse cx="168" cy="232" rx="26" ry="22" fill="#FFFFFF" stroke="#5B4A63" stroke-width="8"/>
-</svg>)svg";
-
-// A frame the size of the bar: the surround colour outside a pill-shaped hole, then a
-// thin border, so the square fill beneath reads as rounded.
-std::string BarFrameSvg() {
-    const int w = static_cast<int>(kBarSize.x), h = static_cast<int>(kBarSize.y), r = h / 2;
-    const std::string W = std::to_string(w), H = std::to_string(h), R = std::to_string(r);
-    const std::string inner = std::to_string(w - r);
-    char surround[8];
-    std::snprintf(surround, sizeof surround, "#%06X", kBarSurround >> 8);
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + W + "\" height=\"" + H +
-           "\" viewBox=\"0 0 " + W + " " + H + "\"><path fill-rule=\"evenodd\" fill=\"" + surround +
-           "\" d=\"M0 0 H" + W + " V" + H + " H0 Z M" + R + " 0 H" + inner + " A" + R + " " + R + " 0 0 1 " +
-           inner + " " + H + " H" + R + " A" + R + " " + R + " 0 0 1 " + R +
-           " 0 Z\"/><rect x=\"2\" y=\"2\" width=\"" + std::to_string(w - 4) + "\" height=\"" +
-           std::to_string(h - 4) + "\" rx=\"" + std::to_string(r - 2) +
-           "\" fill=\"none\" stroke=\"#5B4A63\" stroke-opacity=\"0.25\" stroke-width=\"3\"/></svg>";
-}
-
 }  // namespace
 
 void BuildLoadingScene(Engine& engine) {
@@ -74,13 +32,13 @@ void BuildLoadingScene(Engine& engine) {
     canvas.AddComponent<Canvas>();
 
     ui::AddPicture(ui::AddFill(engine, "Background", &canvas),
-                   Picture::FromSvg(kBackgroundSvg, "loading background"));
+                   UiPicture("loading_background"));
     ui::AddPicture(ui::AddChild(engine, "Logo", &canvas, {540, 660}, {360, 300}),
-                   Picture::FromSvg(kPaletteSvg, "palette logo"));
-    ui::AddLabel(engine, "Title", &canvas, {540, 910}, {960, 170}, "PaletteNest", TextStyle::Logo,
+                   UiPicture("loading_logo"));
+    ui::AddLabel(engine, "Title", &canvas, {540, 910}, {960, 170}, UiText("loading.title"), TextStyle::Logo,
                  Palette::Ink);
     ui::AddLabel(engine, "Tagline", &canvas, {540, 1020}, {900, 70},
-                 UiText("One stroke makes it whole", "ひと筆でかんせい！"), TextStyle::Body, Palette::Faint);
+                 UiText("loading.tagline"), TextStyle::Body, Palette::Faint);
 
     GameObject& bar = ui::AddChild(engine, "LoadingBar", &canvas, {540, kBarY}, kBarSize);
     ProgressBar& progress = bar.AddComponent<ProgressBar>();
@@ -88,9 +46,11 @@ void BuildLoadingScene(Engine& engine) {
     progress.trackColor = Color::FromHex(0xFFFFFFFF);
     progress.raycastTarget = false;
     ui::AddPicture(ui::AddChild(engine, "LoadingBarFrame", &canvas, {540, kBarY}, kBarSize),
-                   Picture::FromSvg(BarFrameSvg(), "loading bar frame"));
+                   UiTemplatePicture("loading_bar_frame", {{"width", std::to_string(static_cast<int>(kBarSize.x))},
+                                                       {"height", std::to_string(static_cast<int>(kBarSize.y))},
+                                                       {"surround", SvgColour(kBarSurround)}}));
     ui::AddLabel(engine, "LoadingCaption", &canvas, {540, kBarY + 80}, {600, 60},
-                 UiText("Loading...", "読み込み中..."), TextStyle::Small, Palette::Faint);
+                 UiText("loading.caption"), TextStyle::Small, Palette::Faint);
 
     GameObject& script = engine.CreateObject("LoadSceneScript");
     LoadSceneScript& loader = script.AddComponent<LoadSceneScript>();

@@ -2,7 +2,6 @@
 #include "app/scenes/SceneParts.h"
 
 #include "app/scenes/GameSceneArt.h"
-#include "foundation/GlobalConfig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/SceneKit.h"
 #include "platform/ui/Text.h"
@@ -19,8 +18,5 @@ CoinCounter AddCoinCounter(Engine& engine, const std::string& prefix, GameObject
     return {&counter, &icon, &count};
 }
 
-std::string UiText(std::string english, std::string japanese) {
-    return GlobalConfig::IsLocaleJP() ? std::move(japanese) : std::move(english);
-}
 
 }  // namespace pn

@@ -1,5 +1,4 @@
-// Small builders the scene assemblies share: the diamond counter, and the UI text for the
-// player's language.
+// Small builders the scene assemblies share: the diamond counter.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +19,5 @@ struct CoinCounter {
 // PREFIX names its objects: PREFIX + "CoinCounter", "CoinIcon", "CoinText".
 CoinCounter AddCoinCounter(Engine& engine, const std::string& prefix, GameObject& parent);
 
-// JAPANESE when the player's language is Japanese, else ENGLISH.
-std::string UiText(std::string english, std::string japanese);
 
 }  // namespace pn

@@ -1,5 +1,5 @@
-// The pen-skin panels' own chrome (progress segments, lock, arrows, cards), drawn as SVG
-// here; the skins' pictures themselves are in the content pack.
+// The pen-skin panels' own chrome (progress segments, lock, arrows, cards), read from the
+// content pack's ui folder; the skins' pictures themselves are in its skins folder.
 #pragma once
 
 #include "platform/render/Picture.h"
@@ -10,13 +10,11 @@ namespace pn::skin_art {
 PictureRef ProgressSegment();
 // The present at the end of the row, light where the row's tint shows.
 PictureRef PresentSegment();
-PictureRef Padlock();
 // The sunburst behind a won pen, 600 x 600: its disc and its rays, in white for the image to tint.
 PictureRef SunburstDisc();
 PictureRef SunburstRays();
 // An arrow pointing left, or right when RIGHT.
 PictureRef Arrow(bool right);
-PictureRef CloseCross();
 // A rounded card of WIDTH x HEIGHT in FILL with a soft shadow.
 PictureRef Card(int width, int height, const char* fill, int radius);
 PictureRef Dot();

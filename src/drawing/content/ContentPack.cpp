@@ -200,14 +200,4 @@ ContentPackLoad LoadContentPack(const fs::path& assetsDir) {
     return pack;
 }
 
-fs::path DefaultAssetsDir(const fs::path& executableDir) {
-    std::error_code ec;
-    if (const char* override = std::getenv("PALETTENEST_ASSETS"); override && *override) return override;
-#ifdef PN_SOURCE_DIR
-    const fs::path source = fs::path(PN_SOURCE_DIR) / "assets";
-    if (fs::is_directory(source, ec)) return source;
-#endif
-    return (executableDir.empty() ? fs::current_path(ec) : executableDir) / "assets";
-}
-
 }  // namespace pn

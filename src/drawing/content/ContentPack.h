@@ -13,6 +13,7 @@
 
 #include "drawing/ImageSetModel.h"
 #include "drawing/StageCatalog.h"
+#include "platform/ContentFile.h"
 
 namespace pn {
 
@@ -39,9 +40,5 @@ StageLoad LoadStageFile(const std::filesystem::path& file, const std::filesystem
 // Every stage under ASSETS_DIR/stages; fails on the first bad file, on a repeated id, and
 // when there is no stage at all.
 ContentPackLoad LoadContentPack(const std::filesystem::path& assetsDir);
-
-// The content pack: $PALETTENEST_ASSETS when set, else the repository's assets
-// (PN_SOURCE_DIR/assets) when it exists, else "assets" beside the running program (EXECUTABLE_DIR).
-std::filesystem::path DefaultAssetsDir(const std::filesystem::path& executableDir = {});
 
 }  // namespace pn

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 namespace {
@@ -53,7 +54,7 @@ void AddFullScreenCreative(Engine& engine, GameObject& root, int creative, std::
     ui::AddPicture(ui::AddFill(engine, "AdPoster", &root), house_ads::Poster(creative));
     GameObject& badge = ui::AddChild(engine, "AdBadge", &root, {80, 70}, {90, 56});
     ui::AddPicture(badge, house_ads::AdBadge());
-    ui::AddLabel(engine, "AdBadgeLabel", &badge, {45, 26}, {80, 50}, "Ad", ad_look::Badge, ad_look::BadgeInk);
+    ui::AddLabel(engine, "AdBadgeLabel", &badge, {45, 26}, {80, 50}, UiText("ad.badge"), ad_look::Badge, ad_look::BadgeInk);
 
     GameObject& card = ui::AddChild(engine, "AdCard", &root, {540, 1620}, {980, 420});
     ui::AddPicture(card, house_ads::ButtonFace(980, 420, 0xFFFFFFFF)).color = ad_look::CardVeil;
@@ -84,7 +85,7 @@ Button& AddCloseButton(Engine& engine, GameObject& root, std::function<void()> o
 
 std::string CountdownText(double remaining) {
     const int seconds = static_cast<int>(std::ceil(std::max(0.0, remaining)));
-    return "Reward in " + std::to_string(seconds) + " s";
+    return UiText("ad.reward_countdown", {{"seconds", std::to_string(seconds)}});
 }
 
 }  // namespace
@@ -108,7 +109,7 @@ void RewardedAdView::Update() {
     }
     _completed = true;
     Show(0);
-    if (Text* label = countdown.Get()) label->SetText("Reward granted!");
+    if (Text* label = countdown.Get()) label->SetText(UiText("ad.reward_granted"));
     if (onCompleted) onCompleted();
 }
 
@@ -178,7 +179,7 @@ GameObject& BuildBannerStrip(Engine& engine, int creative, uint32_t backgroundRg
                  ad_look::BannerAction, ad_look::InkOnDark);
     GameObject& badge = ui::AddChild(engine, "BannerBadge", &root, {1040, kMiddle - 50}, {54, 34});
     ui::AddPicture(badge, house_ads::AdBadge());
-    ui::AddLabel(engine, "BannerBadgeLabel", &badge, {27, 17}, {50, 30}, "Ad", ad_look::BannerBadge,
+    ui::AddLabel(engine, "BannerBadgeLabel", &badge, {27, 17}, {50, 30}, UiText("ad.badge"), ad_look::BannerBadge,
                  ad_look::BadgeInk);
     return root;
 }

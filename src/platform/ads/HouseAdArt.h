@@ -1,6 +1,6 @@
-// Pictures of the local ad network's house ads: promotions for our own (made-up) games,
-// drawn as SVG so the network ships no files. Each creative has a full-screen poster, a
-// banner strip and the texts shown over them (pictures carry no text).
+// The local ad network's house ads: promotions for our own (made-up) games. Each creative has
+// a full-screen poster, a banner strip and an icon, SVG files in the content pack's ui/ads
+// folder, and the texts shown over them (pictures carry no text).
 #pragma once
 
 #include <string>
@@ -25,8 +25,6 @@ PictureRef Poster(int index);
 PictureRef BannerStrip(int index);
 // The app icon shown beside the title.
 PictureRef Icon(int index);
-// A round close button with a white cross.
-PictureRef CloseButton();
 // A rounded button face of WIDTH x HEIGHT in RGBA.
 PictureRef ButtonFace(int width, int height, uint32_t rgba);
 // A small "Ad" badge.

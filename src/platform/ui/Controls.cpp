@@ -1,6 +1,8 @@
 // The shared controls: close, padlock, dialog.
 #include "platform/ui/Controls.h"
 
+#include <string>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/Button.h"
@@ -10,6 +12,23 @@
 
 namespace pn::ui {
 namespace {
+
+PictureRef CardFace(Vec2 size) {
+    return UiTemplatePicture("rounded_box", {{"width", std::to_string(static_cast<int>(size.x))},
+                                             {"height", std::to_string(static_cast<int>(size.y))},
+                                             {"radius", "48"},
+                                             {"fill", "#FFFDF8"},
+                                             {"edge", "#E6DCCF"}});
+}
+
+// A dialog button's pill: green for the main one, the card's own colour for a quiet one.
+PictureRef PillFace(Vec2 size, DialogButtonKind kind) {
+    const bool main = kind == DialogButtonKind::Main;
+    return UiTemplatePicture("pill", {{"width", std::to_string(static_cast<int>(size.x))},
+                                      {"height", std::to_string(static_cast<int>(size.y))},
+                                      {"fill", main ? "#5BBF7A" : "#FFFDF8"},
+                                      {"edge", main ? "#3E9A5C" : "#FFFDF8"}});
+}
 
 // Where a dialog's card sits on the canvas (its centre), and its title and prompt on the card.
 constexpr Vec2 kCardCentre{540, 930};
@@ -24,11 +43,11 @@ Vec2 CloseCorner(Vec2 size) {
 }
 
 Button& AddCloseButton(Engine& engine, const std::string& name, GameObject* parent, Vec2 at) {
-    return AddButton(engine, name, parent, at, kCloseSize, ui_art::Close());
+    return AddButton(engine, name, parent, at, kCloseSize, UiPicture("close"));
 }
 
 Image& AddPadlock(Engine& engine, const std::string& name, GameObject* parent, Vec2 at, Vec2 size) {
-    Image& padlock = AddPicture(AddChild(engine, name, parent, at, size), ui_art::Padlock());
+    Image& padlock = AddPicture(AddChild(engine, name, parent, at, size), UiPicture("padlock"));
     padlock.preserveAspect = true;
     return padlock;
 }
@@ -37,7 +56,7 @@ Button& Dialog::AddButton(Engine& engine, const std::string& name, std::string l
                           Vec2 at, Vec2 size) const {
     const bool main = kind == DialogButtonKind::Main;
     Button& button = ui::AddButton(engine, name + "Button", card, at, size,
-                                   main ? ui_art::MainPill(size) : ui_art::QuietPill(size));
+                                   PillFace(size, kind));
     // The label sits a little above the pill's middle, over its face rather than its shadow.
     AddLabel(engine, name + "Label", &button.GetGameObject(), {size.x / 2, size.y / 2 - 5},
              {size.x - 80, size.y - 30}, std::move(label), main ? TextStyle::DialogTitle : TextStyle::Prompt,
@@ -50,7 +69,7 @@ Dialog AddDialog(Engine& engine, const std::string& rootName, const std::string&
     GameObject& root = AddFill(engine, rootName, parent);
     AddTint(root, Palette::Dim, Taps::Catch);
     GameObject& card = AddChild(engine, prefix + "Card", &root, kCardCentre, cardSize);
-    AddPicture(card, ui_art::Card(cardSize));
+    AddPicture(card, CardFace(cardSize));
     AddLabel(engine, prefix + "Title", &card, {cardSize.x / 2, kTitleTop},
              {cardSize.x - kTitleInset.x, kTitleInset.y}, std::move(title), TextStyle::DialogTitle,
              Palette::Ink);

@@ -1,59 +1,120 @@
-// The shared controls' pictures, drawn as SVG.
+// Reading UI pictures and templates from the content pack.
 #include "platform/ui/UiArt.h"
 
-#include <string>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
 
-namespace pn::ui_art {
+#include "platform/ContentFile.h"
+#include "platform/log/Log.h"
+
+namespace pn {
 namespace {
 
-PictureRef RoundedBox(Vec2 size, const char* fill, const char* edge, int radius) {
-    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
-    const std::string W = std::to_string(width), H = std::to_string(height), r = std::to_string(radius);
-    const std::string svg =
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + W + "\" height=\"" + H + "\" viewBox=\"0 0 " +
-        W + " " + H + "\"><rect x=\"4\" y=\"10\" width=\"" + std::to_string(width - 8) + "\" height=\"" +
-        std::to_string(height - 12) + "\" rx=\"" + r +
-        "\" fill=\"#000000\" opacity=\"0.12\"/><rect x=\"4\" y=\"4\" width=\"" + std::to_string(width - 8) +
-        "\" height=\"" + std::to_string(height - 14) + "\" rx=\"" + r + "\" fill=\"" + fill + "\" stroke=\"" +
-        edge + "\" stroke-width=\"5\"/></svg>";
-    return Picture::FromSvg(svg, "rounded box");
+// As for the pack's other pictures.
+constexpr uintmax_t kMaxUiPictureBytes = 8 << 20;
+
+struct UiArtStore {
+    std::filesystem::path packDir;                            // empty: DefaultAssetsDir()
+    std::map<std::string, std::string, std::less<>> sources;  // SVG text by name, once read
+    std::map<std::string, PictureRef, std::less<>> pictures;  // plain pictures, made once
+    std::set<std::string, std::less<>> failed;                // names whose failure was logged
+};
+
+UiArtStore& ArtState() {
+    static UiArtStore state;
+    return state;
+}
+
+std::filesystem::path ArtPackDir() {
+    const UiArtStore& state = ArtState();
+    return state.packDir.empty() ? DefaultAssetsDir() : state.packDir;
+}
+
+PictureRef BlankPicture(std::string_view name) {
+    return Picture::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)",
+                            "blank " + std::string(name));
+}
+
+void ReportArtOnce(std::string_view name, const std::string& line) {
+    if (ArtState().failed.insert(std::string(name)).second) Log::Error(line);
+}
+
+// NAME's SVG text, read on first use; null when it cannot be read (logged once).
+const std::string* ArtSource(std::string_view name) {
+    UiArtStore& state = ArtState();
+    if (const auto it = state.sources.find(name); it != state.sources.end()) return &it->second;
+    const std::filesystem::path packDir = ArtPackDir();
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(packDir / "ui", ec))) {
+        // One line for the whole folder rather than one for each of its pictures.
+        ReportArtOnce("", "content pack " + packDir.string() + " has no ui folder; UI pictures are blank");
+        return nullptr;
+    }
+    const std::filesystem::path file = UiArtFile(packDir, name);
+    ContentFileRead read = ReadContentFile(file, {packDir, kMaxUiPictureBytes});
+    if (!read.Ok()) {
+        ReportArtOnce(name, "UI picture " + file.string() + " " + read.error + "; a blank one is shown");
+        return nullptr;
+    }
+    return &state.sources.emplace(std::string(name), std::move(read.bytes)).first->second;
 }
 
 }  // namespace
 
-PictureRef Close() {
-    return Picture::FromSvg(
-        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120" viewBox="0 0 120 120">
-<circle cx="60" cy="64" r="52" fill="#000000" opacity="0.12"/>
-<circle cx="60" cy="58" r="52" fill="#FFFFFF" stroke="#E6DCCF" stroke-width="5"/>
-<path d="M40 38 L80 78 M80 38 L40 78" stroke="#4E3D58" stroke-width="12" stroke-linecap="round"/>
-</svg>)svg",
-        "close");
+std::filesystem::path UiArtFile(const std::filesystem::path& packDir, std::string_view name) {
+    return packDir / "ui" / (std::string(name) + ".svg");
 }
 
-PictureRef Padlock() {
-    // A yellow lock outlined in ink, its shackle white inside an ink edge: it reads on a
-    // dark veil and on a pale tile alike.
-    return Picture::FromSvg(
-        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
-<path d="M30 46 V32 C 30 14 70 14 70 32 V46" fill="none" stroke="#4E3D58" stroke-width="16" stroke-linecap="round"/>
-<path d="M30 46 V32 C 30 14 70 14 70 32 V46" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round"/>
-<rect x="20" y="44" width="60" height="46" rx="10" fill="#FFD86B" stroke="#4E3D58" stroke-width="5"/>
-<circle cx="50" cy="63" r="7" fill="#4E3D58"/><rect x="47" y="64" width="6" height="14" rx="3" fill="#4E3D58"/>
-</svg>)svg",
-        "padlock");
+PictureRef UiPicture(UiArtName name) {
+    auto& pictures = ArtState().pictures;
+    if (const auto it = pictures.find(name.Name()); it != pictures.end()) return it->second;
+    const std::string* source = ArtSource(name.Name());
+    if (!source) return BlankPicture(name.Name());
+    PictureRef picture = Picture::FromSvg(*source, UiArtFile(ArtPackDir(), name.Name()).string());
+    pictures.emplace(std::string(name.Name()), picture);
+    return picture;
 }
 
-PictureRef Card(Vec2 size) {
-    return RoundedBox(size, "#FFFDF8", "#E6DCCF", 48);
+PictureRef UiTemplatePicture(UiArtName name, const PlaceholderValues& values) {
+    const PlaceholderValues declared = UiArtSample(*FindUiArtPiece(name.Name()));
+    bool same = declared.size() == values.size();
+    for (const auto& [parameter, sample] : declared) same = same && values.count(parameter);
+    if (!same) {
+        ReportArtOnce(name.Name(), "UI picture template " + std::string(name.Name()) +
+                                       " is asked for with other parameters than its listed ones");
+        return BlankPicture(name.Name());
+    }
+    const std::string* source = ArtSource(name.Name());
+    if (!source) return BlankPicture(name.Name());
+    FilledText filled = FillPlaceholders(*source, values);
+    if (!filled.Ok()) {
+        ReportArtOnce(name.Name(), "UI picture template " + UiArtFile(ArtPackDir(), name.Name()).string() +
+                                       ": " + filled.error + "; a blank one is shown");
+        return BlankPicture(name.Name());
+    }
+    return Picture::FromSvg(std::move(filled.text), std::string(name.Name()));
 }
 
-PictureRef MainPill(Vec2 size) {
-    return RoundedBox(size, "#5BBF7A", "#3E9A5C", static_cast<int>(size.y) / 2 - 4);
+std::string SvgColour(uint32_t rgba) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgba >> 8));
+    return text;
 }
 
-PictureRef QuietPill(Vec2 size) {
-    return RoundedBox(size, "#FFFDF8", "#FFFDF8", static_cast<int>(size.y) / 2 - 4);
+PlaceholderValues UiArtSample(const UiArtPiece& piece) {
+    PlaceholderValues values;
+    std::istringstream words{std::string(piece.sample)};
+    for (std::string word; words >> word;) {
+        const size_t equals = word.find('=');
+        values[word.substr(0, equals)] = equals == std::string::npos ? "" : word.substr(equals + 1);
+    }
+    return values;
 }
 
-}  // namespace pn::ui_art
+void UseUiArtPack(std::filesystem::path packDir) {
+    ArtState() = UiArtStore{std::move(packDir), {}, {}, {}};
+}
+
+}  // namespace pn

@@ -1,18 +1,50 @@
-// The pictures of the shared controls: the close control, the padlock, a dialog's card and
-// its buttons' pills.
+// The UI's own pictures (icons, buttons, cards, the house ads), read from the content pack's
+// ui folder as ui/<name>.svg, so changing one needs no build. A parametric shape is an SVG
+// template whose placeholders (Placeholders.h) take the parameters the code gives. Main thread only.
 #pragma once
 
-#include "platform/engine/Math.h"
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
 #include "platform/render/Picture.h"
+#include "platform/ui/Placeholders.h"
+#include "platform/ui/UiPackIndex.h"
 
-namespace pn::ui_art {
+namespace pn {
 
-PictureRef Close();
-PictureRef Padlock();
-// A card of SIZE with rounded corners and a soft shadow.
-PictureRef Card(Vec2 size);
-// The pill of a main button (green) and of a quiet one (the card's colour), of SIZE.
-PictureRef MainPill(Vec2 size);
-PictureRef QuietPill(Vec2 size);
+// A picture's name, checked when the code is compiled: it must be one of kUiArtPieces.
+class UiArtName {
+public:
+    consteval UiArtName(const char* name) : _name(name) {  // NOLINT: a literal reads as a name
+        if (!FindUiArtPiece(_name)) throw "not a name of kUiArtPieces";
+    }
+    std::string_view Name() const { return _name; }
 
-}  // namespace pn::ui_art
+private:
+    std::string_view _name;
+};
+
+// Where NAME's file lies in the pack at PACK_DIR.
+std::filesystem::path UiArtFile(const std::filesystem::path& packDir, std::string_view name);
+
+// The picture NAME, read once from the content pack. A file that cannot be read logs one
+// error line and gives a blank picture, so the screen still builds.
+PictureRef UiPicture(UiArtName name);
+
+// The template NAME filled with VALUES, which must name exactly its listed parameters; a
+// template that cannot be read or filled logs one error line and gives a blank picture.
+PictureRef UiTemplatePicture(UiArtName name, const PlaceholderValues& values);
+
+// RGBA (0xRRGGBBAA) as a template's colour parameter, "#RRGGBB" (SVG takes no alpha there).
+std::string SvgColour(uint32_t rgba);
+
+// The template's parameters as kUiArtPieces lists them, with their sample values.
+PlaceholderValues UiArtSample(const UiArtPiece& piece);
+
+// Tests: read from PACK_DIR's ui folder from now on (empty: the default pack), forgetting
+// what was read.
+void UseUiArtPack(std::filesystem::path packDir);
+
+}  // namespace pn

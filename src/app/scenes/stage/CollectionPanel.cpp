@@ -17,6 +17,7 @@
 #include "skins/CollectionManager.h"
 #include "skins/CollectionSkinSelected.h"
 #include "skins/CollectionSkinUnlockedList.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 namespace {
@@ -68,7 +69,7 @@ std::vector<Ref<CollectionPage>> AddPages(Engine& engine, GameObject& pages,
         }
         if (p + 1 == pageCount) {
             GameObject& soon = ui::AddChild(engine, "ComingSoon", &object, {540, 1500}, {800, 70});
-            ui::AddLabel(soon, UiText("More pens coming soon!", "新しいペンをお楽しみに！"),
+            ui::AddLabel(soon, UiText("collection.coming_soon"),
                          TextStyle::Emphasis, Palette::Pen);
             soon.SetActive(false);
             page._comingSoonTxt = Ref<GameObject>(soon);
@@ -110,7 +111,7 @@ CollectionPanel BuildCollectionPanel(StageScreen& screen) {
     constexpr Vec2 kCardCentre{540, 990}, kCardSize{1000, 1560};
     ui::AddPicture(ui::AddChild(engine, "CollectionCard", &panel, kCardCentre, kCardSize),
                    skin_art::Card(1000, 1560, "#FBF7FF", 60));
-    ui::AddLabel(engine, "CollectionTitle", &panel, {540, 320}, {700, 110}, UiText("My Pens", "マイペン"),
+    ui::AddLabel(engine, "CollectionTitle", &panel, {540, 320}, {700, 110}, UiText("collection.title"),
                  TextStyle::PanelTitle, Palette::Ink);
 
     GameObject& pagesObject = ui::AddFill(engine, "CollectionPages", &panel);

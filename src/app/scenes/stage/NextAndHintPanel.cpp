@@ -9,6 +9,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/SceneKit.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 namespace {
@@ -60,7 +61,7 @@ NextAndHintPanel BuildNextAndHintPanel(StageScreen& screen) {
     Button& next = ui::AddButton(engine, "NextButton", &screen.canvas, {540, 1680}, {600, 180},
                                  game_art::Pill(600, 180, "#6A45C2", "#FFFFFF"));
     GameObject& nextObject = next.GetGameObject();
-    ui::AddLabel(engine, "NextLabel", &nextObject, {200, 83}, {300, 110}, UiText("Next", "次へ"),
+    ui::AddLabel(engine, "NextLabel", &nextObject, {200, 83}, {300, 110}, UiText("next"),
                  TextStyle::MainButton, Palette::OnButton);
     ui::AddLabel(engine, "NextReward", &nextObject, {400, 83}, {140, 100}, "+10", TextStyle::Reward,
                  Palette::Gold);

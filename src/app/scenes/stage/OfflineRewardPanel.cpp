@@ -7,6 +7,7 @@
 #include "economy/OfflineRewardManager.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 
@@ -15,8 +16,8 @@ OfflineRewardPanel BuildOfflineRewardPanel(StageScreen& screen) {
     // The stage waits under the backdrop until the coins are claimed.
     const ui::Dialog dialog =
         ui::AddDialog(engine, "OfflineRewardView", "OfflineReward", &screen.screens, {880, 820},
-                      UiText("Welcome back!", "おかえりなさい！"),
-                      UiText("Diamonds collected while you were away", "留守の間にダイヤが集まったよ"));
+                      UiText("offline_reward.title"),
+                      UiText("offline_reward.prompt"));
     GameObject& amountBox =
         ui::AddChild(engine, "OfflineRewardAmountBox", dialog.card, {440, 380}, {520, 200});
     ui::AddPicture(amountBox, game_art::Pill(520, 200, "#EAF6FD", "#B3DDF2"));
@@ -24,7 +25,7 @@ OfflineRewardPanel BuildOfflineRewardPanel(StageScreen& screen) {
                    game_art::Diamond());
     Text& amount = ui::AddLabel(engine, "OfflineRewardAmount", &amountBox, {320, 96}, {240, 150}, "0",
                                 TextStyle::Amount, Palette::Diamond);
-    Button& claim = dialog.AddButton(engine, "Claim", UiText("Claim", "受け取る"), ui::DialogButtonKind::Main,
+    Button& claim = dialog.AddButton(engine, "Claim", UiText("offline_reward.claim"), ui::DialogButtonKind::Main,
                                      {440, 640}, {520, 150});
 
     HasRewardView& view = dialog.root->AddComponent<HasRewardView>();

@@ -8,14 +8,15 @@
 #include "drawing/StageManager.h"
 #include "platform/build/BuildSettings.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 
 RatingDialogPanel BuildRatingDialogPanel(StageScreen& screen) {
     Engine& engine = screen.engine;
     const ui::Dialog dialog = ui::AddDialog(engine, "RatingPanel", "Rating", &screen.screens, {900, 760},
-                                            UiText("Enjoying PaletteNest?", "PaletteNestは楽しい？"),
-                                            UiText("Tap a star to rate us", "星をタップして評価してね"));
+                                            UiText("rating.title"),
+                                            UiText("rating.prompt"));
 
     RatingPanel& panel = dialog.root->AddComponent<RatingPanel>();
     for (int i = 0; i < 5; ++i) {
@@ -23,9 +24,9 @@ RatingDialogPanel BuildRatingDialogPanel(StageScreen& screen) {
                                      {210 + 120 * static_cast<float>(i), 350}, {120, 120}, game_art::Star());
         panel._stars.push_back(Ref<Button>(star));
     }
-    Button& submit = dialog.AddButton(engine, "RatingSubmit", UiText("Submit", "送信"),
+    Button& submit = dialog.AddButton(engine, "RatingSubmit", UiText("rating.submit"),
                                       ui::DialogButtonKind::Main, {450, 530}, {520, 140});
-    Button& notNow = dialog.AddButton(engine, "RatingNotNow", UiText("Not now", "あとで"),
+    Button& notNow = dialog.AddButton(engine, "RatingNotNow", UiText("rating.not_now"),
                                       ui::DialogButtonKind::Quiet, {450, 660}, {360, 90});
     panel._submitBtn = Ref<Button>(submit);
     panel._notNowBtn = Ref<Button>(notNow);

@@ -1,4 +1,4 @@
-// The room's own chrome, drawn as SVG: the house icon of the open button, the back arrow
+// The room's own chrome, from the content pack's ui folder: the house icon of the open button, the back arrow
 // of the close button and the badge. The room itself and its items are content (assets/room).
 #pragma once
 
@@ -7,7 +7,6 @@
 namespace pn::room_art {
 
 PictureRef House();
-PictureRef BackArrow();
 PictureRef Badge();
 
 }  // namespace pn::room_art

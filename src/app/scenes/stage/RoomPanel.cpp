@@ -8,6 +8,7 @@
 #include "drawing/StageManager.h"
 #include "economy/content/RoomContent.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 namespace {
@@ -83,7 +84,7 @@ RoomPanel BuildRoomPanel(StageScreen& screen) {
     Button& buy = ui::AddButton(engine, "BuyButton", &panel, {540, 1660}, {600, 170},
                                 game_art::Pill(600, 170, "#5BBF7A", "#3E9A5C"));
     GameObject& buyObject = buy.GetGameObject();
-    ui::AddLabel(engine, "BuyLabel", &buyObject, {170, 78}, {240, 110}, UiText("Buy", "買う"),
+    ui::AddLabel(engine, "BuyLabel", &buyObject, {170, 78}, {240, 110}, UiText("room.buy"),
                  TextStyle::MainButton, Palette::OnButton);
     ui::AddPicture(ui::AddChild(engine, "BuyDiamond", &buyObject, {335, 76}, {70, 70}), game_art::Diamond());
     Text& price = ui::AddLabel(engine, "BuyPrice", &buyObject, {465, 78}, {220, 100}, "100",

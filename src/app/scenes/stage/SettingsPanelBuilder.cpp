@@ -5,6 +5,7 @@
 #include "app/scenes/SceneParts.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 namespace {
@@ -47,12 +48,12 @@ SettingsPanelParts BuildSettingsPanel(StageScreen& screen) {
     root.Transform().Stretch();
 
     const ui::Dialog dialog = ui::AddDialog(engine, "SettingsBackdrop", "Settings", &root, kCardSize,
-                                            UiText("Settings", "設定"), "");
+                                            UiText("settings.title"), "");
     GameObject& shown = *dialog.root;
     GameObject& card = *dialog.card;
-    const SwitchRow sound = AddSwitchRow(engine, card, "Sound", UiText("Sound", "効果音"), kRowTops[0]);
-    const SwitchRow music = AddSwitchRow(engine, card, "Music", UiText("Music", "音楽"), kRowTops[1]);
-    const SwitchRow haptics = AddSwitchRow(engine, card, "Haptics", UiText("Vibration", "振動"), kRowTops[2]);
+    const SwitchRow sound = AddSwitchRow(engine, card, "Sound", UiText("settings.sound"), kRowTops[0]);
+    const SwitchRow music = AddSwitchRow(engine, card, "Music", UiText("settings.music"), kRowTops[1]);
+    const SwitchRow haptics = AddSwitchRow(engine, card, "Haptics", UiText("settings.vibration"), kRowTops[2]);
     Button& close = ui::AddCloseButton(engine, "SettingsCloseButton", &card, ui::CloseCorner(kCardSize));
 
     SettingsPanel& panel = root.AddComponent<SettingsPanel>();
@@ -65,8 +66,8 @@ SettingsPanelParts BuildSettingsPanel(StageScreen& screen) {
     panel._soundState = Ref<Text>(*sound.state);
     panel._musicState = Ref<Text>(*music.state);
     panel._hapticsState = Ref<Text>(*haptics.state);
-    panel.onText = UiText("ON", "オン");
-    panel.offText = UiText("OFF", "オフ");
+    panel.onText = UiText("settings.on");
+    panel.offText = UiText("settings.off");
     panel.onFace = game_art::Pill(240, 110, "#5BBF7A", "#3E9A5C");
     panel.offFace = game_art::Pill(240, 110, "#B4ACBB", "#8F8699");
     return {Ref<SettingsPanel>(panel)};

@@ -6,6 +6,7 @@
 #include "app/scenes/SkinSceneArt.h"
 #include "drawing/StageManager.h"
 #include "platform/ui/SceneKit.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 
@@ -16,7 +17,7 @@ SkinGetPanelParts BuildSkinGetPanel(StageScreen& screen) {
     ui::AddTint(object, Palette::PanelDim, ui::Taps::Catch);
     ui::AddPicture(ui::AddChild(engine, "SkinGetCard", &object, {540, 960}, {900, 1160}),
                    skin_art::Card(900, 1160, "#FFFDF6", 70));
-    ui::AddLabel(engine, "SkinGetTitle", &object, {540, 480}, {800, 120}, UiText("New pen!", "新しいペン！"),
+    ui::AddLabel(engine, "SkinGetTitle", &object, {540, 480}, {800, 120}, UiText("skin_get.title"),
                  TextStyle::Headline, Palette::Ink);
     Text& name = ui::AddLabel(engine, "SkinGetName", &object, {540, 590}, {800, 90}, "", TextStyle::Label,
                               Palette::Pen);
@@ -28,7 +29,7 @@ SkinGetPanelParts BuildSkinGetPanel(StageScreen& screen) {
     Button& button = ui::AddButton(engine, "SkinGetButton", &object, {540, 1390}, {480, 160},
                                    game_art::Pill(480, 160, "#5BBF7A", "#3E9A5C"));
     ui::AddLabel(engine, "SkinGetLabel", &button.GetGameObject(), {240, 73}, {400, 110},
-                 UiText("Draw with it!", "このペンで描く！"), TextStyle::Label, Palette::OnButton);
+                 UiText("skin_get.use"), TextStyle::Label, Palette::OnButton);
 
     SkinGetPanel& panel = object.AddComponent<SkinGetPanel>();
     panel._getBtn = Ref<Button>(button);

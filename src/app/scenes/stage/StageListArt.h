@@ -1,4 +1,4 @@
-// The stage list's own pictures, drawn as SVG: the open button's grid icon, the close
+// The stage list's own pictures, from the content pack's ui folder: the open button's grid icon, the close
 // cross, the stage card, its check badge, padlock and the ring around the stage to play next.
 #pragma once
 
@@ -8,12 +8,10 @@ namespace pn::stage_list_art {
 
 // Nine small rounded squares, three by three.
 PictureRef GridIcon();
-PictureRef CloseCross();
 // A square card of SIZE with rounded corners and a soft shadow.
 PictureRef StageCard(int size);
 // A green disc with a white tick.
 PictureRef CheckBadge();
-PictureRef Padlock();
 // A bright ring around a card of SIZE, with a play disc below the caption.
 PictureRef NextRing(int size);
 

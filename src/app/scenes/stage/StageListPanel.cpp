@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiTexts.h"
 
 namespace pn {
 namespace {
@@ -31,7 +32,8 @@ GridItem& BuildCardTemplate(Engine& engine, GameObject& content) {
     constexpr float kMiddle = kCard / 2.0f, kBadgeY = kMiddle + 62;
     GameObject& ring = ui::AddChild(engine, "NextRing", &card, {kMiddle, kMiddle}, {kCard + 16, kCard + 16});
     ui::AddPicture(ring, stage_list_art::NextRing(kCard + 16));
-    Text& title = ui::AddLabel(engine, "Title", &card, {kMiddle, kMiddle - 34}, {kCard - 40, 100}, "Day 1",
+    Text& title = ui::AddLabel(engine, "Title", &card, {kMiddle, kMiddle - 34}, {kCard - 40, 100},
+                               UiText("stage_list.day", {{"day", "1"}}),
                                TextStyle::CardTitle, Palette::Ink);
     GameObject& lock = ui::AddPadlock(engine, "Lock", &card, {kMiddle, kBadgeY}, {88, 88}).GetGameObject();
     GameObject& check = ui::AddChild(engine, "Check", &card, {kMiddle, kBadgeY}, {92, 92});
@@ -57,7 +59,7 @@ StageListPanel BuildStageListPanel(StageScreen& screen) {
     GameObject& listCanvas = ui::AddFill(engine, "StageListCanvas", &screen.screens);
     GameObject& background = ui::AddFill(engine, "StageListBg", &listCanvas);
     ui::AddTint(background, Palette::Paper, ui::Taps::Catch);
-    ui::AddLabel(engine, "StageListTitle", &background, {540, 170}, {700, 120}, UiText("Stages", "ステージ"),
+    ui::AddLabel(engine, "StageListTitle", &background, {540, 170}, {700, 120}, UiText("stage_list.title"),
                  TextStyle::Banner, Palette::Ink);
     Button& close = ui::AddCloseButton(engine, "StageListCloseButton", &background, {950, 170});
 
