@@ -31,26 +31,25 @@ void BuildLoadingScene(Engine& engine) {
     canvas.Transform().Stretch();
     canvas.AddComponent<Canvas>();
 
-    ui::AddPicture(ui::AddFill(engine, "Background", &canvas),
-                   UiPicture("loading_background"));
-    ui::AddPicture(ui::AddChild(engine, "Logo", &canvas, {540, 660}, {360, 300}),
-                   UiPicture("loading_logo"));
+    ui::AddPicture(ui::AddFill(engine, "Background", &canvas), UiPicture("loading_background"));
+    ui::AddPicture(ui::AddChild(engine, "Logo", &canvas, {540, 660}, {360, 300}), UiPicture("loading_logo"));
     ui::AddLabel(engine, "Title", &canvas, {540, 910}, {960, 170}, UiText("loading.title"), TextStyle::Logo,
                  Palette::Ink);
-    ui::AddLabel(engine, "Tagline", &canvas, {540, 1020}, {900, 70},
-                 UiText("loading.tagline"), TextStyle::Body, Palette::Faint);
+    ui::AddLabel(engine, "Tagline", &canvas, {540, 1020}, {900, 70}, UiText("loading.tagline"),
+                 TextStyle::Body, Palette::Faint);
 
     GameObject& bar = ui::AddChild(engine, "LoadingBar", &canvas, {540, kBarY}, kBarSize);
     ProgressBar& progress = bar.AddComponent<ProgressBar>();
     progress.color = Color::FromHex(0xF58A7BFF);
     progress.trackColor = Color::FromHex(0xFFFFFFFF);
     progress.raycastTarget = false;
-    ui::AddPicture(ui::AddChild(engine, "LoadingBarFrame", &canvas, {540, kBarY}, kBarSize),
-                   UiTemplatePicture("loading_bar_frame", {{"width", std::to_string(static_cast<int>(kBarSize.x))},
-                                                       {"height", std::to_string(static_cast<int>(kBarSize.y))},
-                                                       {"surround", SvgColour(kBarSurround)}}));
-    ui::AddLabel(engine, "LoadingCaption", &canvas, {540, kBarY + 80}, {600, 60},
-                 UiText("loading.caption"), TextStyle::Small, Palette::Faint);
+    ui::AddPicture(
+        ui::AddChild(engine, "LoadingBarFrame", &canvas, {540, kBarY}, kBarSize),
+        UiTemplatePicture("loading_bar_frame", {{"width", std::to_string(static_cast<int>(kBarSize.x))},
+                                                {"height", std::to_string(static_cast<int>(kBarSize.y))},
+                                                {"surround", SvgColour(kBarSurround)}}));
+    ui::AddLabel(engine, "LoadingCaption", &canvas, {540, kBarY + 80}, {600, 60}, UiText("loading.caption"),
+                 TextStyle::Small, Palette::Faint);
 
     GameObject& script = engine.CreateObject("LoadSceneScript");
     LoadSceneScript& loader = script.AddComponent<LoadSceneScript>();

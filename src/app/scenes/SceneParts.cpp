@@ -18,5 +18,4 @@ CoinCounter AddCoinCounter(Engine& engine, const std::string& prefix, GameObject
     return {&counter, &icon, &count};
 }
 
-
 }  // namespace pn

@@ -19,5 +19,4 @@ struct CoinCounter {
 // PREFIX names its objects: PREFIX + "CoinCounter", "CoinIcon", "CoinText".
 CoinCounter AddCoinCounter(Engine& engine, const std::string& prefix, GameObject& parent);
 
-
 }  // namespace pn

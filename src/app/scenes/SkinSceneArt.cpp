@@ -24,11 +24,9 @@ PictureRef SunburstRays() {
     return UiPicture("sunburst_rays");
 }
 
-
 PictureRef Arrow(bool right) {
     return right ? UiPicture("arrow_right") : UiPicture("arrow_left");
 }
-
 
 PictureRef Card(int width, int height, const char* fill, int radius) {
     return UiTemplatePicture("card", {{"width", std::to_string(width)},

@@ -54,7 +54,8 @@ void AddFullScreenCreative(Engine& engine, GameObject& root, int creative, std::
     ui::AddPicture(ui::AddFill(engine, "AdPoster", &root), house_ads::Poster(creative));
     GameObject& badge = ui::AddChild(engine, "AdBadge", &root, {80, 70}, {90, 56});
     ui::AddPicture(badge, house_ads::AdBadge());
-    ui::AddLabel(engine, "AdBadgeLabel", &badge, {45, 26}, {80, 50}, UiText("ad.badge"), ad_look::Badge, ad_look::BadgeInk);
+    ui::AddLabel(engine, "AdBadgeLabel", &badge, {45, 26}, {80, 50}, UiText("ad.badge"), ad_look::Badge,
+                 ad_look::BadgeInk);
 
     GameObject& card = ui::AddChild(engine, "AdCard", &root, {540, 1620}, {980, 420});
     ui::AddPicture(card, house_ads::ButtonFace(980, 420, 0xFFFFFFFF)).color = ad_look::CardVeil;
@@ -179,8 +180,8 @@ GameObject& BuildBannerStrip(Engine& engine, int creative, uint32_t backgroundRg
                  ad_look::BannerAction, ad_look::InkOnDark);
     GameObject& badge = ui::AddChild(engine, "BannerBadge", &root, {1040, kMiddle - 50}, {54, 34});
     ui::AddPicture(badge, house_ads::AdBadge());
-    ui::AddLabel(engine, "BannerBadgeLabel", &badge, {27, 17}, {50, 30}, UiText("ad.badge"), ad_look::BannerBadge,
-                 ad_look::BadgeInk);
+    ui::AddLabel(engine, "BannerBadgeLabel", &badge, {27, 17}, {50, 30}, UiText("ad.badge"),
+                 ad_look::BannerBadge, ad_look::BadgeInk);
     return root;
 }
 

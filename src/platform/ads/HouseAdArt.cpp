@@ -58,7 +58,6 @@ PictureRef Icon(int index) {
     return UiPicture(kPictures[Wrap(index)].icon);
 }
 
-
 PictureRef ButtonFace(int width, int height, uint32_t rgba) {
     return UiTemplatePicture(
         "ads/button_face",

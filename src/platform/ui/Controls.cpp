@@ -55,8 +55,7 @@ Image& AddPadlock(Engine& engine, const std::string& name, GameObject* parent, V
 Button& Dialog::AddButton(Engine& engine, const std::string& name, std::string label, DialogButtonKind kind,
                           Vec2 at, Vec2 size) const {
     const bool main = kind == DialogButtonKind::Main;
-    Button& button = ui::AddButton(engine, name + "Button", card, at, size,
-                                   PillFace(size, kind));
+    Button& button = ui::AddButton(engine, name + "Button", card, at, size, PillFace(size, kind));
     // The label sits a little above the pill's middle, over its face rather than its shadow.
     AddLabel(engine, name + "Label", &button.GetGameObject(), {size.x / 2, size.y / 2 - 5},
              {size.x - 80, size.y - 30}, std::move(label), main ? TextStyle::DialogTitle : TextStyle::Prompt,

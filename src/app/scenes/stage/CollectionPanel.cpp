@@ -13,11 +13,11 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/UiTexts.h"
 #include "skins/CollectionGenre.h"
 #include "skins/CollectionManager.h"
 #include "skins/CollectionSkinSelected.h"
 #include "skins/CollectionSkinUnlockedList.h"
-#include "platform/ui/UiTexts.h"
 
 namespace pn {
 namespace {
@@ -69,8 +69,7 @@ std::vector<Ref<CollectionPage>> AddPages(Engine& engine, GameObject& pages,
         }
         if (p + 1 == pageCount) {
             GameObject& soon = ui::AddChild(engine, "ComingSoon", &object, {540, 1500}, {800, 70});
-            ui::AddLabel(soon, UiText("collection.coming_soon"),
-                         TextStyle::Emphasis, Palette::Pen);
+            ui::AddLabel(soon, UiText("collection.coming_soon"), TextStyle::Emphasis, Palette::Pen);
             soon.SetActive(false);
             page._comingSoonTxt = Ref<GameObject>(soon);
         }

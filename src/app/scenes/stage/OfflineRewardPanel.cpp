@@ -16,8 +16,7 @@ OfflineRewardPanel BuildOfflineRewardPanel(StageScreen& screen) {
     // The stage waits under the backdrop until the coins are claimed.
     const ui::Dialog dialog =
         ui::AddDialog(engine, "OfflineRewardView", "OfflineReward", &screen.screens, {880, 820},
-                      UiText("offline_reward.title"),
-                      UiText("offline_reward.prompt"));
+                      UiText("offline_reward.title"), UiText("offline_reward.prompt"));
     GameObject& amountBox =
         ui::AddChild(engine, "OfflineRewardAmountBox", dialog.card, {440, 380}, {520, 200});
     ui::AddPicture(amountBox, game_art::Pill(520, 200, "#EAF6FD", "#B3DDF2"));
@@ -25,8 +24,8 @@ OfflineRewardPanel BuildOfflineRewardPanel(StageScreen& screen) {
                    game_art::Diamond());
     Text& amount = ui::AddLabel(engine, "OfflineRewardAmount", &amountBox, {320, 96}, {240, 150}, "0",
                                 TextStyle::Amount, Palette::Diamond);
-    Button& claim = dialog.AddButton(engine, "Claim", UiText("offline_reward.claim"), ui::DialogButtonKind::Main,
-                                     {440, 640}, {520, 150});
+    Button& claim = dialog.AddButton(engine, "Claim", UiText("offline_reward.claim"),
+                                     ui::DialogButtonKind::Main, {440, 640}, {520, 150});
 
     HasRewardView& view = dialog.root->AddComponent<HasRewardView>();
     view._rewardAmountText = Ref<Text>(amount);

@@ -15,8 +15,7 @@ namespace pn {
 RatingDialogPanel BuildRatingDialogPanel(StageScreen& screen) {
     Engine& engine = screen.engine;
     const ui::Dialog dialog = ui::AddDialog(engine, "RatingPanel", "Rating", &screen.screens, {900, 760},
-                                            UiText("rating.title"),
-                                            UiText("rating.prompt"));
+                                            UiText("rating.title"), UiText("rating.prompt"));
 
     RatingPanel& panel = dialog.root->AddComponent<RatingPanel>();
     for (int i = 0; i < 5; ++i) {

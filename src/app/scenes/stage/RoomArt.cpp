@@ -9,7 +9,6 @@ PictureRef House() {
     return UiPicture("house");
 }
 
-
 PictureRef Badge() {
     return UiPicture("badge");
 }

@@ -47,13 +47,14 @@ SettingsPanelParts BuildSettingsPanel(StageScreen& screen) {
     GameObject& root = engine.CreateObject("Settings", &screen.screens);
     root.Transform().Stretch();
 
-    const ui::Dialog dialog = ui::AddDialog(engine, "SettingsBackdrop", "Settings", &root, kCardSize,
-                                            UiText("settings.title"), "");
+    const ui::Dialog dialog =
+        ui::AddDialog(engine, "SettingsBackdrop", "Settings", &root, kCardSize, UiText("settings.title"), "");
     GameObject& shown = *dialog.root;
     GameObject& card = *dialog.card;
     const SwitchRow sound = AddSwitchRow(engine, card, "Sound", UiText("settings.sound"), kRowTops[0]);
     const SwitchRow music = AddSwitchRow(engine, card, "Music", UiText("settings.music"), kRowTops[1]);
-    const SwitchRow haptics = AddSwitchRow(engine, card, "Haptics", UiText("settings.vibration"), kRowTops[2]);
+    const SwitchRow haptics =
+        AddSwitchRow(engine, card, "Haptics", UiText("settings.vibration"), kRowTops[2]);
     Button& close = ui::AddCloseButton(engine, "SettingsCloseButton", &card, ui::CloseCorner(kCardSize));
 
     SettingsPanel& panel = root.AddComponent<SettingsPanel>();

@@ -11,7 +11,6 @@ PictureRef GridIcon() {
     return UiPicture("grid_icon");
 }
 
-
 PictureRef StageCard(int size) {
     return UiTemplatePicture("stage_card", {{"size", std::to_string(size)}});
 }
@@ -19,7 +18,6 @@ PictureRef StageCard(int size) {
 PictureRef CheckBadge() {
     return UiPicture("check_badge");
 }
-
 
 PictureRef NextRing(int size) {
     return UiTemplatePicture("next_ring", {{"size", std::to_string(size)}});

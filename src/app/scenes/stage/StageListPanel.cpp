@@ -33,8 +33,7 @@ GridItem& BuildCardTemplate(Engine& engine, GameObject& content) {
     GameObject& ring = ui::AddChild(engine, "NextRing", &card, {kMiddle, kMiddle}, {kCard + 16, kCard + 16});
     ui::AddPicture(ring, stage_list_art::NextRing(kCard + 16));
     Text& title = ui::AddLabel(engine, "Title", &card, {kMiddle, kMiddle - 34}, {kCard - 40, 100},
-                               UiText("stage_list.day", {{"day", "1"}}),
-                               TextStyle::CardTitle, Palette::Ink);
+                               UiText("stage_list.day", {{"day", "1"}}), TextStyle::CardTitle, Palette::Ink);
     GameObject& lock = ui::AddPadlock(engine, "Lock", &card, {kMiddle, kBadgeY}, {88, 88}).GetGameObject();
     GameObject& check = ui::AddChild(engine, "Check", &card, {kMiddle, kBadgeY}, {92, 92});
     ui::AddPicture(check, stage_list_art::CheckBadge());
