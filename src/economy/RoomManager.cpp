@@ -131,6 +131,13 @@ void RoomManager::Start() {
 void RoomManager::SetBuyBtnState(int nextLevel) {
     const int32_t need = CalcNeedCoin(nextLevel);
     if (Text* label = _needCoinText.Get()) label->SetText(std::to_string(need));
+    if (Image* shown = _buyItemPicture.Get()) {
+        const Image* next = nextLevel >= 1 && nextLevel <= ItemCount()
+                                ? _roomItems[static_cast<size_t>(nextLevel - 1)].Get()
+                                : nullptr;
+        shown->SetSprite(next ? next->sprite : nullptr);
+        shown->GetGameObject().SetActive(next != nullptr);
+    }
     const bool possible = Balance() >= need && ItemCount() >= nextLevel;
     if (Button* buy = _buyBtn.Get()) buy->SetInteractable(possible);
     Animator* animator = _buyBtnAnim.Get();

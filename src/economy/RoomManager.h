@@ -51,6 +51,8 @@ public:
     Ref<Button> _buyBtn;
     Ref<Animator> _buyBtnAnim;
     Ref<Text> _needCoinText;
+    // The next item's picture on the Buy button; hidden once everything is bought.
+    Ref<Image> _buyItemPicture;
     Ref<Text> _roomTotalCoin;
     Ref<GameObject> _badge;
     std::vector<VisibleSet> _visibles;

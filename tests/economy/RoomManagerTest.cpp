@@ -74,6 +74,7 @@ protected:
         pulse.SetController(PulseController());
         made._buyBtnAnim = Ref<Animator>(pulse);
         made._needCoinText = Ref<Text>(Child(e, "Price", &buy, {540, 200}).AddComponent<Text>());
+        made._buyItemPicture = Ref<Image>(Child(e, "BuyItem", &buy, {400, 200}).AddComponent<Image>());
         made._roomTotalCoin = Ref<Text>(Child(e, "RoomCoins", &panel, {900, 1800}).AddComponent<Text>());
         made._badge = Ref<GameObject>(Child(e, "Badge", &canvas, {950, 350}));
         made._newItemEff =
@@ -86,8 +87,15 @@ protected:
         Child(e, "CrackerPos", &item3, {10, 10});
         Child(e, "Shade", &item3, {20, 20});
         Child(e, "CrackerPos", &item3, kItem3Marker);
-        for (GameObject* item : {&item1, &item2, &item3})
-            made._roomItems.push_back(Ref<Image>(item->AddComponent<Image>()));
+        int piece = 0;
+        for (GameObject* item : {&item1, &item2, &item3}) {
+            ++piece;
+            Image& image = item->AddComponent<Image>();
+            image.sprite = Picture::FromSvg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                                                std::to_string(10 + piece) + "\" height=\"10\"/>",
+                                            "item " + std::to_string(piece));
+            made._roomItems.push_back(Ref<Image>(image));
+        }
 
         GameObject& bulb = Child(e, "BareBulb", &items, {700, 1500});
         GameObject& shelfBooks = Child(e, "ShelfBooks", &items, {200, 1000});
@@ -220,6 +228,37 @@ TEST_F(RoomManagerTest, BuyingTheThirdItemShowsItAndCountsTheLabelDown) {
     EXPECT_GT(halfway, 50);
     Frames(40);
     EXPECT_EQ(RoomCoins(), "50");
+}
+
+TEST_F(RoomManagerTest, TheBuyButtonShowsTheItemItBuysAndAPlainFaceWhenItCannot) {
+    Load(1, 150);
+    Button& buy = *room->_buyBtn.Get();
+    Image& face = buy.GetGameObject().AddComponent<Image>();
+    const PictureRef green =
+        Picture::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="3"/>)");
+    const PictureRef grey =
+        Picture::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="4"/>)");
+    face.sprite = green;
+    buy.targetGraphic = Ref<Graphic>(face);
+    buy.disabledFace = grey;
+    Frames(1);
+
+    const Image& shown = *room->_buyItemPicture.Get();
+    EXPECT_EQ(shown.sprite, room->_roomItems[1]->sprite) << "the second item is next";
+    EXPECT_FALSE(BuyLive());      // 150 < 200
+    Wallet().Coin.SetValue(160);  // still short: the look is refreshed, not the state
+    Frames(1);
+    EXPECT_EQ(face.sprite, grey);
+
+    Wallet().Coin.SetValue(900);
+    Frames(1);
+    EXPECT_TRUE(BuyLive());
+    EXPECT_EQ(face.sprite, green);
+    Click(room->_buyBtn);
+    EXPECT_EQ(shown.sprite, room->_roomItems[2]->sprite);
+    Click(room->_buyBtn);
+    EXPECT_FALSE(shown.GetGameObject().ActiveSelf()) << "nothing left to buy";
+    EXPECT_EQ(face.sprite, grey);
 }
 
 TEST_F(RoomManagerTest, ItemWithoutMarkerBurstsAtItsOwnPlace) {

@@ -6,6 +6,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
 
 namespace pn {
 
@@ -16,7 +17,9 @@ Button::Button(const Button& other)
       highlightedColor(other.highlightedColor),
       pressedColor(other.pressedColor),
       disabledColor(other.disabledColor),
-      _interactable(other._interactable) {}
+      disabledFace(other.disabledFace),
+      _interactable(other._interactable),
+      _face(other._face) {}
 
 void Button::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
@@ -54,6 +57,15 @@ void Button::SetHeldDown(bool held) {
 void Button::ApplyLook() {
     Graphic* graphic = targetGraphic.Get();
     if (!graphic) return;
+    if (Image* image = disabledFace ? dynamic_cast<Image*>(graphic) : nullptr) {
+        const bool disabled = !_interactable && !_heldDown;
+        if (disabled && image->sprite != disabledFace) {
+            _face = image->sprite;
+            image->sprite = disabledFace;
+        } else if (!disabled && image->sprite == disabledFace) {
+            image->sprite = _face;
+        }
+    }
     if (_heldDown)
         graphic->stateTint = pressedColor;
     else if (!_interactable)

@@ -8,6 +8,7 @@
 
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Signal.h"
+#include "platform/render/Picture.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
 
@@ -31,6 +32,9 @@ public:
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // When set, an image target shows this face instead of its own while the button cannot be
+    // pressed: a button that says "not now" plainly, rather than a tinted copy of itself.
+    PictureRef disabledFace;
 
     // The effect every button's click plays; empty for none. Set once by the app.
     inline static std::string clickSound;
@@ -67,6 +71,7 @@ private:
     bool _pressed = false;
     bool _hovered = false;
     bool _heldDown = false;
+    PictureRef _face;  // the image target's own face, while disabledFace stands in for it
     Signal<> _clicked;
 };
 

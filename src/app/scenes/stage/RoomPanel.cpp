@@ -83,11 +83,18 @@ RoomPanel BuildRoomPanel(StageScreen& screen) {
 
     Button& buy = ui::AddButton(engine, "BuyButton", &panel, {540, 1660}, {600, 170},
                                 game_art::Pill(600, 170, "#5BBF7A", "#3E9A5C"));
+    // Not affordable: a calm grey face, not a see-through tint of the green one.
+    buy.disabledFace = game_art::Pill(600, 170, "#BDB6C4", "#A39BAC");
+    buy.disabledColor = Color::White();
     GameObject& buyObject = buy.GetGameObject();
-    ui::AddLabel(engine, "BuyLabel", &buyObject, {170, 78}, {240, 110}, UiText("room.buy"),
+    // What the button buys, then its price: [item] Buy ◆ 300.
+    Image& buyItem =
+        ui::AddPicture(ui::AddChild(engine, "BuyItem", &buyObject, {90, 76}, {110, 110}), nullptr);
+    buyItem.preserveAspect = true;
+    ui::AddLabel(engine, "BuyLabel", &buyObject, {245, 78}, {180, 110}, UiText("room.buy"),
                  TextStyle::MainButton, Palette::OnButton);
-    ui::AddPicture(ui::AddChild(engine, "BuyDiamond", &buyObject, {335, 76}, {70, 70}), game_art::Diamond());
-    Text& price = ui::AddLabel(engine, "BuyPrice", &buyObject, {465, 78}, {220, 100}, "100",
+    ui::AddPicture(ui::AddChild(engine, "BuyDiamond", &buyObject, {375, 76}, {70, 70}), game_art::Diamond());
+    Text& price = ui::AddLabel(engine, "BuyPrice", &buyObject, {490, 78}, {170, 100}, "100",
                                TextStyle::CardTitle, Palette::OnButton);
     Animator& pulse = buyObject.AddComponent<Animator>();
     pulse.SetController(BuyPulse());
@@ -100,6 +107,7 @@ RoomPanel BuildRoomPanel(StageScreen& screen) {
     room._buyBtn = Ref<Button>(buy);
     room._buyBtnAnim = Ref<Animator>(pulse);
     room._needCoinText = Ref<Text>(price);
+    room._buyItemPicture = Ref<Image>(buyItem);
     room._roomTotalCoin = Ref<Text>(coins);
     room._badge = Ref<GameObject>(badge);
     room._newItemEff = Ref<ParticleSystem>(burst);
