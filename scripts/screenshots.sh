@@ -29,7 +29,10 @@ seed=1
 now="2027-01-04T09:00:00Z"
 work="$(mktemp -d)"
 xvfb=""
+game_pid=""
+window=""
 cleanup() {
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
   rm -rf "$work"
 }
@@ -99,6 +102,7 @@ run_headless_script() {
     args+=("${extra[@]}")
   done < <(header_values args "$script")
 
+  while IFS= read -r view; do mkdir -p "$(dirname "$view")"; done < <(screenshots_of "$script")
   echo "headless: $script"
   "$game" --headless --scene GameScene --seed "$seed" --now "$now" --tz UTC --script "$script" \
     --data-dir "$data" "${args[@]}" >"$work/$name.log" 2>&1 ||
@@ -123,26 +127,28 @@ start_display() {
 }
 
 # Starts the game in a window on the virtual display with data directory $1 and the live remote
-# values, sizes it to $2 x $3 and prints "PID WINDOW".
+# values, and sizes the window to $2 x $3; sets game_pid and window.
 open_window() {
-  local data="$1" width="$2" height="$3" pid window=""
+  local data="$1" width="$2" height="$3"
   printf '{"remoteConfig": {"url": "file://%s/assets/remoteconfig/live.json"}}\n' "$(root_for_json)" \
     >"$work/window-config.json"
   SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" --config "$work/window-config.json" --tz UTC \
     --scene GameScene >>"$work/window.log" 2>&1 &
-  pid=$!
+  game_pid=$!
+  window=""
   for _ in $(seq 100); do
-    window="$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)" && [ -n "$window" ] && break
+    window="$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1)" || true
+    [ -n "$window" ] && break
     sleep 0.1
   done
-  [ -n "$window" ] || fail "the game's window did not open (log: $work/window.log)"
+  [ -n "$window" ] || fail "the game's window did not open (its log: $(tail -n 3 "$work/window.log"))"
   xdotool windowmove "$window" 0 0 windowsize --sync "$window" "$width" "$height"
-  echo "$pid $window"
 }
 
 close_window() {
-  kill "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
 }
 
 # Drags the mouse through canvas points "X Y X Y ..." of a window $1 x $2 (the canvas, 1080 x 1920,
@@ -187,37 +193,73 @@ capture() {
 
 # The solved second stage with its confetti in an 800 x 620 window: the canvas letterboxed.
 window_letterbox_confetti() {
-  local data="$work/window-letterbox" pid window points
+  local data="$work/window-letterbox" points
   echo "window: $shots/letterbox-confetti.png"
   prepare_data "$data" 1
-  read -r pid window < <(open_window "$data" 800 620)
-  sleep 4.5  # the loading scene gives way to the stage, and the remote values arrive
+  open_window "$data" 800 620
+  sleep 2  # the remote values and the banner arrive
   points="$(answer_points 2)" || fail "letterbox-confetti: $points"
   # shellcheck disable=SC2086  # the points are words
   drag 800 620 $points
   sleep 0.5
   capture "$window" "$shots/letterbox-confetti.png"
-  close_window "$pid"
+  close_window
 }
 
 # At 540 x 960: the solved fifth stage above the banner, then the interstitial that follows Next.
 window_ads() {
-  local data="$work/window-ads" pid window points
+  local data="$work/window-ads" points
   echo "window: $shots/ads-window.png"
   prepare_data "$data" 4
-  read -r pid window < <(open_window "$data" 540 960)
-  sleep 4.5
+  open_window "$data" 540 960
+  sleep 31  # an interstitial waits for 30 s of the stage screen
   points="$(answer_points 5)" || fail "ads-window: $points"
   # shellcheck disable=SC2086
   drag 540 960 $points
   sleep 1.5
   capture "$window" "$work/ads-solved.png"
-  drag 540 960 540 1770 540 1770  # Next, under the caption
+  drag 540 960 540 1684  # Next, under the caption
   sleep 4
   capture "$window" "$work/ads-interstitial.png"
-  close_window "$pid"
+  close_window
   montage "$work/ads-solved.png" "$work/ads-interstitial.png" -tile 2x1 -geometry 270x480+65+35 \
     -background black "$shots/ads-window.png" || fail "cannot put ads-window.png together"
+}
+
+# --- composites ------------------------------------------------------------------------------
+
+# The caption and Next button of each of the first thirty solved stages (frames written by
+# docs/scripts/next-on-30-stages.txt), six to a row, at a third of the frames' size.
+compose_next_on_30() {
+  local frames=(build/screenshots/next-on-30-stages/*.png)
+  echo "composite: $shots/next-on-30-stages.png"
+  [ ${#frames[@]} -eq 30 ] || fail "next-on-30-stages: ${#frames[@]} frames instead of 30"
+  montage "${frames[@]}" -crop 540x225+0+670 -resize 180x75 -tile 6x -geometry +1+1 -background white \
+    "$shots/next-on-30-stages.png" || fail "cannot put next-on-30-stages.png together"
+}
+
+contact_sheets() {
+  echo "composite: the stage contact sheets"
+  python3 assets/tools/contact_sheet.py "$shots" || fail "the stage contact sheets could not be drawn"
+}
+
+# The browser build on a phone, by touch: the browser tests' own last screenshot.
+web_phone() {
+  echo "browser: $shots/web-phone.png"
+  PN_WEB_JOBS="${PN_WEB_JOBS:-4}" bash scripts/web.sh build >"$work/web.log" 2>&1 ||
+    fail "web-phone: the browser build failed (its log: $(tail -n 3 "$work/web.log"))"
+  bash web/tests/run.sh build/web/site "$root/$shots/web-phone.png" >>"$work/web.log" 2>&1 ||
+    fail "web-phone: the browser tests failed (its log: $(tail -n 3 "$work/web.log"))"
+}
+
+# Every linked screenshot must have been written by this run.
+check_linked() {
+  local file stale=()
+  while IFS= read -r file; do
+    [ "$file" -nt "$work/started" ] || stale+=("$file")
+  done < <(linked_screenshots)
+  [ ${#stale[@]} -eq 0 ] || fail "not made by this run: ${stale[*]}"
+  echo "screenshots: all $(linked_screenshots | wc -l) linked screenshots were made"
 }
 
 main() {
@@ -229,6 +271,16 @@ main() {
 
   local script
   for script in docs/scripts/*.txt; do run_headless_script "$script"; done
+
+  compose_next_on_30
+  contact_sheets
+
+  start_display
+  window_letterbox_confetti
+  window_ads
+
+  web_phone
+  check_linked
 }
 
 main "$@"
