@@ -43,14 +43,19 @@ fail() {
   exit 1
 }
 
-# Tools this script needs beyond the game; none of them is needed by the tests or CI.
+# Tools this script needs beyond the game (scripts/install-deps.sh installs them).
 need_tools() {
-  local missing=() tool
-  for tool in "$@"; do command -v "$tool" >/dev/null || missing+=("$tool"); done
-  if [ ${#missing[@]} -gt 0 ]; then
-    fail "missing ${missing[*]}: install them with" \
-      "apt-get install xvfb xdotool imagemagick librsvg2-bin python3 (and scripts/web.sh's packages)"
-  fi
+  local tool package
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null && continue
+    case "$tool" in
+      Xvfb) package=xvfb ;;
+      import | montage) package=imagemagick ;;
+      rsvg-convert) package=librsvg2-bin ;;
+      *) package="$tool" ;;
+    esac
+    fail "$tool is missing: install it with sudo apt-get install $package"
+  done
 }
 
 # Every screenshot the docs link to, one path a line, e.g. docs/screenshots/solved.png.
@@ -116,14 +121,18 @@ run_headless_script() {
 
 start_display() {
   need_tools Xvfb xdotool import
-  export DISPLAY=:"$((90 + RANDOM % 500))"
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb picks a free display itself and writes its number, so other X servers are left alone.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 50); do
-    xdotool getmouselocation >/dev/null 2>&1 && return
+    if [ -s "$work/display" ]; then
+      DISPLAY=":$(head -n 1 "$work/display")"
+      export DISPLAY
+      xdotool getmouselocation >/dev/null 2>&1 && return
+    fi
     sleep 0.1
   done
-  fail "Xvfb did not start on $DISPLAY"
+  fail "Xvfb did not start"
 }
 
 # Starts the game in a window on the virtual display with data directory $1 and the live remote
@@ -191,6 +200,17 @@ capture() {
   import -window "$1" "$2" || fail "cannot capture the window for $2"
 }
 
+# Fails with message $4 unless at least $3 per cent of the pixels of images $1 and $2 differ:
+# how a window view sees that its input took effect (a solved stage, an ad over it).
+expect_change() {
+  local changed total
+  changed="$(compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 || true)"
+  total="$(identify -format '%[fx:w*h]' "$1")"
+  [[ "$changed" =~ ^[0-9]+$ ]] || fail "cannot compare $1 with $2: $changed"
+  echo "  $((100 * changed / total)) % of the pixels changed"
+  [ $((100 * changed)) -ge $(($3 * total)) ] || fail "$4"
+}
+
 # The solved second stage with its confetti in an 800 x 620 window: the canvas letterboxed.
 window_letterbox_confetti() {
   local data="$work/window-letterbox" points
@@ -198,12 +218,15 @@ window_letterbox_confetti() {
   prepare_data "$data" 1
   open_window "$data" 800 620
   sleep 2  # the remote values and the banner arrive
+  capture "$window" "$work/letterbox-unsolved.png"
   points="$(answer_points 2)" || fail "letterbox-confetti: $points"
   # shellcheck disable=SC2086  # the points are words
   drag 800 620 $points
   sleep 0.5
   capture "$window" "$shots/letterbox-confetti.png"
   close_window
+  expect_change "$work/letterbox-unsolved.png" "$shots/letterbox-confetti.png" 1 \
+    "letterbox-confetti: the drawn answer did not solve the stage"
 }
 
 # At 540 x 960: the solved fifth stage above the banner, then the interstitial that follows Next.
@@ -213,15 +236,19 @@ window_ads() {
   prepare_data "$data" 4
   open_window "$data" 540 960
   sleep 31  # an interstitial waits for 30 s of the stage screen
+  capture "$window" "$work/ads-unsolved.png"
   points="$(answer_points 5)" || fail "ads-window: $points"
   # shellcheck disable=SC2086
   drag 540 960 $points
   sleep 1.5
   capture "$window" "$work/ads-solved.png"
+  expect_change "$work/ads-unsolved.png" "$work/ads-solved.png" 1 "ads-window: the drawn answer did not solve the stage"
   drag 540 960 540 1684  # Next, under the caption
   sleep 4
   capture "$window" "$work/ads-interstitial.png"
   close_window
+  expect_change "$work/ads-solved.png" "$work/ads-interstitial.png" 60 \
+    "ads-window: no interstitial followed Next"
   montage "$work/ads-solved.png" "$work/ads-interstitial.png" -tile 2x1 -geometry 270x480+65+35 \
     -background black "$shots/ads-window.png" || fail "cannot put ads-window.png together"
 }
@@ -263,7 +290,10 @@ check_linked() {
 }
 
 main() {
-  [ -x "$game" ] || CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-4}" bash scripts/build.sh release
+  # A checkout without the release build gets it whole, as scripts/build.sh makes it.
+  if [ ! -f build/release/build.ninja ]; then
+    CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-4}" bash scripts/build.sh release
+  fi
   cmake --build build/release -j4 --target palettenest >/dev/null || fail "the game does not build"
   need_tools python3 montage rsvg-convert
   touch "$work/started"
