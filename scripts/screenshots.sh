@@ -296,6 +296,7 @@ main() {
   fi
   cmake --build build/release -j4 --target palettenest >/dev/null || fail "the game does not build"
   need_tools python3 montage rsvg-convert
+  rm -rf build/screenshots  # frames a composite is cut from, so none is left from an older run
   touch "$work/started"
   sleep 0.01
 
