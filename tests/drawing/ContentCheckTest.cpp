@@ -110,7 +110,7 @@ TEST(ContentCheck, UiFaultsNameTheirTextOrPicture) {
          "holds 300"},
         {"too wide in Japanese", [](json& t) { t["room.buy"]["ja"] = "買います"; }, "", "",
          "content check: ui: text \"room.buy\" (ja) \"買います\" is 304 wide at 76 bold; its label BuyLabel "
-         "holds 240"},
+         "holds 180"},
         {"shrunk too far", [](json& t) { t["level"]["boxes"][0]["minSize"] = 80; }, "", "",
          "text \"level\" (en) \"Level9999\" is 462 wide at 80 bold (its size 84 shrunk as far as it may); "
          "its label "
