@@ -1,7 +1,11 @@
 // Collection genre: filling the pages and following selection and unlock states.
 #include "skins/CollectionGenre.h"
 
+#include "foundation/StoredCounters.h"
 #include "platform/engine/Bind.h"
+#include "platform/ui/UiTexts.h"
+
+#include <string>
 
 #include <algorithm>
 
@@ -40,6 +44,7 @@ void CollectionGenre::Init(const std::vector<SkinImageSet>& skinSetList,
         item.SetSelected(selectedId == item.ItemId);
         item.SetSkinActive(StateOf(unlockedStates, item.ItemId));
     }
+    ShowHowPensAreWon();
     for (const Ref<CollectionPage>& page : Pages) {
         CollectionPage* p = page.Get();
         if (!p) continue;
@@ -67,6 +72,29 @@ void CollectionGenre::SetUnlockState(const SkinImageSetter::UnlockStates& dic) {
     }
     for (const Ref<CollectionPage>& page : Pages)
         if (CollectionPage* p = page.Get()) p->Apply();
+    ShowHowPensAreWon();
+}
+
+void CollectionGenre::ShowHowPensAreWon() {
+    const pn::SkinImageSetter* registry = SkinImageSetter.Get();
+    const SkinImageSet* next = registry ? registry->FirstLockedSkin() : nullptr;
+    const PresentProgress* row = progress.Get();
+    // Counted from the first level not yet cleared: clearing the present's level wins the pen.
+    const std::optional<int> levels =
+        next && row ? std::optional<int>(row->LevelsToPresent(ClearedStageLevel::Value() + 1)) : std::nullopt;
+    for (CollectionItem* item : AllItems())
+        if (!item->IsActive()) item->ShowHowItIsWon(next && item->ItemId == next->Id ? levels : std::nullopt);
+    if (Text* line = nextPenLine.Get()) {
+        line->GetGameObject().SetActive(levels.has_value());
+        if (levels)
+            line->SetText(*levels == 1
+                              ? UiText("collection.next_pen_next_level")
+                              : UiText("collection.next_pen", {{"levels", std::to_string(*levels)}}));
+    }
+}
+
+void CollectionGenre::OnEnable() {
+    ShowHowPensAreWon();
 }
 
 void CollectionGenre::Start() {

@@ -8,7 +8,9 @@
 #include "platform/engine/Component.h"
 #include "platform/reactive/Observable.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/Text.h"
 #include "skins/CollectionPage.h"
+#include "skins/PresentProgress.h"
 #include "skins/SkinImageSetter.h"
 
 namespace pn {
@@ -18,6 +20,9 @@ public:
     Ref<ParticleSystem> confetti;
     Ref<pn::SkinImageSetter> SkinImageSetter;
     std::vector<Ref<CollectionPage>> Pages;
+    // Where the next pen is counted from, and the line under the pages that says when it comes.
+    Ref<PresentProgress> progress;
+    Ref<Text> nextPenLine;
 
     Observable<int32_t> OnSelected() const { return _selectSbj.AsObservable(); }
     Observable<int32_t> OnActivated() const { return _activateSbj.AsObservable(); }
@@ -27,9 +32,12 @@ public:
               const SkinImageSetter::UnlockStates& unlockedStates, int32_t selectedId);
     void SelectItem(int32_t selectedId);
     void SetUnlockState(const SkinImageSetter::UnlockStates& dic);
+    // Each locked pen's note or padlock and the next-pen line, for the levels cleared so far.
+    void ShowHowPensAreWon();
 
 protected:
     void Start() override;
+    void OnEnable() override;
 
 private:
     std::vector<CollectionItem*> AllItems() const;

@@ -1,6 +1,10 @@
 // Collection item: icon, outline, lock.
 #include "skins/CollectionItem.h"
 
+#include <string>
+
+#include "platform/ui/UiTexts.h"
+
 namespace pn {
 
 void CollectionItem::SetIcon(PictureRef picture) {
@@ -15,6 +19,15 @@ void CollectionItem::SetSkinActive(bool active) {
     _isActive = active;
     if (GameObject* lock = _lockSurface.Get()) lock->SetActive(!active);
     if (Button* button = _button.Get()) button->SetInteractable(active);
+}
+
+void CollectionItem::ShowHowItIsWon(std::optional<int> levels) {
+    if (GameObject* padlock = _padlock.Get()) padlock->SetActive(!levels);
+    if (GameObject* note = _winNote.Get()) note->SetActive(levels.has_value());
+    if (Text* text = _winNoteText.Get(); text && levels)
+        text->SetText(*levels == 1
+                          ? UiText("collection.win_next_level")
+                          : UiText("collection.win_in_levels", {{"levels", std::to_string(*levels)}}));
 }
 
 Observable<int32_t> CollectionItem::OnButtonTapped() {

@@ -96,6 +96,14 @@ bool PresentProgress::IsPresentPhase(int level) const {
     return n > 0 && GetIndexFromLevel(level) == n - 1;
 }
 
+int PresentProgress::LevelsToPresent(int level) const {
+    // A phase holds at most the remote count's upper bound of levels, so the present is near.
+    constexpr int kFarthest = 1000;
+    for (int count = 1; count <= kFarthest; ++count)
+        if (IsPresentPhase(level + count - 1)) return count;
+    return kFarthest;
+}
+
 void PresentProgress::DrawSegment(size_t k, Image& part, Animator* animator) {
     const int index = static_cast<int>(k);
     part.GetGameObject().SetActive(true);

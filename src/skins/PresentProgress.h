@@ -35,6 +35,8 @@ public:
     void SetCurrentPhaseComplete();
     // Whether LEVEL is the last level of its phase.
     bool IsPresentPhase(int level) const;
+    // How many levels, LEVEL included, are to be cleared to reach the next present.
+    int LevelsToPresent(int level) const;
 
     int CurrentIndex() const { return currentIndex; }
     int CurrentLevel() const { return currentLevel; }

@@ -54,6 +54,9 @@ public:
     Observable<const SkinImageSet*> OnNextSkinChanged();
     // The first locked catalogue skin, or null when there is none.
     const SkinImageSet* NextSkin() const;
+    // The same for what a screen shows, read quietly: NextSkin's completeness check writes the
+    // log line a run's log is compared by.
+    const SkinImageSet* FirstLockedSkin() const { return FirstLockedIn(UnlockedStates()); }
 
     // Whether every entry of the states is true; entries of ids outside the catalogue count.
     bool IsUnlockCompleted() const;

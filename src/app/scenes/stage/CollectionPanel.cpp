@@ -8,6 +8,7 @@
 #include "app/scenes/SceneParts.h"
 #include "app/scenes/SkinSceneArt.h"
 #include "app/scenes/stage/DrawingSurfacePanel.h"
+#include "app/scenes/stage/PresentProgressPanel.h"
 #include "drawing/StageManager.h"
 #include "foundation/GlobalConfig.h"
 #include "platform/ui/Controls.h"
@@ -25,30 +26,42 @@ namespace {
 constexpr float kPagesTop = 420;  // picture y of the first row of items
 constexpr Vec2 kItemSize{400, 330};
 constexpr float kItemStepY = 360;
-// How much of the pen a locked card's veil lets through.
-constexpr Color kLockVeil{1, 1, 1, 0.72f};
+// How much a locked card's pale veil hides of its pen.
+constexpr Color kLockVeil{1, 1, 1, 0.62f};
 
 CollectionItem& AddItem(Engine& engine, GameObject& page, const SkinImageSet& skin, Vec2 at) {
     Button& button = ui::AddButton(engine, "CollectionSkin" + std::to_string(skin.Id), &page, at, kItemSize,
                                    skin_art::Card(400, 330, "#FFFFFF", 44));
+    button.disabledColor = Color::White();  // the lock's veil says it, not a tint of the card
     GameObject& object = button.GetGameObject();
     Outline& outline = object.AddComponent<Outline>();
     outline.effectColor = Palette::Pen;
     outline.effectDistance = {9, -9};
     GameObject& icon = ui::AddChild(engine, "Icon", &object, {200, 135}, {220, 220});
     Image& iconImage = ui::AddPicture(icon, skin.CollectionIcon);
+
+    // A locked pen: a pale veil over its picture and, over that, how it is won. Its name stays
+    // readable above the veil.
+    GameObject& lock = ui::AddChild(engine, "Lock", &object, {200, 162}, kItemSize - Vec2{8, 14});
+    ui::AddPicture(lock, skin_art::Card(392, 316, "#FFFFFF", 40)).color = kLockVeil;
+    constexpr Vec2 kOverIcon{196, 131};  // the icon's middle, inside the lock
+    GameObject& padlock = ui::AddPadlock(engine, "Padlock", &lock, kOverIcon, {110, 110}).GetGameObject();
+    GameObject& note = ui::AddChild(engine, "WinNote", &lock, kOverIcon, {270, 78});
+    ui::AddPicture(note, game_art::Pill(270, 78, "#FFFFFF", "#D9CCE6"));
+    Text& noteText =
+        ui::AddLabel(engine, "WinNoteText", &note, {135, 36}, {250, 60}, "", TextStyle::Note, Palette::Pen);
+    note.SetActive(false);
     ui::AddLabel(engine, "Name", &object, {200, 285}, {380, 60}, skin.DisplayName(GlobalConfig::IsLocaleJP()),
                  TextStyle::Note, Palette::Ink);
-
-    GameObject& lock = ui::AddChild(engine, "Lock", &object, {200, 162}, kItemSize - Vec2{8, 14});
-    ui::AddPicture(lock, skin_art::Card(392, 316, "#3B2F4A", 40)).color = kLockVeil;
-    ui::AddPadlock(engine, "Padlock", &lock, {196, 141}, {130, 130});
 
     CollectionItem& item = object.AddComponent<CollectionItem>();
     item._button = Ref<Button>(button);
     item._icon = Ref<Image>(iconImage);
     item.outline = Ref<Outline>(outline);
     item._lockSurface = Ref<GameObject>(lock);
+    item._padlock = Ref<GameObject>(padlock);
+    item._winNote = Ref<GameObject>(note);
+    item._winNoteText = Ref<Text>(noteText);
     return item;
 }
 
@@ -118,6 +131,9 @@ CollectionPanel BuildCollectionPanel(StageScreen& screen) {
     CollectionGenre& genre = pagesObject.AddComponent<CollectionGenre>();
     genre.SkinImageSetter = Ref<SkinImageSetter>(registry);
     genre.Pages = AddPages(engine, pagesObject, screen.content.skins);
+    genre.nextPenLine = Ref<Text>(ui::AddLabel(engine, "NextPenLine", &panel, {540, 1568}, {800, 60}, "",
+                                               TextStyle::Prompt, Palette::Muted));
+    if (const PresentProgressPanel* row = screen.Find<PresentProgressPanel>()) genre.progress = row->progress;
 
     CollectionPager& pager = pagesObject.AddComponent<CollectionPager>();
     pager.registry = Ref<SkinImageSetter>(registry);
