@@ -11,6 +11,7 @@
 #include "app/scenes/stage/StagePanels.h"
 #include "drawing/StageManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GradientStrip.h"
 
 namespace pn {
 namespace {
@@ -45,9 +46,9 @@ GameObject& MakeMask(Engine& engine, const char* name, GameObject& panel) {
 constexpr uint32_t kPaper = 0xF7F1E6FF;
 constexpr uint32_t kShadowInk = 0x3A2A1EFF;
 
-// One strip along a vertical edge of PARENT (its right edge, or its left), INSET from it.
-Image& EdgeStrip(Engine& engine, const std::string& name, GameObject& parent, bool atRight, float inset,
-                 float width) {
+// One gradient strip along a vertical edge of PARENT (its right edge, or its left), INSET from it.
+GradientStrip& EdgeStrip(Engine& engine, const std::string& name, GameObject& parent, bool atRight,
+                         float inset, float width) {
     GameObject& strip = engine.CreateObject(name, &parent);
     RectTransform& t = strip.Transform();
     t.anchorMin = {atRight ? 1.0f : 0.0f, 0};
@@ -55,50 +56,40 @@ Image& EdgeStrip(Engine& engine, const std::string& name, GameObject& parent, bo
     t.pivot = {atRight ? 1.0f : 0.0f, 0.5f};
     t.anchoredPosition = {atRight ? -inset : inset, 0};
     t.sizeDelta = {width, 0};
-    return Quiet(strip.AddComponent<Image>());
+    return strip.AddComponent<GradientStrip>();
 }
 
 // The fold's shading on the back of the sheet, WIDTH wide at PARENT's right edge and
-// darkest there: strips side by side in opaque tones of the paper, since the software
-// renderer fills an opaque colour many times faster than it blends a see-through one.
-// The shading paints all of its strip, so the paper is not filled beneath it.
+// darkest there, in opaque tones of the paper blended smoothly (the change gathers by the
+// fold). The shading paints all of its strip, so the paper is not filled beneath it.
 void AddFoldShading(Engine& engine, GameObject& parent, float width, float darkest) {
-    constexpr int kStrips = 8;
     GameObject& shading = engine.CreateObject("ShadowRamp", &parent);
     RectTransform& area = shading.Transform();
     area.anchorMin = {1, 0};
     area.anchorMax = {1, 1};
     area.pivot = {1, 0.5f};
     // Longer than its parent either way, so the shading runs the whole fold however long
-    // it is; the masks cut it to the sheet.
-    area.sizeDelta = {width, 2 * kPageHeight};
+    // it is, and a little past the fold, so the masks alone cut its edge there, as they
+    // cut the paper: the two edges then meet pixel for pixel, with no paper between.
+    constexpr float kPastFold = 6;
+    area.anchoredPosition = {kPastFold, 0};
+    area.sizeDelta = {width + kPastFold, 2 * kPageHeight};
     shading.AddComponent<Occluder>();
-    const Color paper = Color::FromHex(kPaper), ink = Color::FromHex(kShadowInk);
-    const float step = width / kStrips;
-    for (int i = 0; i < kStrips; ++i) {
-        const float t = static_cast<float>(kStrips - i) / kStrips;  // 1 at the fold
-        const float shade = darkest * t * t;
-        const Color tone{paper.r + (ink.r - paper.r) * shade, paper.g + (ink.g - paper.g) * shade,
-                         paper.b + (ink.b - paper.b) * shade, 1};
-        // Each overlaps the next a little, so no seam of paper shows between them.
-        const float overlap = i + 1 < kStrips ? 2.0f : 0.0f;
-        EdgeStrip(engine, "ShadowRampStrip", shading, true, step * static_cast<float>(i), step + overlap)
-            .color = tone;
-    }
+    const Color paper = Color::FromHex(kPaper);
+    GradientStrip& ramp = shading.AddComponent<GradientStrip>();
+    ramp.left = paper;
+    ramp.right = Color::Lerp(paper, Color::FromHex(kShadowInk), darkest);
+    ramp.exponent = 2;
 }
 
-// The lifted sheet's shadow on the uncovered stage along the fold (PARENT's left edge):
-// strips side by side, darkest by the fold. Kept narrow, as every pixel of it is blended.
+// The lifted sheet's shadow on the uncovered stage along the fold (PARENT's left edge),
+// darkest by the fold and fading out. Kept narrow, as every pixel of it is blended.
 void AddCastShadow(Engine& engine, GameObject& parent, float width, float darkest) {
-    constexpr int kStrips = 1;
     GameObject& shadow = engine.CreateObject("NextPageShadow", &parent);
     shadow.Transform().Stretch();
-    const float step = width / kStrips;
-    for (int i = 0; i < kStrips; ++i) {
-        const float strength = darkest * static_cast<float>(kStrips - i) / kStrips;
-        EdgeStrip(engine, "NextPageShadowStrip", shadow, false, step * static_cast<float>(i), step).color =
-            Color::FromHex(kShadowInk).WithAlpha(strength);
-    }
+    GradientStrip& fade = EdgeStrip(engine, "NextPageShadowStrip", shadow, false, 0, width);
+    fade.left = Color::FromHex(kShadowInk).WithAlpha(darkest);
+    fade.right = Color::FromHex(kShadowInk).WithAlpha(0);
 }
 
 }  // namespace
