@@ -13,8 +13,17 @@ namespace {
 // How far the mask grows past what a stroke needs when it must grow, so a stroke drawn
 // on steadily is laid out anew only now and then.
 constexpr int kGrowMargin = 64;
+// Segments reaching farther than this off the mask are cut to what shows before drawing.
+constexpr double kFarPixels = 4096;
+// Bounds the dashes drawn along one segment, however fine the pattern.
+constexpr double kMaxDashesPerSegment = 100000;
 
 std::atomic<uint64_t> nextId{1};
+
+// V as a whole pixel within [LO, HI], cut there before it is made a whole number.
+int ToPixel(float v, int lo, int hi) {
+    return static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
+}
 
 bool Finite(Vec2 p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
@@ -96,7 +105,8 @@ void StrokeRaster::Clear() {
     _relaid = true;
 }
 
-StrokeRaster::Segment StrokeRaster::SegmentAt(std::span<const Vec2> points, size_t index, float along) const {
+StrokeRaster::Segment StrokeRaster::SegmentAt(std::span<const Vec2> points, size_t index,
+                                              double along) const {
     // The first "segment" is the first point alone, so a single point draws as a disc.
     if (index == 0) return {points[0], points[0], 0};
     return {points[index - 1], points[index], along};
@@ -109,11 +119,8 @@ PixelBox StrokeRaster::BoxOf(const Segment& s) const {
     const float right = std::ceil(std::max(s.a.x, s.b.x) + reach);
     const float bottom = std::ceil(std::max(s.a.y, s.b.y) + reach);
     // Far-off points are cut to the limit before they become whole pixels.
-    const auto clamp = [&](float v, int lo, int hi) {
-        return static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
-    };
-    const int x0 = clamp(left, _limit.x, _limit.Right()), x1 = clamp(right, _limit.x, _limit.Right());
-    const int y0 = clamp(top, _limit.y, _limit.Bottom()), y1 = clamp(bottom, _limit.y, _limit.Bottom());
+    const int x0 = ToPixel(left, _limit.x, _limit.Right()), x1 = ToPixel(right, _limit.x, _limit.Right());
+    const int y0 = ToPixel(top, _limit.y, _limit.Bottom()), y1 = ToPixel(bottom, _limit.y, _limit.Bottom());
     return PixelBox{x0, y0, x1 - x0, y1 - y0}.Intersect(_limit);
 }
 
@@ -143,8 +150,10 @@ void StrokeRaster::Reserve(const PixelBox& needed) {
 void StrokeRaster::Update(std::span<const Vec2> points, float width, const PixelBox& limit,
                           DashPattern dashes) {
     const bool drawable = !points.empty() && width > 0 && std::isfinite(width) && !limit.Empty() &&
-                          std::all_of(points.begin(), points.end(), Finite) &&
-                          (!dashes.Dashed() || (std::isfinite(dashes.dash) && std::isfinite(dashes.gap)));
+                          std::all_of(points.begin(), points.end(), Finite);
+    if (dashes.Dashed() &&
+        !(std::isfinite(dashes.dash) && std::isfinite(dashes.gap) && dashes.dash + dashes.gap >= 1))
+        dashes = {};
     if (!drawable) {
         if (!_points.empty()) Clear();
         return;
@@ -169,7 +178,9 @@ void StrokeRaster::Update(std::span<const Vec2> points, float width, const Pixel
     _points.assign(points.begin(), points.end());
     _along.resize(_points.size());
     for (size_t i = same; i < _points.size(); ++i)
-        _along[i] = i == 0 ? 0 : _along[i - 1] + Vec2::Distance(_points[i - 1], _points[i]);
+        _along[i] = i == 0 ? 0
+                           : _along[i - 1] + std::hypot(double{_points[i].x} - _points[i - 1].x,
+                                                        double{_points[i].y} - _points[i - 1].y);
     PixelBox added;
     for (size_t i = same; i < _points.size(); ++i)
         added = added.Union(BoxOf(SegmentAt(_points, i, i > 0 ? _along[i - 1] : 0)));
@@ -196,27 +207,59 @@ void StrokeRaster::Update(std::span<const Vec2> points, float width, const Pixel
 }
 
 void StrokeRaster::Cover(const Segment& s, const PixelBox& clip) {
+    // Only the part of the segment within reach of CLIP shows there; cutting it to that
+    // first keeps far-off points (and long runs of dashes) out of the work, and the sums in
+    // doubles keep even the widest-spread finite points exact enough.
+    const double originX = _bounds.x, originY = _bounds.y;
+    const double ax = s.a.x - originX, ay = s.a.y - originY, dx = double{s.b.x} - s.a.x,
+                 dy = double{s.b.y} - s.a.y;
+    const double reach = _width / 2.0 + 1.0;
+    double t0 = 0, t1 = 1;
+    const auto keep = [&](double p, double q) {  // keeps the part where p * t <= q
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    if (!keep(-dx, ax - (clip.x - reach)) || !keep(dx, clip.Right() + reach - ax) ||
+        !keep(-dy, ay - (clip.y - reach)) || !keep(dy, clip.Bottom() + reach - ay))
+        return;
+    // A segment whose ends lie near the mask is drawn whole, so its pixels come out the
+    // same whatever part of the mask is being drawn.
+    if (std::abs(ax) < kFarPixels + _bounds.w && std::abs(ax + dx) < kFarPixels + _bounds.w &&
+        std::abs(ay) < kFarPixels + _bounds.h && std::abs(ay + dy) < kFarPixels + _bounds.h) {
+        t0 = 0;
+        t1 = 1;
+    }
+    const auto at = [&](double t) {
+        return Vec2{static_cast<float>(s.a.x + dx * t), static_cast<float>(s.a.y + dy * t)};
+    };
     if (!_dashes.Dashed()) {
-        CoverPiece(s.a, s.b, clip);
+        CoverPiece(at(t0), at(t1), clip);
         return;
     }
-    const float length = Vec2::Distance(s.a, s.b);
-    const float period = _dashes.dash + _dashes.gap;
-    // The dashes that overlap [along, along + length] of the stroke.
-    float start = std::floor(s.along / period) * period;
-    for (; start <= s.along + length; start += period) {
-        const float from = std::max(start, s.along), to = std::min(start + _dashes.dash, s.along + length);
-        if (to < from) continue;
-        const float t0 = length > 0 ? (from - s.along) / length : 0,
-                    t1 = length > 0 ? (to - s.along) / length : 0;
-        CoverPiece(Vec2::Lerp(s.a, s.b, t0), Vec2::Lerp(s.a, s.b, t1), clip);
+    const double length = std::hypot(dx, dy);
+    const double from = s.along + t0 * length, to = s.along + t1 * length;
+    const double period = double{_dashes.dash} + _dashes.gap;
+    if (!std::isfinite(from) || !std::isfinite(to) || length <= 0) {
+        if (length <= 0 && std::fmod(s.along, period) <= _dashes.dash) CoverPiece(s.a, s.a, clip);
+        return;
+    }
+    // The dashes that overlap [from, to] of the stroke; a cut segment holds few.
+    const double first = std::floor(from / period), last = std::floor(to / period);
+    for (double k = first; k <= last && k - first < kMaxDashesPerSegment; ++k) {
+        const double start = std::max(k * period, from), end = std::min(k * period + _dashes.dash, to);
+        if (end < start) continue;
+        CoverPiece(at((start - s.along) / length), at((end - s.along) / length), clip);
     }
 }
 
 void StrokeRaster::CoverPiece(Vec2 a, Vec2 b, const PixelBox& clip) {
-    const Vec2 origin{static_cast<float>(_bounds.x), static_cast<float>(_bounds.y)};
-    a -= origin;
-    b -= origin;
+    // Worked in output pixels, so a pixel's coverage does not hang on where the mask lies.
+    const PixelBox area{clip.x + _bounds.x, clip.y + _bounds.y, clip.w, clip.h};
     const float radius = _width / 2;
     // A pixel is touched while its centre lies within half a pixel past the edge; a line
     // thinner than a pixel is as faint as it is thin.
@@ -226,8 +269,8 @@ void StrokeRaster::CoverPiece(Vec2 a, Vec2 b, const PixelBox& clip) {
     const float length2 = Vec2::Dot(d, d);
     const Vec2 side = length2 > 0 ? Vec2{-d.y, d.x} * (reach / std::sqrt(length2)) : Vec2{};
     const Vec2 corners[4] = {a + side, b + side, b - side, a - side};
-    const int top = std::max(clip.y, static_cast<int>(std::floor(std::min(a.y, b.y) - reach)));
-    const int bottom = std::min(clip.Bottom() - 1, static_cast<int>(std::ceil(std::max(a.y, b.y) + reach)));
+    const int top = ToPixel(std::floor(std::min(a.y, b.y) - reach), area.y, area.Bottom() - 1);
+    const int bottom = ToPixel(std::ceil(std::max(a.y, b.y) + reach), area.y, area.Bottom() - 1);
     const int across = TilesAcross();
     for (int y = top; y <= bottom; ++y) {
         const float cy = static_cast<float>(y) + 0.5f;
@@ -236,11 +279,15 @@ void StrokeRaster::CoverPiece(Vec2 a, Vec2 b, const PixelBox& clip) {
         CrossDisc(b, reach, cy, lo, hi);
         if (length2 > 0)
             for (int e = 0; e < 4; ++e) CrossRow(corners[e], corners[(e + 1) % 4], cy, lo, hi);
-        if (lo > hi) continue;
-        const int x0 = std::max(clip.x, static_cast<int>(std::floor(lo - 0.5f)));
-        const int x1 = std::min(clip.Right() - 1, static_cast<int>(std::ceil(hi - 0.5f)));
-        uint8_t* row = _mask.data() + static_cast<size_t>(y) * static_cast<size_t>(_bounds.w);
-        uint8_t* tiles = _tiles.data() + static_cast<size_t>((y / kTile) * across);
+        if (lo > hi || hi - 0.5f < static_cast<float>(area.x) ||
+            lo - 0.5f > static_cast<float>(area.Right() - 1))
+            continue;
+        const int x0 = ToPixel(std::floor(lo - 0.5f), area.x, area.Right() - 1);
+        const int x1 = ToPixel(std::ceil(hi - 0.5f), area.x, area.Right() - 1);
+        const int localY = y - _bounds.y;
+        uint8_t* row =
+            _mask.data() + static_cast<size_t>(localY) * static_cast<size_t>(_bounds.w) - _bounds.x;
+        uint8_t* tiles = _tiles.data() + static_cast<size_t>((localY / kTile) * across);
         for (int x = x0; x <= x1; ++x) {
             const Vec2 p{static_cast<float>(x) + 0.5f, cy};
             const float t = length2 > 0 ? std::clamp(Vec2::Dot(p - a, d) / length2, 0.0f, 1.0f) : 0.0f;
@@ -249,7 +296,7 @@ void StrokeRaster::CoverPiece(Vec2 a, Vec2 b, const PixelBox& clip) {
             const auto value = static_cast<uint8_t>(coverage * 255 + 0.5f);
             if (value > row[x]) {
                 row[x] = value;
-                tiles[x / kTile] = 1;
+                tiles[(x - _bounds.x) / kTile] = 1;
             }
         }
     }

@@ -49,7 +49,7 @@ public:
 
     // Sets the polyline (pixel points, y down), its WIDTH in pixels and its dashes; only
     // pixels within LIMIT (the output area) are kept. Points that are not finite make
-    // the stroke empty.
+    // the stroke empty; dashes that are not finite, or finer than a pixel, draw it whole.
     void Update(std::span<const Vec2> points, float width, const PixelBox& limit, DashPattern dashes = {});
 
     // Where the mask lies in output pixels; coverage outside it is 0.
@@ -74,9 +74,9 @@ public:
 private:
     struct Segment {
         Vec2 a, b;
-        float along = 0;  // the stroke's length before A
+        double along = 0;  // the stroke's length before A
     };
-    Segment SegmentAt(std::span<const Vec2> points, size_t index, float along) const;
+    Segment SegmentAt(std::span<const Vec2> points, size_t index, double along) const;
     PixelBox BoxOf(const Segment& segment) const;
     // Covers the pixels of SEGMENT within CLIP (mask coordinates), keeping the larger coverage.
     void Cover(const Segment& segment, const PixelBox& clip);
@@ -88,7 +88,7 @@ private:
 
     uint64_t _id;
     std::vector<Vec2> _points;
-    std::vector<float> _along;  // the stroke's length before each point
+    std::vector<double> _along;  // the stroke's length up to each point
     float _width = 0;
     DashPattern _dashes;
     PixelBox _limit;
