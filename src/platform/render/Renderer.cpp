@@ -272,45 +272,6 @@ void Renderer::FillQuad(const Quad& world, Color color) {
     SDL_RenderGeometry(_renderer, nullptr, v, 4, indices, 6);
 }
 
-void Renderer::FillGradientQuad(const Quad& world, Color left, Color right) {
-    FillPendingBackground();
-    if (left.a <= 0 && right.a <= 0) return;
-    const Quad p = ToPixels(world);
-    if (OffScreen(p)) return;
-    // Each point's colour from how far across the quad it lies, so a cut keeps the blend.
-    const Vec2 across = (p[3] + p[2] - p[0] - p[1]) / 2;
-    const float span = Vec2::Dot(across, across);
-    auto vertex = [&](Vec2 v) {
-        const float u = span > 0 ? std::clamp(Vec2::Dot(v - p[0], across) / span, 0.0f, 1.0f) : 0.0f;
-        return SDL_Vertex{{v.x, v.y}, ToSdl(Color::Lerp(left, right, u)), {0, 0}};
-    };
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    if (!_turnedClips.empty() && !InsideTurnedClip(p)) {
-        // The same spans as a plain fill cut to the turned clip, so a gradient laid on such
-        // a fill meets its edge pixel for pixel.
-        CollectClippedSpans(p, 4);
-        for (const SDL_Rect& r : _spans) {
-            const int first = static_cast<int>(vertices.size());
-            const float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
-            const float x1 = x0 + static_cast<float>(r.w), y1 = y0 + static_cast<float>(r.h);
-            for (Vec2 v : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}})
-                vertices.push_back(vertex(v));
-            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-        }
-    } else if (!_covers.Hides(p)) {
-        for (const Vec2& v : p) vertices.push_back(vertex(v));
-        indices = {0, 1, 2, 0, 2, 3};
-    }
-    if (indices.empty()) return;
-    // Opaque colours are written, not blended: the same pixels, several times faster.
-    const bool opaque = Color::ToByte(left.a) == 255 && Color::ToByte(right.a) == 255;
-    if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-    if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-}
-
 void Renderer::FillTriangles(std::span<const Vec2> world, Color color) {
     FillPendingBackground();
     if (color.a <= 0 || world.size() < 3) return;
@@ -471,13 +432,16 @@ void Renderer::DrawStrokeRun(SDL_Texture* texture, const PixelBox& bounds, const
     if (!_turnedClips.empty() && !InsideTurnedClip(p)) {
         const std::vector<Vec2> shown = ClipConvex({p.begin(), p.end()}, _turnedClips.back());
         if (shown.empty()) return;
-        // The mask mapped pixel for pixel onto what the turned clip leaves of the run.
+        // The mask mapped pixel for pixel onto what the turned clip leaves of the run (texture
+        // points clamped, as SDL refuses a call with any past the texture).
         std::vector<SDL_Vertex> vertices;
         for (const Vec2& v : shown)
-            vertices.push_back({{v.x, v.y},
-                                {255, 255, 255, alpha},
-                                {(v.x - static_cast<float>(bounds.x)) / static_cast<float>(bounds.w),
-                                 (v.y - static_cast<float>(bounds.y)) / static_cast<float>(bounds.h)}});
+            vertices.push_back(
+                {{v.x, v.y},
+                 {255, 255, 255, alpha},
+                 {std::clamp((v.x - static_cast<float>(bounds.x)) / static_cast<float>(bounds.w), 0.0f, 1.0f),
+                  std::clamp((v.y - static_cast<float>(bounds.y)) / static_cast<float>(bounds.h), 0.0f,
+                             1.0f)}});
         std::vector<int> indices;
         for (int i = 1; i + 1 < static_cast<int>(shown.size()); ++i)
             indices.insert(indices.end(), {0, i, i + 1});
@@ -555,7 +519,11 @@ void Renderer::AppendTexturedPolygon(TexturedTriangles& triangles, const Quad& p
     const int first = static_cast<int>(triangles.vertices.size());
     for (const Vec2& v : shown) {
         const Vec2 d = v - p[1];
-        triangles.vertices.push_back({{v.x, v.y}, color, {Vec2::Cross(d, b) / det, Vec2::Cross(a, d) / det}});
+        // Clamped: SDL refuses the whole call when a corner's rounding lands past the texture.
+        triangles.vertices.push_back({{v.x, v.y},
+                                      color,
+                                      {std::clamp(Vec2::Cross(d, b) / det, 0.0f, 1.0f),
+                                       std::clamp(Vec2::Cross(a, d) / det, 0.0f, 1.0f)}});
     }
     for (int i = 1; i + 1 < static_cast<int>(shown.size()); ++i)
         triangles.indices.insert(triangles.indices.end(), {first, first + i, first + i + 1});
@@ -744,12 +712,13 @@ void AppendRowSpans(const std::vector<Vec2>& polygon, std::vector<SDL_Rect>& spa
     }
 }
 
-void Renderer::CollectClippedSpans(std::span<const Vec2> pixels, size_t corners) {
+void Renderer::FillClippedPolygons(std::span<const Vec2> pixels, size_t corners, Color tint) {
     // Filled rectangles cost the software renderer little more than their pixels, where a
     // triangle pays for every pixel of its bounding box with an edge test; so each piece
     // is filled as spans of rows. Most of the cost is per span, so steep edges step
     // every second row.
     constexpr int kRowsPerSpan = 2;
+    const SDL_Color color = ToSdl(tint);
     const std::vector<Vec2>& clip = _turnedClips.back();
     _spans.clear();
     for (size_t t = 0; t + corners <= pixels.size(); t += corners)
@@ -765,12 +734,7 @@ void Renderer::CollectClippedSpans(std::span<const Vec2> pixels, size_t corners)
                 _spans.push_back({piece.x0, span.y, piece.x1 - piece.x0, span.h});
         }
     }
-}
-
-void Renderer::FillClippedPolygons(std::span<const Vec2> pixels, size_t corners, Color tint) {
-    CollectClippedSpans(pixels, corners);
     if (_spans.empty()) return;
-    const SDL_Color color = ToSdl(tint);
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     // An opaque colour needs no blending, which the software renderer does far slower.
     if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);

@@ -87,9 +87,6 @@ public:
     // or changed at its end is drawn again only there.
     void DrawStroke(StrokeRaster& raster, std::span<const Vec2> world, float width, Color color,
                     DashPattern dashes = {});
-    // WORLD filled with a blend from LEFT along its left edge (corners 0 and 1) to RIGHT
-    // along its right edge (corners 2 and 3).
-    void FillGradientQuad(const Quad& world, Color left, Color right);
     // Filled triangles, three world points each, one colour.
     void FillTriangles(std::span<const Vec2> world, Color color);
 
@@ -164,9 +161,6 @@ private:
     // The part SRC (mask pixels) of a stroke texture whose mask lies at BOUNDS, drawn at
     // its own size; ALPHA is the stroke's, for the turned clip's triangles.
     void DrawStrokeRun(SDL_Texture* texture, const PixelBox& bounds, const SDL_Rect& src, uint8_t alpha);
-    // Into _spans: the pixel spans of convex polygons (pixel points, CORNERS a polygon) cut
-    // to the turned clip, less what the covers hide.
-    void CollectClippedSpans(std::span<const Vec2> pixels, size_t corners);
     // Colour-only convex polygons (pixel points, CORNERS a polygon) cut to the turned clip.
     void FillClippedPolygons(std::span<const Vec2> pixels, size_t corners, Color color);
 

@@ -1,7 +1,7 @@
-// Gradient drawing: one blended quad for a straight blend, or enough side by side that a
-// curved one reads smooth (the slope changes by under a sixteenth from one to the next).
+// Gradient drawing: the ramp picture, remade only when the colours change.
 #include "platform/ui/GradientStrip.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
@@ -9,7 +9,8 @@
 namespace pn {
 namespace {
 
-constexpr int kCurvePieces = 16;
+// Tones in the ramp: a step of at most one 8-bit level between neighbours.
+constexpr int kRampTones = 256;
 
 }  // namespace
 
@@ -22,16 +23,27 @@ void GradientStrip::DrawShape(Renderer& renderer, Vec2 offset, Color tint) {
     const RectTransform& t = GetTransform();
     const Rect r = t.LocalRect();
     if (r.width <= 0 || r.height <= 0) return;
-    const Affine2 m = t.LocalToWorld();
-    const int pieces = exponent == 1 ? 1 : kCurvePieces;
-    for (int i = 0; i < pieces; ++i) {
-        const float u0 = static_cast<float>(i) / static_cast<float>(pieces);
-        const float u1 = static_cast<float>(i + 1) / static_cast<float>(pieces);
-        const float x0 = r.x + r.width * u0, x1 = r.x + r.width * u1;
-        const Quad q{m.Apply({x0, r.y}) + offset, m.Apply({x0, r.y + r.height}) + offset,
-                     m.Apply({x1, r.y + r.height}) + offset, m.Apply({x1, r.y}) + offset};
-        renderer.FillGradientQuad(q, At(u0) * tint, At(u1) * tint);
+    if (!_ramp || !(_rampLeft == left) || !(_rampRight == right) || _rampExponent != exponent) {
+        std::vector<uint8_t> rgba;
+        rgba.reserve(kRampTones * 4);
+        for (int i = 0; i < kRampTones; ++i) {
+            const Color c = At((static_cast<float>(i) + 0.5f) / kRampTones);
+            rgba.insert(rgba.end(),
+                        {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)});
+        }
+        _ramp = Picture::FromPixels(kRampTones, 1, std::move(rgba), "gradient");
+        _rampLeft = left;
+        _rampRight = right;
+        _rampExponent = exponent;
     }
+    const Affine2 m = t.LocalToWorld();
+    auto quad = [&](float x0, float x1) {
+        return Quad{m.Apply({x0, r.y}) + offset, m.Apply({x0, r.y + r.height}) + offset,
+                    m.Apply({x1, r.y + r.height}) + offset, m.Apply({x1, r.y}) + offset};
+    };
+    renderer.DrawPicture(*_ramp, quad(r.x, r.x + r.width), tint);
+    const float plain = std::clamp(plainRightEdge, 0.0f, r.width);
+    if (plain > 0) renderer.FillQuad(quad(r.x + r.width - plain, r.x + r.width), right * tint);
 }
 
 }  // namespace pn

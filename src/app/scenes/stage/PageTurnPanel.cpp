@@ -46,9 +46,9 @@ GameObject& MakeMask(Engine& engine, const char* name, GameObject& panel) {
 constexpr uint32_t kPaper = 0xF7F1E6FF;
 constexpr uint32_t kShadowInk = 0x3A2A1EFF;
 
-// One gradient strip along a vertical edge of PARENT (its right edge, or its left), INSET from it.
-GradientStrip& EdgeStrip(Engine& engine, const std::string& name, GameObject& parent, bool atRight,
-                         float inset, float width) {
+// One strip along a vertical edge of PARENT (its right edge, or its left), INSET from it.
+Image& EdgeStrip(Engine& engine, const std::string& name, GameObject& parent, bool atRight, float inset,
+                 float width) {
     GameObject& strip = engine.CreateObject(name, &parent);
     RectTransform& t = strip.Transform();
     t.anchorMin = {atRight ? 1.0f : 0.0f, 0};
@@ -56,7 +56,7 @@ GradientStrip& EdgeStrip(Engine& engine, const std::string& name, GameObject& pa
     t.pivot = {atRight ? 1.0f : 0.0f, 0.5f};
     t.anchoredPosition = {atRight ? -inset : inset, 0};
     t.sizeDelta = {width, 0};
-    return strip.AddComponent<GradientStrip>();
+    return Quiet(strip.AddComponent<Image>());
 }
 
 // The fold's shading on the back of the sheet, WIDTH wide at PARENT's right edge and
@@ -69,27 +69,30 @@ void AddFoldShading(Engine& engine, GameObject& parent, float width, float darke
     area.anchorMax = {1, 1};
     area.pivot = {1, 0.5f};
     // Longer than its parent either way, so the shading runs the whole fold however long
-    // it is, and a little past the fold, so the masks alone cut its edge there, as they
-    // cut the paper: the two edges then meet pixel for pixel, with no paper between.
-    constexpr float kPastFold = 6;
-    area.anchoredPosition = {kPastFold, 0};
-    area.sizeDelta = {width + kPastFold, 2 * kPageHeight};
+    // it is; the masks cut it to the sheet.
+    area.sizeDelta = {width, 2 * kPageHeight};
     shading.AddComponent<Occluder>();
     const Color paper = Color::FromHex(kPaper);
     GradientStrip& ramp = shading.AddComponent<GradientStrip>();
     ramp.left = paper;
     ramp.right = Color::Lerp(paper, Color::FromHex(kShadowInk), darkest);
     ramp.exponent = 2;
+    // The paper is cut at the fold as a plain fill; so is the shading's edge, to meet it.
+    ramp.plainRightEdge = 4;
 }
 
-// The lifted sheet's shadow on the uncovered stage along the fold (PARENT's left edge),
-// darkest by the fold and fading out. Kept narrow, as every pixel of it is blended.
+// The lifted sheet's shadow on the uncovered stage along the fold (PARENT's left edge):
+// strips side by side, darkest by the fold. Kept narrow, as every pixel of it is blended.
 void AddCastShadow(Engine& engine, GameObject& parent, float width, float darkest) {
+    constexpr int kStrips = 1;
     GameObject& shadow = engine.CreateObject("NextPageShadow", &parent);
     shadow.Transform().Stretch();
-    GradientStrip& fade = EdgeStrip(engine, "NextPageShadowStrip", shadow, false, 0, width);
-    fade.left = Color::FromHex(kShadowInk).WithAlpha(darkest);
-    fade.right = Color::FromHex(kShadowInk).WithAlpha(0);
+    const float step = width / kStrips;
+    for (int i = 0; i < kStrips; ++i) {
+        const float strength = darkest * static_cast<float>(kStrips - i) / kStrips;
+        EdgeStrip(engine, "NextPageShadowStrip", shadow, false, step * static_cast<float>(i), step).color =
+            Color::FromHex(kShadowInk).WithAlpha(strength);
+    }
 }
 
 }  // namespace
