@@ -10,8 +10,7 @@
 namespace pn {
 namespace {
 
-// How far the mask grows past what a stroke needs when it must grow, so a stroke drawn
-// on steadily is laid out anew only now and then.
+// The least the mask grows past what a stroke needs when it must grow.
 constexpr int kGrowMargin = 64;
 // Segments reaching farther than this off the mask are cut to what shows before drawing.
 constexpr double kFarPixels = 4096;
@@ -127,8 +126,10 @@ PixelBox StrokeRaster::BoxOf(const Segment& s) const {
 void StrokeRaster::Reserve(const PixelBox& needed) {
     if (_bounds.Contains(needed)) return;
     PixelBox grown = needed.Union(_bounds);
-    grown = PixelBox{grown.x - kGrowMargin, grown.y - kGrowMargin, grown.w + 2 * kGrowMargin,
-                     grown.h + 2 * kGrowMargin}
+    // Half as much again as it holds, at least the margin, so a stroke that keeps going
+    // outward is laid out anew only a few times.
+    const int marginX = std::max(kGrowMargin, grown.w / 4), marginY = std::max(kGrowMargin, grown.h / 4);
+    grown = PixelBox{grown.x - marginX, grown.y - marginY, grown.w + 2 * marginX, grown.h + 2 * marginY}
                 .Intersect(_limit);
     std::vector<uint8_t> mask(static_cast<size_t>(grown.w) * static_cast<size_t>(grown.h), 0);
     for (int y = 0; y < _bounds.h; ++y)
