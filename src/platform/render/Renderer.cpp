@@ -11,7 +11,8 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/PictureCache.h"
-#include "platform/render/PolylineMesh.h"
+#include "platform/render/StrokeRaster.h"
+#include "platform/render/StrokeTextures.h"
 #include "platform/render/TextRenderer.h"
 
 namespace pn {
@@ -122,12 +123,14 @@ std::vector<Vec2> ClipConvex(const std::vector<Vec2>& subject, const std::vector
 Renderer::Renderer(SDL_Renderer* renderer)
     : _renderer(renderer),
       _pictures(std::make_unique<PictureCache>(renderer)),
-      _text(std::make_unique<TextRenderer>(renderer)) {
+      _text(std::make_unique<TextRenderer>(renderer)),
+      _strokes(std::make_unique<StrokeTextures>(renderer)) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     UpdateOutputSize();
 }
 
 Renderer::~Renderer() {
+    _strokes.reset();
     _text.reset();
     _pictures.reset();
     SDL_DestroyRenderer(_renderer);
@@ -387,25 +390,68 @@ void Renderer::DrawTextLine(std::string_view line, const TextFace& style, const 
     if (!OffScreen(p)) DrawTexture(rendered.texture, p, Color::White().WithAlpha(color.a));
 }
 
-void Renderer::DrawPolyline(std::span<const Vec2> world, float width, Color color) {
+void Renderer::DrawStroke(StrokeRaster& raster, std::span<const Vec2> world, float width, Color color,
+                          DashPattern dashes) {
     FillPendingBackground();
     if (world.empty() || color.a <= 0) return;
-    std::vector<Vec2> pixels;
-    pixels.reserve(world.size());
-    for (const Vec2& w : world) pixels.push_back(_viewport.CanvasToPixel(w));
-    const float pixelWidth = width * _viewport.Scale();
+    const float scale = _viewport.Scale();
     _scratch.clear();
-    BuildPolylineTriangles(pixels, pixelWidth, DiscSegmentsForRadius(pixelWidth / 2), _scratch);
+    for (const Vec2& w : world) _scratch.push_back(_viewport.CanvasToPixel(w));
+    const Rect area = _viewport.PixelArea();
+    const int left = static_cast<int>(std::floor(area.x)), top = static_cast<int>(std::floor(area.y));
+    const PixelBox canvas{left, top, static_cast<int>(std::ceil(area.x + area.width)) - left,
+                          static_cast<int>(std::ceil(area.y + area.height)) - top};
+    raster.Update(_scratch, width * scale, canvas, {dashes.dash * scale, dashes.gap * scale});
+    SDL_Texture* texture = _strokes->Get(raster, color);
+    if (!texture) return;
     const SDL_Color c = ToSdl(color);
-    if (!_turnedClips.empty()) {
-        FillClippedPolygons(_scratch, 3, color);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const PixelBox& bounds = raster.Bounds();
+    const int tile = StrokeRaster::kTile;
+    // Runs of covered tiles along each row of tiles, each one copy at the mask's own size.
+    for (int ty = 0; ty < raster.TilesDown(); ++ty) {
+        for (int tx = 0; tx < raster.TilesAcross();) {
+            if (!raster.TileUsed(tx, ty)) {
+                ++tx;
+                continue;
+            }
+            const int first = tx;
+            while (tx < raster.TilesAcross() && raster.TileUsed(tx, ty)) ++tx;
+            const SDL_Rect src{first * tile, ty * tile, std::min(tx * tile, bounds.w) - first * tile,
+                               std::min((ty + 1) * tile, bounds.h) - ty * tile};
+            DrawStrokeRun(texture, bounds, src, c.a);
+        }
+    }
+}
+
+void Renderer::DrawStrokeRun(SDL_Texture* texture, const PixelBox& bounds, const SDL_Rect& src,
+                             uint8_t alpha) {
+    const float x0 = static_cast<float>(bounds.x + src.x), y0 = static_cast<float>(bounds.y + src.y);
+    const float x1 = x0 + static_cast<float>(src.w), y1 = y0 + static_cast<float>(src.h);
+    const Quad p{Vec2{x0, y1}, Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}};
+    if (!_turnedClips.empty() && !InsideTurnedClip(p)) {
+        const std::vector<Vec2> shown = ClipConvex({p.begin(), p.end()}, _turnedClips.back());
+        if (shown.empty()) return;
+        // The mask mapped pixel for pixel onto what the turned clip leaves of the run (texture
+        // points clamped, as SDL refuses a call with any past the texture).
+        std::vector<SDL_Vertex> vertices;
+        for (const Vec2& v : shown)
+            vertices.push_back(
+                {{v.x, v.y},
+                 {255, 255, 255, alpha},
+                 {std::clamp((v.x - static_cast<float>(bounds.x)) / static_cast<float>(bounds.w), 0.0f, 1.0f),
+                  std::clamp((v.y - static_cast<float>(bounds.y)) / static_cast<float>(bounds.h), 0.0f,
+                             1.0f)}});
+        std::vector<int> indices;
+        for (int i = 1; i + 1 < static_cast<int>(shown.size()); ++i)
+            indices.insert(indices.end(), {0, i, i + 1});
+        SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
         return;
     }
-    if (_covers.Hides(_scratch)) return;
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(_scratch.size());
-    for (const Vec2& p : _scratch) vertices.push_back({{p.x, p.y}, c, {0, 0}});
-    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    if (_covers.Hides(p)) return;
+    const SDL_Rect dst{bounds.x + src.x, bounds.y + src.y, src.w, src.h};
+    SDL_RenderCopy(_renderer, texture, &src, &dst);
 }
 
 void Renderer::PushClip(const Quad& world) {
@@ -473,7 +519,11 @@ void Renderer::AppendTexturedPolygon(TexturedTriangles& triangles, const Quad& p
     const int first = static_cast<int>(triangles.vertices.size());
     for (const Vec2& v : shown) {
         const Vec2 d = v - p[1];
-        triangles.vertices.push_back({{v.x, v.y}, color, {Vec2::Cross(d, b) / det, Vec2::Cross(a, d) / det}});
+        // Clamped: SDL refuses the whole call when a corner's rounding lands past the texture.
+        triangles.vertices.push_back({{v.x, v.y},
+                                      color,
+                                      {std::clamp(Vec2::Cross(d, b) / det, 0.0f, 1.0f),
+                                       std::clamp(Vec2::Cross(a, d) / det, 0.0f, 1.0f)}});
     }
     for (int i = 1; i + 1 < static_cast<int>(shown.size()); ++i)
         triangles.indices.insert(triangles.indices.end(), {first, first + i, first + i + 1});
@@ -727,6 +777,7 @@ void Renderer::Present() {
 
 void Renderer::EndFrame() {
     _pictures->EndFrame();
+    _strokes->EndFrame();
     _text->EndFrame();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/render/Color.h"
 #include "platform/render/Covers.h"
 #include "platform/render/Picture.h"
+#include "platform/render/StrokeRaster.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -31,6 +32,7 @@ struct SDL_Rect;
 namespace pn {
 
 class PictureCache;
+class StrokeTextures;
 class TextRenderer;
 
 // Four corners in world space: lower-left, upper-left, upper-right, lower-right.
@@ -81,7 +83,11 @@ public:
     Vec2 MeasureText(std::string_view line, const TextFace& style);
     void DrawTextLine(std::string_view line, const TextFace& style, const Affine2& localToWorld, Vec2 origin,
                       Color color);
-    void DrawPolyline(std::span<const Vec2> world, float width, Color color);
+    // A thick polyline with round caps and joins, anti-aliased, WIDTH (and DASHES) in
+    // world units; RASTER keeps its pixels from frame to frame, so a stroke that only grew
+    // or changed at its end is drawn again only there.
+    void DrawStroke(StrokeRaster& raster, std::span<const Vec2> world, float width, Color color,
+                    DashPattern dashes = {});
     // Filled triangles, three world points each, one colour.
     void FillTriangles(std::span<const Vec2> world, Color color);
 
@@ -131,6 +137,7 @@ private:
     CanvasViewport _viewport;
     std::unique_ptr<PictureCache> _pictures;
     std::unique_ptr<TextRenderer> _text;
+    std::unique_ptr<StrokeTextures> _strokes;
     std::optional<Color> _pendingBackground;
     size_t _backgroundFills = 0;
     // A texture drawn at pixel quad P, only within the convex polygon SHOWN (inside P).
@@ -152,6 +159,9 @@ private:
                               int rows);
     // Whether the pixel quad lies wholly inside the innermost turned clip.
     bool InsideTurnedClip(const Quad& pixels) const;
+    // The part SRC (mask pixels) of a stroke texture whose mask lies at BOUNDS, drawn at
+    // its own size; ALPHA is the stroke's, for the turned clip's triangles.
+    void DrawStrokeRun(SDL_Texture* texture, const PixelBox& bounds, const SDL_Rect& src, uint8_t alpha);
     // Colour-only convex polygons (pixel points, CORNERS a polygon) cut to the turned clip.
     void FillClippedPolygons(std::span<const Vec2> pixels, size_t corners, Color color);
 

@@ -31,15 +31,16 @@ void LineRenderer::SetPositions(std::span<const Vec3> positions) {
 void LineRenderer::DrawShape(Renderer& renderer, Vec2 offset, Color c) {
     if (_positions.empty()) return;
     _world.clear();
-    float worldWidth = width;
+    float worldScale = 1;
     if (useWorldSpace) {
         for (const Vec3& p : _positions) _world.push_back(p.XY() + offset);
     } else {
         const Affine2 m = GetTransform().LocalToWorld();
         for (const Vec3& p : _positions) _world.push_back(m.Apply(p.XY()) + offset);
-        worldWidth *= std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+        worldScale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
     }
-    renderer.DrawPolyline(_world, worldWidth, c);
+    renderer.DrawStroke(_raster, _world, width * worldScale, c,
+                        {dashes.dash * worldScale, dashes.gap * worldScale});
 }
 
 }  // namespace pn

@@ -1,11 +1,12 @@
-// A line renderer: a thick polyline with round joins and caps through its points, given
-// in world space or in the object's own space.
+// A line renderer: a thick anti-aliased polyline with round joins and caps through its
+// points, given in world space or in the object's own space, whole or dashed.
 #pragma once
 
 #include <span>
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/render/StrokeRaster.h"
 #include "platform/ui/Graphic.h"
 
 namespace pn {
@@ -15,7 +16,8 @@ public:
     LineRenderer() { raycastTarget = false; }
 
     bool useWorldSpace = true;
-    float width = 16;  // world units (local units times the object's scale in local space)
+    float width = 16;    // world units (local units times the object's scale in local space)
+    DashPattern dashes;  // world units, as the width; none by default
 
     int PositionCount() const { return static_cast<int>(_positions.size()); }
     // Growing keeps the points there are and adds points at the last one (or the origin).
@@ -32,6 +34,7 @@ protected:
 private:
     std::vector<Vec3> _positions;
     std::vector<Vec2> _world;
+    StrokeRaster _raster;  // the drawn pixels, kept so a growing line draws only its new part
 };
 
 }  // namespace pn

@@ -10,6 +10,7 @@
 #include "app/scenes/stage/StagePanels.h"
 #include "drawing/StageManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GradientStrip.h"
 #include "platform/ui/SceneKit.h"
 
 namespace pn {
@@ -60,11 +61,9 @@ Image& EdgeStrip(Engine& engine, const std::string& name, GameObject& parent, Ed
 }
 
 // The fold's shading on the back of the sheet, WIDTH wide at PARENT's right edge and
-// darkest there: strips side by side in opaque tones of the paper, since the software
-// renderer fills an opaque colour many times faster than it blends a see-through one.
-// The shading paints all of its strip, so the paper is not filled beneath it.
+// darkest there, in opaque tones of the paper blended smoothly (the change gathers by the
+// fold). The shading paints all of its strip, so the paper is not filled beneath it.
 void AddFoldShading(Engine& engine, GameObject& parent, float width, float darkest) {
-    constexpr int kStrips = 8;
     GameObject& shading = engine.CreateObject("ShadowRamp", &parent);
     RectTransform& area = shading.Transform();
     area.anchorMin = {1, 0};
@@ -74,19 +73,13 @@ void AddFoldShading(Engine& engine, GameObject& parent, float width, float darke
     // it is; the masks cut it to the sheet.
     area.sizeDelta = {width, 2 * kPageHeight};
     shading.AddComponent<Occluder>();
-    const Color paper = Color::FromHex(kPaper), ink = Color::FromHex(kShadowInk);
-    const float step = width / kStrips;
-    for (int i = 0; i < kStrips; ++i) {
-        const float t = static_cast<float>(kStrips - i) / kStrips;  // 1 at the fold
-        const float shade = darkest * t * t;
-        const Color tone{paper.r + (ink.r - paper.r) * shade, paper.g + (ink.g - paper.g) * shade,
-                         paper.b + (ink.b - paper.b) * shade, 1};
-        // Each overlaps the next a little, so no seam of paper shows between them.
-        const float overlap = i + 1 < kStrips ? 2.0f : 0.0f;
-        EdgeStrip(engine, "ShadowRampStrip", shading, Edge::Right, step * static_cast<float>(i),
-                  step + overlap)
-            .color = tone;
-    }
+    const Color paper = Color::FromHex(kPaper);
+    GradientStrip& ramp = shading.AddComponent<GradientStrip>();
+    ramp.left = paper;
+    ramp.right = Color::Lerp(paper, Color::FromHex(kShadowInk), darkest);
+    ramp.exponent = 2;
+    // The paper is cut at the fold as a plain fill; so is the shading's edge, to meet it.
+    ramp.plainRightEdge = 4;
 }
 
 // The lifted sheet's shadow on the uncovered stage along the fold (PARENT's left edge):

@@ -7,6 +7,7 @@
 #include "app/scenes/SceneParts.h"
 #include "drawing/FingerNav.h"
 #include "drawing/FrameAnimation.h"
+#include "drawing/HintLineLook.h"
 #include "drawing/TelopLocalization.h"
 #include "drawing/content/ContentPack.h"
 #include "foundation/LayerConstants.h"
@@ -67,15 +68,11 @@ Ref<LineRenderer> BuildAnswerLine(Engine& engine, const std::string& name, GameO
     object.SetActive(false);
     std::vector<Vec3> positions;
     for (Vec2 p : points) positions.emplace_back(p, 0.0f);
-    // A white outline under the line keeps it readable on any art, pink stages included.
-    LineRenderer& outline = object.AddComponent<LineRenderer>();
-    outline.width = 38;
-    outline.color = Color::FromHex(0xFFFFFFE6);
-    outline.SetPositions(positions);
+    LineRenderer& halo = object.AddComponent<LineRenderer>();
+    halo.SetPositions(positions);
     LineRenderer& line = object.AddComponent<LineRenderer>();
-    line.width = 22;
-    line.color = Color::FromHex(0xE8457AFF);
     line.SetPositions(positions);
+    HintLineLook::Apply(halo, line);
     // Shown, the hint is drawn on like a stroke rather than appearing at once.
     object.AddComponent<LineDrawOn>().seconds = 0.7;
     return Ref<LineRenderer>(line);
