@@ -104,7 +104,7 @@ private:
     void OnClickHint();
     void ShowInterstitialIfNeed();
     void ShowSkinGetPanelIfNeed(int level);
-    Routine ShowSkinGetPanelAfter(int level, double delaySeconds);
+    Routine ShowSkinGetPanelAfter(double delaySeconds);
     void OnInterstitialDismissed();
     void OnInterstitialFailedToDisplay();
     // Sets the next level up beneath a page turn, or at once without one.
