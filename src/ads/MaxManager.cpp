@@ -49,7 +49,7 @@ void MaxManager::OnSdkInitialized() {
     InitializeBannerAds();
 }
 
-// --- interstitial ---
+// Interstitial ads
 
 void MaxManager::_InitializeInterstitialAds() {
     const AdMediationEvents& events = sdk->Events();
@@ -106,7 +106,7 @@ void MaxManager::AddOnInterstitialDismissedEventListener(AdEventListener listene
         .AddTo(GetGameObject());
 }
 
-// --- rewarded ---
+// Rewarded ads
 
 std::string MaxManager::RewardedIdAt(int index) const {
     const std::vector<std::string>& ids = RewardedAdUnitIds();
@@ -257,7 +257,7 @@ void MaxManager::AddOnRewardedAdReceivedRewardEventListener(AdEventListener list
     sdk->Events().OnRewardedReceivedReward.Subscribe(Bind(this, forIndex)).AddTo(GetGameObject());
 }
 
-// --- banner ---
+// Banner ads
 
 void MaxManager::ShowBannerAd() {
     if (HasBanner() && sdk) sdk->ShowBanner(BannerAdUnitId());

@@ -220,10 +220,10 @@ void StageManager::ShowSkinGetPanelIfNeed(int level) {
     const int32_t id = next->Id;
     skins->Unlock(id);
     skins->Select(id);
-    StartCoroutine(ShowSkinGetPanelAfter(level, kSkinGetPanelDelaySeconds));
+    StartCoroutine(ShowSkinGetPanelAfter(kSkinGetPanelDelaySeconds));
 }
 
-Routine StageManager::ShowSkinGetPanelAfter(int /*level*/, double delaySeconds) {
+Routine StageManager::ShowSkinGetPanelAfter(double delaySeconds) {
     co_await WaitForSeconds(delaySeconds);
     if (SkinGetPanel* panel = _skinGetPanel.Get()) {
         panel->GetGameObject().SetActive(true);

@@ -106,7 +106,7 @@ private:
     bool HintCostsVideo() const;
     void ShowInterstitialIfNeed();
     void ShowSkinGetPanelIfNeed(int level);
-    Routine ShowSkinGetPanelAfter(int level, double delaySeconds);
+    Routine ShowSkinGetPanelAfter(double delaySeconds);
     void OnInterstitialDismissed();
     void OnInterstitialFailedToDisplay();
     // Sets the next level up beneath a page turn, or at once without one.

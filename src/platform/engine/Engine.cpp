@@ -2,6 +2,8 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "platform/log/Log.h"
@@ -46,13 +48,21 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
+    if (!g_current) {
+        // A tween, a delay or a lookup made outside every engine's life is a fault in the
+        // program, not in its input; going on would touch freed or missing state.
+        // Straight to standard error: a quiet log or a --log file must not hide why it stopped.
+        std::fputs("Engine::Current(): no engine exists (none was created, or the last one was destroyed)\n",
+                   stderr);
+        std::abort();
+    }
     return *g_current;
 }
 Engine* Engine::TryCurrent() {
     return g_current;
 }
 
-// ---------------------------------------------------------------- objects
+// Objects
 
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     const uint64_t number = _nextObjectNumber++;
@@ -140,7 +150,7 @@ GameObject* Engine::Find(std::string_view name) const {
     return _liveObjects.FindFirst([&](const GameObject& object) { return object.Name() == name; });
 }
 
-// ---------------------------------------------------------------- indexes
+// Indexes
 
 namespace {
 
@@ -200,7 +210,7 @@ void Engine::RequestDestroy(GameObject& object) {
     TrackObject(object, object.ActiveInHierarchy());
 }
 
-// ---------------------------------------------------------------- creation and activation
+// Creation and activation
 
 void Engine::Awaken(Component& component) {
     if (component._awoken) return;
@@ -264,7 +274,7 @@ void Engine::DeactivateTree(GameObject& root) {
     });
 }
 
-// ---------------------------------------------------------------- scenes
+// Scenes
 
 void Engine::RegisterScene(std::string name, SceneBuilder builder) {
     _scenes[std::move(name)] = std::move(builder);
@@ -308,13 +318,14 @@ void Engine::Shutdown() {
     DestroyAll(false);
     if (frameBoundaryStep) frameBoundaryStep();
     _routines.clear();
+    _routinesByOwner.clear();
     _timers.clear();
     _tweens.Clear();
     _pendingScene.clear();
     _sceneName.clear();
 }
 
-// ---------------------------------------------------------------- destruction
+// Destruction
 
 void Engine::DestroyPending() {
     if (_destroying) return;
@@ -386,7 +397,7 @@ void Engine::Free(const std::vector<GameObject*>& doomed) {
     }
 }
 
-// ---------------------------------------------------------------- frames
+// Frames
 
 void Engine::Step(double deltaSeconds) {
     _dispatcher.Drain();
@@ -445,7 +456,7 @@ float Engine::RandomRange(float min, float max) {
     return dist(_random);
 }
 
-// ---------------------------------------------------------------- timed calls
+// Timed calls
 
 void Engine::AddTimer(Timer timer) {
     timer.order = _timerOrder++;
@@ -479,7 +490,7 @@ void Engine::RunDueTimers() {
     }
 }
 
-// ---------------------------------------------------------------- routines
+// Routines
 
 RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
     if (!routine.Valid()) return {};
@@ -491,9 +502,11 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
     auto entry = std::make_unique<RoutineEntry>();
     entry->handle = RoutineHandle{_nextRoutineId++};
     entry->owner = Ref<Component>(&owner);
+    entry->ownerKey = &owner;
     entry->slot.resumePoint = routine.Handle();
     entry->routine = std::move(routine);
     RoutineEntry& running = *entry;
+    _routinesByOwner[&owner].push_back(&running);
     _routines.push_back(std::move(entry));
     ResumeRoutine(running);  // runs up to its first wait, as a call would
     return running.handle;
@@ -549,6 +562,12 @@ void Engine::RunRoutines(bool endOfFrame) {
 
 void Engine::PurgeStoppedRoutines() {
     if (routine_detail::CurrentSlot()) return;  // never free a frame while a routine runs
+    for (const auto& entry : _routines) {
+        if (!entry->stopped) continue;
+        auto owned = _routinesByOwner.find(entry->ownerKey);
+        std::erase(owned->second, entry.get());
+        if (owned->second.empty()) _routinesByOwner.erase(owned);
+    }
     std::erase_if(_routines, [](const std::unique_ptr<RoutineEntry>& e) { return e->stopped; });
 }
 
@@ -558,8 +577,9 @@ void Engine::StopRoutine(RoutineHandle handle) {
 }
 
 void Engine::StopRoutinesOf(const Component& owner) {
-    for (auto& entry : _routines)
-        if (entry->owner.Get() == &owner) entry->stopped = true;
+    auto owned = _routinesByOwner.find(&owner);
+    if (owned == _routinesByOwner.end()) return;
+    for (RoutineEntry* entry : owned->second) entry->stopped = true;
 }
 
 }  // namespace pn

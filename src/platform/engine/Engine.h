@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -34,10 +35,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The current engine; asked for when none exists, it says so and aborts the program.
     static Engine& Current();
+    // The current engine, or null when none exists.
     static Engine* TryCurrent();
 
-    // --- objects ---
     // Objects created while a scene is being built run their creation steps together
     // when the build is done; at other times at once.
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -71,7 +73,7 @@ public:
         return all;
     }
 
-    // --- scenes ---
+    // Scenes
     void RegisterScene(std::string name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return _scenes.contains(name); }
     // Replaces the current scene at the end of this frame (objects that survive scene
@@ -83,7 +85,7 @@ public:
     // Destroys every object, as closing the app does.
     void Shutdown();
 
-    // --- frames ---
+    // Frames
     void Step(double deltaSeconds);
     void SetPaused(bool paused);
     bool IsPaused() const { return _paused; }
@@ -95,7 +97,7 @@ public:
     // frame, at once after the pause and resume handlers, and after Shutdown's destroy steps.
     std::function<void()> frameBoundaryStep;
 
-    // --- time and work across frames ---
+    // Time and work across frames
     const FrameTime& Time() const { return _time; }
     WallClock& Clock() { return _clock; }
     MainThreadDispatcher& Dispatcher() { return _dispatcher; }
@@ -132,6 +134,7 @@ private:
     struct RoutineEntry {
         RoutineHandle handle;
         Ref<Component> owner;
+        const Component* ownerKey = nullptr;  // its key in _routinesByOwner, also once freed
         Routine routine;
         RoutineWaitSlot slot;
         int64_t waitSetFrame = 0;
@@ -193,6 +196,9 @@ private:
     std::vector<Timer> _timers;  // a min-heap on (due, order)
     uint64_t _timerOrder = 0;
     std::vector<std::unique_ptr<RoutineEntry>> _routines;
+    // The routines of each owner that has any, so disabling or destroying a component costs
+    // its own routines, not every routine; entries leave with their routine at the purge.
+    std::unordered_map<const Component*, std::vector<RoutineEntry*>> _routinesByOwner;
     uint64_t _nextRoutineId = 1;
     bool _paused = false;
     bool _destroying = false;

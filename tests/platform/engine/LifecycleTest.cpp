@@ -185,5 +185,17 @@ TEST_F(LifecycleTest, InstantiateCopiesComponentsAndRemapsInnerReferences) {
     EXPECT_TRUE(log.Contains("Recorder cannot be copied; left out of the copy of template"));
 }
 
+// Asking for the engine when none exists is a fault in the program: it stops, saying why,
+// instead of running on through a null engine. The current engine is there while it lives.
+TEST(EngineLife, CurrentIsTheLivingEngineAndAskingWithNoneStopsWithAReason) {
+    ASSERT_EQ(Engine::TryCurrent(), nullptr);
+    EXPECT_DEATH(Engine::Current(), "no engine exists");
+    {
+        Engine engine(WallClock::Virtual({}));
+        EXPECT_EQ(&Engine::Current(), &engine);
+    }
+    EXPECT_EQ(Engine::TryCurrent(), nullptr);
+}
+
 }  // namespace
 }  // namespace pn

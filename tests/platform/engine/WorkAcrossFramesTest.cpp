@@ -122,6 +122,29 @@ TEST_F(WorkTest, RoutineStopsForGoodWithItsObjectOrHandle) {
     EXPECT_EQ(engine.RunningRoutineCount(), 0u);
 }
 
+// Each owner's routines are stopped together and alone, also from inside one of them, and
+// an owner that starts again after stopping its routines runs only the new one.
+TEST_F(WorkTest, StoppingAnOwnersRoutinesLeavesOtherOwnersRunning) {
+    int first = 0, second = 0, neighbour = 0, restarted = 0;
+    GameObject& object = engine.CreateObject("x");
+    auto& runner = object.AddComponent<Runner>();
+    runner.StartCoroutine(runner.Forever(&first));
+    runner.StartCoroutine(runner.Forever(&second));
+    auto& other = engine.CreateObject("y").AddComponent<Runner>();
+    other.StartCoroutine(other.Forever(&neighbour));
+    Frames(1);
+    runner.StopAllCoroutines();
+    runner.StartCoroutine(runner.Forever(&restarted));
+    Frames(2);
+    object.SetActive(false);  // deactivation stops the restarted one too
+    Frames(2);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 2);
+    EXPECT_EQ(restarted, 3);
+    EXPECT_EQ(neighbour, 6);
+    EXPECT_EQ(engine.RunningRoutineCount(), 1u);
+}
+
 TEST_F(WorkTest, RoutineOnInactiveObjectDoesNotStart) {
     LogCapture log;
     GameObject& object = engine.CreateObject("sleeping");
