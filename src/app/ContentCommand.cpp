@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/SoundProof.h"
 #include "drawing/content/ContentPack.h"
 #include "drawing/content/PackProof.h"
 #include "drawing/content/PictureGap.h"
@@ -293,18 +294,21 @@ private:
         CheckCaption(stage, "after caption (ja)", stage.TelopAfter.Ja);
     }
 
-    // Every sound the game plays, read and decoded as the game does. A pack without a sound
-    // folder is a silent one; a folder that lacks one of the sounds is not.
+    // Every sound the game plays, read and decoded as the game does and held to the sound
+    // rules. A pack without a sound folder is a silent one; a folder that lacks one of the
+    // sounds is not.
     void CheckSounds() {
         const fs::path folder = _assetsDir / "sounds";
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(folder, ec))) return;
         auto check = [&](const std::string& name, bool music) {
             const fs::path file = folder / (name + ".wav");
-            const std::string why = Audio::CheckSound(file, _assetsDir, music);
-            if (why.empty()) return;
-            ++_problems;
-            std::fprintf(stderr, "content check: sound %s %s\n", file.string().c_str(), why.c_str());
+            const DecodedSound sound = Audio::DecodeSound(file, _assetsDir, music);
+            for (const std::string& why :
+                 sound.error.empty() ? SoundProblems(sound, music) : std::vector<std::string>{sound.error}) {
+                ++_problems;
+                std::fprintf(stderr, "content check: sound %s %s\n", file.string().c_str(), why.c_str());
+            }
         };
         for (const std::string& name : GameSound::EffectNames()) check(name, false);
         check(std::string(GameSound::kMusic), true);
