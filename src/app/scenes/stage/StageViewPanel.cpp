@@ -3,6 +3,7 @@
 
 #include "app/scenes/GameSceneArt.h"
 #include "app/scenes/stage/StageLayout.h"
+#include "drawing/CaptionCard.h"
 #include "drawing/StageManager.h"
 
 namespace pn {
@@ -17,8 +18,12 @@ StageViewPanel BuildStageViewPanel(StageScreen& screen) {
     view.imgAfter = Ref<Image>(AddPicture(FullCanvas(engine, "PictureAfter", &viewObject), nullptr));
     GameObject& overlays = FullCanvas(engine, "StageOverlays", &viewObject);
 
-    GameObject& captions = Place(engine, "CaptionPanel", &screen.canvas, FromTop(540, 1505), {1000, 160});
-    AddPicture(captions, game_art::Pill(1000, 160, "#FFFDF8", "#E6DCCF"));
+    // Where no stage draws its subject (the content check proves it).
+    GameObject& captions =
+        Place(engine, "CaptionPanel", &screen.canvas,
+              FromTop(kCaptionCard.Center().x, kCaptionCard.Center().y), kCaptionCard.Size());
+    AddPicture(captions, game_art::Pill(static_cast<int>(kCaptionCard.width),
+                                        static_cast<int>(kCaptionCard.height), "#FFFDF8", "#E6DCCF"));
 
     screen.manager._targetImageSet = Ref<ImageSet>(view);
     return {Ref<ImageSet>(view), Ref<GameObject>(overlays), Ref<GameObject>(captions)};
