@@ -460,6 +460,70 @@ def correct_area(line, margin, readings=()):
     return polys
 
 
+# ---- the caption card ---------------------------------------------------------------
+
+# The caption card of the stage screen, in picture coordinates: the game draws it there (from
+# src/drawing/CaptionCard.h, which `content check` reads too) and the check proves that no
+# stage draws its subject under it. Only a stage's backdrop (`background`, written in a
+# <g id="backdrop"> group) may pass behind the card.
+CAPTION_LEFT, CAPTION_TOP, CAPTION_RIGHT = 40, 1466, 1040
+# What a stage's subject is fitted into when it reaches under the card: it slides up (keeping
+# its size) as far as the top bar (the present row ends at 300) allows, and what is still too
+# tall shrinks about its top. The gap keeps a line's anti-aliased edge clear of the card.
+CAPTION_GAP = 14
+SUBJECT_TOP = 340
+# The usual most a subject slides up: further, and its stroke would lie where another stage's does.
+SUBJECT_RISE = 40
+FITS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "caption_fits.json")
+# The fit tool measures the stages as drawn, before any fit.
+APPLY_FITS = True
+
+
+def load_fits():
+    if not APPLY_FITS or not os.path.exists(FITS_FILE):
+        return {}
+    with open(FITS_FILE) as f:
+        return {int(k): v for k, v in json.load(f).items()}
+
+
+FITS = load_fits()
+
+
+def fit_for(top, bottom, centre_x, most_rise=SUBJECT_RISE, dx=0):
+    """How a subject drawn from TOP to BOTTOM is moved clear of the caption card: DX sideways, a
+    shift up (by at most MOST_RISE, and never past SUBJECT_TOP unless it hangs from the top edge)
+    and a scale about its shifted top for the rest; None when it is clear already."""
+    limit = CAPTION_TOP - CAPTION_GAP
+    if bottom <= limit:
+        return None
+    rise = bottom - limit
+    dy = min(rise, most_rise) if top <= 0 else min(rise, most_rise, max(0, top - SUBJECT_TOP))
+    top, bottom = top - dy, bottom - dy
+    scale = 1.0 if bottom <= limit else (limit - top) / (bottom - top)
+    return {"dx": dx, "dy": round(-dy, 1), "scale": round(scale - 0.0005, 3),
+            "anchor": [round(centre_x + dx, 1), round(top, 1)]}
+
+
+def fit_points(points, fit):
+    if not fit:
+        return points
+    ax, ay = fit["anchor"]
+    s, dx, dy = fit["scale"], fit.get("dx", 0), fit["dy"]
+    return [(ax + (x + dx - ax) * s, ay + (y + dy - ay) * s) for x, y in points]
+
+
+def fit_svg(svg, fit):
+    if not fit or not svg:
+        return svg
+    ax, ay = fit["anchor"]
+    return '<g transform="translate(%s %s) scale(%s) translate(%s %s)">%s</g>' % (
+        fmt(ax), fmt(ay), fit["scale"], fmt(-ax + fit.get("dx", 0)), fmt(-ay + fit["dy"]), svg)
+
+
+def backdrop(svg):
+    return '<g id="backdrop">%s</g>' % svg
+
+
 # ---- stage writer -------------------------------------------------------------------
 
 class Stage:
@@ -485,10 +549,32 @@ class Stage:
         self.anim_before = anim_before  # (frames as svg bodies, seconds per frame)
         self.anim_after = anim_after
 
+    def fit_subject(self, fit):
+        """Moves everything but the backdrop (pictures, overlays, the answer and its readings)
+        as FIT says, so the subject stays clear of the caption card and strokes are judged
+        where it is drawn."""
+        if not fit:
+            return
+        self.answer = fit_points(self.answer, fit)
+        self.readings = [fit_points(r, fit) for r in self.readings]
+        for reading in self.readings:
+            fits = fits_ranges(reading, ranges_for(self.answer))
+            if fits:
+                raise ValueError("stage %d: a fitted reading's %s lies outside the answer's ranges" % (self.sid, fits))
+        self.body, self.under = fit_svg(self.body, fit), fit_svg(self.under, fit)
+        self.over, self.before_extra = fit_svg(self.over, fit), fit_svg(self.before_extra, fit)
+        for name in ("anim_before", "anim_after"):
+            anim = getattr(self, name)
+            if anim:
+                setattr(self, name, ([fit_svg(frame, fit) for frame in anim[0]], anim[1]))
+
     def write(self, root):
+        # Fitted as written, after any change made to the stage since it was made (an exact answer).
+        self.fit_subject(FITS.get(self.sid))
         folder = os.path.join(root, "%03d" % self.sid)
         os.makedirs(folder, exist_ok=True)
         defs, bg = self.background
+        bg = backdrop(bg)
         with open(os.path.join(folder, "before.svg"), "w") as f:
             f.write(svg_doc(defs, bg + self.body + self.before_extra))
         with open(os.path.join(folder, "after.svg"), "w") as f:

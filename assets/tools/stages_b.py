@@ -59,11 +59,12 @@ def bunny(cx, cy):
 def stage10():
     defs, b = sky(10, hills=False)
     b += path("M0 1150 Q300 1080 540 1140 T1080 1120 L1080 1920 L0 1920 Z", "#b9e39c", 0)
-    body = rect(430, 1300, 220, 700, "#63b7f0", 0, 0) + \
+    # The river and the cliffs are the scenery, reaching the foot of the canvas behind the caption.
+    cliffs = rect(430, 1300, 220, 700, "#63b7f0", 0, 0) + \
         ink_line("M470 1380 Q500 1365 530 1380 M560 1500 Q590 1485 620 1500", 8, "#ffffff")
-    body += path("M-20 1010 L390 1010 Q420 1010 420 1050 L430 1920 L-20 1920 Z", "#9c6b4a")
-    body += path("M1100 1010 L690 1010 Q660 1010 660 1050 L650 1920 L1100 1920 Z", "#9c6b4a")
-    body += path("M-20 990 L400 990 Q420 990 420 1020 L-20 1030 Z", "#6fd46a")
+    cliffs += path("M-20 1010 L390 1010 Q420 1010 420 1050 L430 1920 L-20 1920 Z", "#9c6b4a")
+    cliffs += path("M1100 1010 L690 1010 Q660 1010 660 1050 L650 1920 L1100 1920 Z", "#9c6b4a")
+    body = path("M-20 990 L400 990 Q420 990 420 1020 L-20 1030 Z", "#6fd46a")
     body += path("M1100 990 L680 990 Q660 990 660 1020 L1100 1030 Z", "#6fd46a")
     body += bunny(230, 860)
     body += circle(870, 930, 46, "#ff8a3d") + ink_line("M870 884 Q880 850 905 840", 8) + \
@@ -76,6 +77,7 @@ def stage10():
         over += ink_line("M%s %s L%s %s" % (fmt(x), fmt(y - 16), fmt(x), fmt(y + 16)), 6)
     # Lower than the sun's smile, which has the same sagging curve.
     down = dict(dy=170)
+    b += transformed(cliffs, **down)
     return Stage(10, ("Build a bridge across!", "橋をかけてあげよう！", "Safe crossing, bunny!",
                       "うさぎさん、渡れたね！"), moved(dense, **down), (defs, b), transformed(body, **down),
                  over=transformed(over, **down))

@@ -83,7 +83,7 @@ def stage27():
     body += circle(722, 980, 20, "#c8902a", 6)
     body += circle(722, 1062, 10, INK, 0) + poly([(716, 1064), (728, 1064), (732, 1090), (712, 1090)], INK, 0)
     # a welcome mat and a little plant
-    body += ellipse(540, 1470, 260, 36, "#9ee07a") + ellipse(540, 1470, 200, 22, "#c6f0a8", 0)
+    body += ellipse(540, 1428, 250, 30, "#9ee07a") + ellipse(540, 1428, 192, 18, "#c6f0a8", 0)
     body += poly([(880, 1390), (900, 1280), (990, 1280), (1010, 1390)], "#6fb7ff")
     body += path("M945 1280 C880 1200 900 1140 930 1190 C930 1100 990 1110 960 1200 C1010 1150 1030 1220 945 1280 Z",
                  "#6fd46a", 8)
@@ -411,7 +411,6 @@ def stage37():
     body += rect(bx - 120, by, 240, 130, "#d9a066", 16) + ink_line("M%d %d L%d %d M%d %d L%d %d" % (
         bx - 120, by + 45, bx + 120, by + 45, bx - 120, by + 90, bx + 120, by + 90), 6, "#b8784a")
     body += rect(bx - 130, by - 14, 260, 34, "#c8874f", 12)
-    body += shadow(560, 1700, 120, 14, 0.08)
     rope = [(490, 1080), (452, 1330)]
     over = ink_line(path_d(rope), 8)
     over += ink_line("M%d %d L%d %d" % (bx + 30, by - 40, bx + 85, by - 110), 24, "#b5835a") + \
@@ -601,7 +600,8 @@ def stage42():
     body += eye(430, 1140, 18) + blush(470, 1200, 26, 14)
     body += ink_line("M320 1210 Q380 1250 440 1225", 8)
     body += ellipse(365, 1040, 30, 12, INK, 0) + ellipse(365, 1036, 16, 5, "#6fa8f0", 0)
-    body += rect(-20, 1300, 1120, 700, "url(#water)", 0, 0, 'fill-opacity="0.9"')
+    # The water in front of the whale stops where the caption card begins; the sea behind goes on.
+    body += rect(-20, 1300, 1120, 164, "url(#water)", 0, 0, 'fill-opacity="0.9"')
     body += ink_line("M0 1300 Q90 1270 180 1300 T360 1300 T540 1300 T720 1300 T900 1300 T1080 1300", 14, "#8fd6fa")
     # The spout goes straight up out of the blowhole; its splash crown opens at the top.
     spout = [(365, 1030), (365, 700)]
@@ -692,7 +692,7 @@ def stage44():
                                                                             "#ffb347")
     body += closed_eye(200, 1420, 26) + closed_eye(240, 1420, 26)
     cord = [(660, 1164), (660, 1420)]
-    under = '<ellipse cx="540" cy="1110" rx="540" ry="540" fill="url(#lamplight)"/>'
+    under = '<ellipse cx="540" cy="1110" rx="540" ry="330" fill="url(#lamplight)"/>'
     over = ink_line(path_d(cord), 6) + circle(660, 1432, 18, "#ffd23f", 7)
     over += ellipse(540, 1142, 100, 18, "#fffbe0", 0)
     frames = []

@@ -664,14 +664,14 @@ def stage89():
     for x, y in ((320, 1300), (760, 1200), (420, 1220), (720, 1380)):
         body += circle(x, y, 9, dark, 0)
     body += ellipse(740, 908, 16, 6, INK, 0)
-    body += crab(210, 1560)
-    body += path("M860 1560 Q890 1500 920 1560 Z", "#ffb3cb", 7) + ink_line("M890 1515 L890 1555 M872 1530 L880 1555 "
-                                                                           "M908 1530 L900 1555", 4)
+    # The crab and the shell sit on the sand above the caption card.
+    body += transformed(crab(210, 1560) + path("M860 1560 Q890 1500 920 1560 Z", "#ffb3cb", 7) +
+                        ink_line("M890 1515 L890 1555 M872 1530 L880 1555 M908 1530 L900 1555", 4), dy=-150)
     # Straight up out of the hole in the tower top, a flagpole of any sensible height.
     pole = [(740, 905), (740, 650)]
     over = tube(path_d(pole), "#ffffff", 12, 6)
     over += path("M745 660 Q815 640 885 685 Q815 715 737 745 Z", "#ff5e7e", 8) + circle(740, 643, 14, "#ffd23f", 6)
-    over += crab(210, 1560, True)
+    over += transformed(crab(210, 1560, True), dy=-150)
     over += sparkle(620, 560, 26, "#fff6b0") + sparkle(950, 700, 20, "#fff6b0")
     return Stage(89, ("Plant the castle's flag!", "お城に旗を立てよう！", "The sand king's castle!",
                       "砂のお城のできあがり！"), pole, (defs, b), body, over=over, guide=False)

@@ -54,9 +54,10 @@ def hiker(cx, cy, happy=False, arm_up=False):
 
 
 def stage119():
-    defs, b = sky(119, "#b3e6ff", "#f2fbff", False)
-    body = path("M-40 1620 C120 1300 330 700 540 640 C750 700 960 1300 1120 1620 L1120 1940 L-40 1940 Z", "#9ee07a")
-    body += path("M-40 1640 C160 1560 400 1540 540 1580 C700 1540 900 1560 1120 1640 L1120 1940 L-40 1940 Z", "#86cf68", 0)
+    # Hills behind the mountain's foot, which stands clear of the caption.
+    defs, b = sky(119, "#b3e6ff", "#f2fbff")
+    body = path("M-40 1620 C120 1300 330 700 540 640 C750 700 960 1300 1120 1620 L1120 1920 L-40 1920 Z", "#9ee07a")
+    body += path("M-40 1640 C160 1560 400 1540 540 1580 C700 1540 900 1560 1120 1640 L1120 1920 L-40 1920 Z", "#86cf68", 0)
     for x, y in ((250, 1250), (860, 1180), (170, 1420), (930, 1400)):
         body += circle(x, y - 40, 40, "#5cc46a", 7) + rect(x - 8, y - 10, 16, 40, "#a2703f", 4, 6)
     # the hut at the top

@@ -270,8 +270,10 @@ def wreath_bits(cx, cy, r):
 def stage156():
     defs, b = background("#ffe0d6", "#fff5f0", 156, "#ffffff")
     cx, cy, r = 540, 960, 250
-    body = rect(230, 380, 620, 1160, "#3f9a8c", 24) + rect(270, 420, 540, 1080, "#4fb5a4", 16, 8)
-    body += circle(780, 1060, 20, "#ffd23f", 8) + rect(-20, 1540, 1120, 400, "#e8b38a", 0, 10)
+    # The floor is scenery; the door stands on it above the caption.
+    b += rect(-20, 1440, 1120, 500, "#e8b38a", 0, 10)
+    body = rect(230, 380, 620, 1060, "#3f9a8c", 24) + rect(270, 420, 540, 980, "#4fb5a4", 16, 8)
+    body += circle(780, 1060, 20, "#ffd23f", 8)
     body += circle(cx, 560, 12, "#ffd23f", 6) + ink_line("M%d 570 L%d %d" % (cx, cx, cy - r - 30), 10, "#e5384f")
     bow = path("M540 1210 C470 1160 440 1260 500 1250 Z", "#e5384f", 8) + path(
         "M540 1210 C610 1160 640 1260 580 1250 Z", "#e5384f", 8) + ink_line("M528 1226 L500 1300 M552 1226 L582 1300",

@@ -13,7 +13,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/SoundProof.h"
 #include "app/UiPackProof.h"
+#include "drawing/content/CaptionClearance.h"
 #include "drawing/content/ContentPack.h"
 #include "drawing/content/PackProof.h"
 #include "drawing/content/PictureGap.h"
@@ -147,12 +149,34 @@ std::optional<ScaledImage> CheckPicture(const fs::path& file, const fs::path& pa
     return image;
 }
 
+// Why the caption card covers part of the stage picture FILE, drawn as IMAGE: the picture is
+// compared with its backdrop alone, drawn the same size; "" when the card leaves it in view.
+std::string CaptionClearanceProblem(const fs::path& file, const ScaledImage& image,
+                                    const fs::path& packRoot) {
+    const std::string name = file.filename().string();
+    const ContentFileRead read = ReadContentFile(file, {packRoot, MAX_PICTURE_BYTES});
+    const std::optional<std::string> backdropSvg = read.Ok() ? BackdropOnly(read.bytes) : std::nullopt;
+    if (!backdropSvg)
+        return name + " has no <g id=\"backdrop\"> group, so what the caption card may cover is unknown";
+    std::string why;
+    const PictureRef backdrop = Picture::FromBytes(*backdropSvg, file.string() + " (backdrop)");
+    const auto pixels =
+        backdrop ? RasterisePicture(*backdrop, image.pixels.width, image.pixels.height, why) : std::nullopt;
+    if (!pixels)
+        return name + "'s backdrop cannot be drawn on its own" + (why.empty() ? "" : " (" + why + ")");
+    return CaptionCoverFailure(name, image.pixels, *pixels, image.scale);
+}
+
 // Every problem with STAGE's strokes and pictures, in the order they are reported. It reads
 // only the stage, so several stages are checked at once.
 std::vector<std::string> StageProblems(const ImageSetModel& stage, const fs::path& packRoot) {
     std::vector<std::string> problems = ProveStage(stage);
     const auto before = CheckPicture(stage.SpriteBefore, packRoot, true, kStagePictureScale, problems);
     const auto after = CheckPicture(stage.SpriteAfter, packRoot, true, kStagePictureScale, problems);
+    for (const auto& [file, image] : {std::pair{&stage.SpriteBefore, &before}, {&stage.SpriteAfter, &after}})
+        if (*image)
+            if (const std::string why = CaptionClearanceProblem(*file, **image, packRoot); !why.empty())
+                problems.push_back(why);
     if (before && after && DifferingShare(*before, *after) == 0)
         problems.push_back("the finished picture is the same as the unsolved one");
     if (before && after)
@@ -298,18 +322,21 @@ private:
         CheckCaption(stage, "after caption (ja)", stage.TelopAfter.Ja);
     }
 
-    // Every sound the game plays, read and decoded as the game does. A pack without a sound
-    // folder is a silent one; a folder that lacks one of the sounds is not.
+    // Every sound the game plays, read and decoded as the game does and held to the sound
+    // rules. A pack without a sound folder is a silent one; a folder that lacks one of the
+    // sounds is not.
     void CheckSounds() {
         const fs::path folder = _assetsDir / "sounds";
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(folder, ec))) return;
         auto check = [&](const std::string& name, bool music) {
             const fs::path file = folder / (name + ".wav");
-            const std::string why = Audio::CheckSound(file, _assetsDir, music);
-            if (why.empty()) return;
-            ++_problems;
-            std::fprintf(stderr, "content check: sound %s %s\n", file.string().c_str(), why.c_str());
+            const DecodedSound sound = Audio::DecodeSound(file, _assetsDir, music);
+            for (const std::string& why :
+                 sound.error.empty() ? SoundProblems(sound, music) : std::vector<std::string>{sound.error}) {
+                ++_problems;
+                std::fprintf(stderr, "content check: sound %s %s\n", file.string().c_str(), why.c_str());
+            }
         };
         for (const std::string& name : GameSound::EffectNames()) check(name, false);
         check(std::string(GameSound::kMusic), true);

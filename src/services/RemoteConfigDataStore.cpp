@@ -1,6 +1,7 @@
 // Start-up sequence, value application and read-backs of the remote-config store.
 #include "services/RemoteConfigDataStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -140,6 +141,15 @@ std::vector<int> RemoteConfigDataStore::DefaultStageIdList() {
     return ids;
 }
 
+void RemoteConfigDataStore::Awake() {
+    SingletonComponent::Awake();
+    if (Instance() != this) return;  // a second copy removes itself
+    // The first level is set up before the service's answer to the start-up below can arrive,
+    // so what an earlier run fetched is taken now; without it the defaults stand until then.
+    if (auto service = RemoteConfigService::DefaultInstance())
+        ApplyServiceValues(*service, ValuesTaken::CachedOnly);
+}
+
 void RemoteConfigDataStore::Start() {
     _mainContext = &GetEngine().Dispatcher();
     _fetched.AsSink().Subscribe([this] {
@@ -180,42 +190,64 @@ ConfigDefaults RemoteConfigDataStore::BuildDefaults() const {
 }
 
 void RemoteConfigDataStore::ApplyValues() {
-    const RemoteConfigService& service = *_service;
+    ApplyServiceValues(*_service, ValuesTaken::All);
+}
 
-    const ConfigValue roomFirst = service.GetValue(RoomBtnFirstShow.PropertyName);
-    if (auto d = roomFirst.AsDouble(); !d)
-        WarnIgnored(RoomBtnFirstShow.PropertyName, "not a number", roomFirst);
-    else if (!std::isfinite(static_cast<float>(*d)))
-        WarnIgnored(RoomBtnFirstShow.PropertyName, "too large for a float", roomFirst);
-    else
-        RoomBtnFirstShow.Value = static_cast<float>(*d);
+void RemoteConfigDataStore::ApplyServiceValues(const RemoteConfigService& service, ValuesTaken taken) {
+    // The value of KEY this apply takes; none when it takes only cached values and KEY has none.
+    auto valueOf = [&](const std::string& key) -> std::optional<ConfigValue> {
+        ConfigValue value = service.GetValue(key);
+        if (taken == ValuesTaken::CachedOnly && value.Source() != ConfigValueSource::Remote)
+            return std::nullopt;
+        return value;
+    };
+    if (taken == ValuesTaken::CachedOnly) {
+        const std::vector<std::string> keys = service.Keys();
+        const bool anyCached = std::any_of(keys.begin(), keys.end(), [&](const std::string& key) {
+            return service.GetValue(key).Source() == ConfigValueSource::Remote;
+        });
+        if (!anyCached) return;
+        Log::Info("Remote config values fetched by an earlier run applied before the first fetch");
+    }
 
-    const ConfigValue phase = service.GetValue(PenSkinProgressCount.PropertyName);
-    if (auto count = ReadInt32(PenSkinProgressCount.PropertyName, phase)) {
-        if (*count < 1)
-            WarnIgnored(PenSkinProgressCount.PropertyName, "a phase needs at least 1 segment", phase);
-        else if (*count > kMaxPenSkinProgressCount)
-            WarnIgnored(PenSkinProgressCount.PropertyName,
-                        "a phase has at most " + std::to_string(kMaxPenSkinProgressCount) + " segments",
-                        phase);
+    if (const auto roomFirst = valueOf(RoomBtnFirstShow.PropertyName)) {
+        if (auto d = roomFirst->AsDouble(); !d)
+            WarnIgnored(RoomBtnFirstShow.PropertyName, "not a number", *roomFirst);
+        else if (!std::isfinite(static_cast<float>(*d)))
+            WarnIgnored(RoomBtnFirstShow.PropertyName, "too large for a float", *roomFirst);
         else
-            PenSkinProgressCount.Value = *count;
+            RoomBtnFirstShow.Value = static_cast<float>(*d);
     }
 
-    if (auto pattern = ReadInt32(PushPattern.PropertyName, service.GetValue(PushPattern.PropertyName)))
-        PushPattern.Value = *pattern;
-
-    const ConfigValue stages = service.GetValue(StageIdList.PropertyName);
-    if (auto text = stages.AsText(); !text) {
-        WarnIgnored(StageIdList.PropertyName, "not a text", stages);
-    } else if (auto ids = ParseIntList(*text, kRemoteListSeparators); ids.empty()) {
-        WarnIgnored(StageIdList.PropertyName, "no stage id in the list", stages);
-    } else {
-        StageIdList.Value = std::move(ids);
+    if (const auto phase = valueOf(PenSkinProgressCount.PropertyName)) {
+        if (auto count = ReadInt32(PenSkinProgressCount.PropertyName, *phase)) {
+            if (*count < 1)
+                WarnIgnored(PenSkinProgressCount.PropertyName, "a phase needs at least 1 segment", *phase);
+            else if (*count > kMaxPenSkinProgressCount)
+                WarnIgnored(PenSkinProgressCount.PropertyName,
+                            "a phase has at most " + std::to_string(kMaxPenSkinProgressCount) + " segments",
+                            *phase);
+            else
+                PenSkinProgressCount.Value = *count;
+        }
     }
 
-    ApplyBool(IsHintShow, service.GetValue(IsHintShow.PropertyName));
-    ApplyBool(IsOfflineCoinActive, service.GetValue(IsOfflineCoinActive.PropertyName));
+    if (const auto pattern = valueOf(PushPattern.PropertyName))
+        if (auto value = ReadInt32(PushPattern.PropertyName, *pattern)) PushPattern.Value = *value;
+
+    if (const auto stages = valueOf(StageIdList.PropertyName)) {
+        if (auto text = stages->AsText(); !text) {
+            WarnIgnored(StageIdList.PropertyName, "not a text", *stages);
+        } else if (auto ids = ParseIntList(*text, kRemoteListSeparators); ids.empty()) {
+            WarnIgnored(StageIdList.PropertyName, "no stage id in the list", *stages);
+        } else {
+            StageIdList.Value = std::move(ids);
+        }
+    }
+
+    if (const auto hint = valueOf(IsHintShow.PropertyName)) ApplyBool(IsHintShow, *hint);
+    if (const auto offline = valueOf(IsOfflineCoinActive.PropertyName))
+        ApplyBool(IsOfflineCoinActive, *offline);
 
     Log::Info(std::string("----RC ApplyValue-----\nIsHintShow: ") + (IsHintShow.Value ? "True" : "False"));
     _valuesApplied.Fire();

@@ -1,8 +1,9 @@
 // The game's ten remotely tunable values, each with a built-in default, so the game plays
-// fully offline. At start-up the store registers its defaults with the remote-config
-// service, applies what the service holds (cached values from an earlier run included),
-// reads three values back from the settings store, and asks for fresh values; once a fetch
-// is activated it applies them and runs OnFetched on the main thread.
+// fully offline. On creation the store applies the values an earlier run fetched and the
+// service kept, so the first level is set up with them. At start-up it registers its
+// defaults with the remote-config service, applies what the service holds, reads three
+// values back from the settings store, and asks for fresh values; once a fetch is activated
+// it applies them and runs OnFetched on the main thread.
 //
 // Threads: the dependency continuation runs on a worker thread. It only talks to the
 // service and posts to the main thread; every set value is written on the main thread.
@@ -58,16 +59,22 @@ public:
     static std::vector<int> DefaultStageIdList();
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
     struct WorkerSteps;
+    // Which of the service's values an apply takes: all of them (a fetched or cached value,
+    // else the registered default), or only those an earlier run fetched and the service kept.
+    enum class ValuesTaken { All, CachedOnly };
+
     // Scene tests stand in for a finished fetch through it; nothing else fires the events.
     friend struct RemoteConfigDataStoreProbe;
 
     void Delay();  // the timed call "_Delay"
     ConfigDefaults BuildDefaults() const;
     void ApplyValues();
+    void ApplyServiceValues(const RemoteConfigService& service, ValuesTaken taken);
     void ReadBackStageIdList();
     void ReadBackConversionPlayTimes();
     void ReadBackIsOfflineCoinActive();

@@ -75,6 +75,14 @@ TEST(ContentCheck, FailingPacksNameTheirFault) {
           "the answer line scaled by 1.25 about its centre fails (RectWidth"}},
         // A ring 320 across inside a band a fingertip to each side, which covers nearly all of it.
         {"loop_scribbled", {"a scribble of 5 rows over the answer's bounding box succeeds, but must fail"}},
+        // A shadow under the subject reaching 36 units under the caption card, in both pictures.
+        {"caption_covered",
+         {"stage 1 (",
+          "): the caption card covers before.svg where it draws over its backdrop, from (420, 1466)",
+          "): the caption card covers after.svg where it draws over its backdrop, from (420, 1466) to (660, "
+          "1520)"}},
+        {"no_backdrop",
+         {"before.svg has no <g id=\"backdrop\"> group", "after.svg has no <g id=\"backdrop\"> group"}},
     };
     for (const Case& c : cases) {
         ::testing::internal::CaptureStderr();

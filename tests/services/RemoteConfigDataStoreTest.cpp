@@ -274,6 +274,7 @@ TEST_F(RemoteConfigStoreTest, ThrottledFetchSaysUntilWhenAndKeepsTheCachedValues
     ServiceRun run(dir.Path(), server.Url());
     LogCapture log;
     auto& store = run.AddStore();
+    EXPECT_EQ(store.PushPattern.Value, 2);  // the cached value, before anything else has run
     int fetchedCalls = 0;
     store.OnFetched().Subscribe([&] { ++fetchedCalls; });
     run.Run(1.0);
@@ -281,9 +282,11 @@ TEST_F(RemoteConfigStoreTest, ThrottledFetchSaysUntilWhenAndKeepsTheCachedValues
     const auto throttledUntil = run.service->Info().throttledEndTime;
     EXPECT_GT(throttledUntil, kRunStart + 60s);
     EXPECT_LT(throttledUntil, kRunStart + 61s);
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{
-                               kAvailable, kApplyHintOff, "Fetch encountered an error.",
-                               "Fetch throttled until " + WallClock::FormatIso8601(throttledUntil)}));
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{
+                  "Remote config values fetched by an earlier run applied before the first fetch",
+                  kApplyHintOff, kAvailable, kApplyHintOff, "Fetch encountered an error.",
+                  "Fetch throttled until " + WallClock::FormatIso8601(throttledUntil)}));
     EXPECT_EQ(server.Requests(), FetchThrottle::MaxRequests);
     EXPECT_EQ(fetchedCalls, 0);
     EXPECT_FALSE(store.IsAlreadyFetched());

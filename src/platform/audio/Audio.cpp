@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -214,16 +216,52 @@ void Audio::ResetLog() {
 
 std::string Audio::CheckSound(const std::filesystem::path& file, const std::filesystem::path& packRoot,
                               bool music) {
+    return DecodeSound(file, packRoot, music).error;
+}
+
+DecodedSound Audio::DecodeSound(const std::filesystem::path& file, const std::filesystem::path& packRoot,
+                                bool music) {
+    DecodedSound sound;
     const ContentFileRead read = ReadContentFile(file, {packRoot, music ? kMaxMusicBytes : kMaxEffectBytes});
-    if (!read.Ok()) return read.error;
+    if (!read.Ok()) {
+        sound.error = read.error;
+        return sound;
+    }
     // The WAV reader SDL_mixer loads effects with; it needs no device.
     SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(MemoryStream(read.bytes), 1, &format, &samples, &length))
-        return std::string("does not decode as a WAV sound (") + SDL_GetError() + ")";
+    if (!SDL_LoadWAV_RW(MemoryStream(read.bytes), 1, &format, &samples, &length)) {
+        sound.error = std::string("does not decode as a WAV sound (") + SDL_GetError() + ")";
+        return sound;
+    }
+    // Converted in place to one channel of floats at the same rate.
+    SDL_AudioCVT convert{};
+    if (SDL_BuildAudioCVT(&convert, format.format, format.channels, format.freq, AUDIO_F32SYS, 1,
+                          format.freq) < 0) {
+        sound.error = std::string("cannot be converted for measuring (") + SDL_GetError() + ")";
+        SDL_FreeWAV(samples);
+        return sound;
+    }
+    std::vector<Uint8> buffer(static_cast<size_t>(length) *
+                              static_cast<size_t>(std::max(1, convert.len_mult)));
+    std::copy(samples, samples + length, buffer.begin());
     SDL_FreeWAV(samples);
-    return length == 0 ? "holds no sound" : "";
+    convert.buf = buffer.data();
+    convert.len = static_cast<int>(length);
+    if (convert.needed && SDL_ConvertAudio(&convert) != 0) {
+        sound.error = std::string("cannot be converted for measuring (") + SDL_GetError() + ")";
+        return sound;
+    }
+    const size_t count = static_cast<size_t>(convert.needed ? convert.len_cvt : convert.len) / sizeof(float);
+    if (count == 0) {
+        sound.error = "holds no sound";
+        return sound;
+    }
+    sound.rate = format.freq;
+    sound.samples.resize(count);
+    std::memcpy(sound.samples.data(), buffer.data(), count * sizeof(float));
+    return sound;
 }
 
 }  // namespace pn

@@ -17,6 +17,14 @@ namespace pn {
 
 enum class AudioOutput { Device, None };
 
+// A sound file's samples as the game would hear them: one channel (a stereo file's channels
+// averaged), each sample from -1 to 1, at the file's own rate. ERROR is empty when it decoded.
+struct DecodedSound {
+    std::string error;
+    int rate = 0;
+    std::vector<float> samples;
+};
+
 class Audio {
 public:
     // Bounds on a sound file: an effect is a second or two, the music a loop of minutes.
@@ -56,6 +64,9 @@ public:
     // decodes); otherwise what is wrong with it. Needs no audio device.
     static std::string CheckSound(const std::filesystem::path& file, const std::filesystem::path& packRoot,
                                   bool music);
+    // FILE read as CheckSound reads it and decoded to its samples, so its content can be measured.
+    static DecodedSound DecodeSound(const std::filesystem::path& file, const std::filesystem::path& packRoot,
+                                    bool music);
 };
 
 }  // namespace pn

@@ -13,32 +13,33 @@
 namespace pn::stage_test {
 namespace {
 
-// Stage id and the stroke's points (canvas units, as the `stroke` command takes them).
+// Stage id and the stroke's points (canvas units, as the `stroke` command takes them), where
+// the stage draws its subject: a subject moved clear of the caption card took its strokes along.
 const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
-    {2, "340 975 340 1420"},   // the stick straight down from the candy to its shadow
+    {2, "340 965 340 1410"},   // the stick straight down from the candy to its shadow
     {15, "460 1120 460 640"},  // the handle straight up out of the broom's socket
-    {16, "640 600 640 1185"},  // ring to ring
+    {16, "638 587 638 1145"},  // ring to ring
     {20, "640 640 640 400"},   // the handle straight up out of the parfait
     {22, "500 920 420 850 360 830 370 900 430 970 510 990"},  // a wing like the far one
-    {25, "778 1160 840 1130 865 1090 840 1060 812 1085 830 1120 880 1120 920 1090"},
-    {27, "722 980 540 980"},                   // from the pivot along the lever's outline
-    {28, "435 935 645 935"},                   // straight across, knob to knob
-    {30, "340 980 240 850 240 1110 340 980"},  // a closed triangle of a fin
-    {32, "370 1240 700 1240"},                 // between the broken rung's stubs
-    {34, "340 1190 100 1190"},                 // straight out of the socket
-    {35, "505 1280 170 1280"},                 // straight along the floor to the hole
-    {42, "365 1030 365 720"},                  // straight up out of the blowhole
-    {43, "280 860 420 860 540 840 610 760 590 660 510 630 450 690 480 790 580 860 700 940 800 1120"},
-    {44, "660 1165 660 1400"},  // down from the eyelet
+    {25, "778 1112 840 1082 865 1042 840 1012 812 1037 830 1072 880 1072 920 1042"},
+    {27, "722 968 540 968"},                  // from the pivot along the lever's outline
+    {28, "435 913 645 913"},                  // straight across, knob to knob
+    {30, "340 850 240 720 240 980 340 850"},  // a closed triangle of a fin
+    {32, "401 1119 690 1119"},                // between the broken rung's stubs
+    {34, "340 1190 100 1190"},                // straight out of the socket
+    {35, "505 1280 170 1280"},                // straight along the floor to the hole
+    {42, "365 1018 365 708"},                 // straight up out of the blowhole
+    {43, "280 744 420 744 540 724 610 644 590 544 510 514 450 574 480 674 580 744 700 824 800 1004"},
+    {44, "660 1107 660 1342"},  // down from the eyelet
     {47, "520 1300 650 1180 730 1000 740 860 680 770 590 760 540 820 560 890"},
     {48, "560 850 480 980 560 1010 470 1190"},  // cloud to treetop
     {51, "186 712 540 975 894 712"},            // the flap folded down
-    {56, "320 970 760 960"},                    // a level branch to under the bird
-    {57, "651 752 140 1370"},                   // nozzle to launch pad
+    {56, "329 932 743 923"},                    // a level branch to under the bird
+    {57, "636 618 175 1175"},                   // nozzle to launch pad
     {59, "540 918 540 830 560 790 600 775 635 800 640 850"},
-    {60, "450 1050 400 1030 385 1070 430 1090 540 1068 650 1090 695 1070 680 1030 630 1050"},
-    {63, "300 1500 760 895"},  // straight from the car to the door
-    {66, "640 900 630 800 560 770 480 790 450 860 450 930"},
+    {60, "420 1004 370 984 355 1024 400 1044 510 1022 620 1044 665 1024 650 984 600 1004"},
+    {63, "300 1404 760 799"},  // straight from the car to the door
+    {66, "640 844 630 744 560 714 480 734 450 804 450 874"},
     // a loop above the hat from the raised hand, and a rounder one
     {69,
      "782 650 767 696 723 735 659 761 582 770 505 761 441 735 397 696 382 650 397 604 441 565 505 539 582 "
@@ -48,12 +49,12 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
      "642 872 637 760 582 735 507 730 441 715 391 692 365 665 365 635 391 608 441 585 "
      "507 570 582 565 657 570 723 585 773 608 799 635 799 665 773 692 723 715 657 730 582 735"},
     {71, "365 845 420 800 475 860 530 800 585 860 640 800 695 860 740 835"},
-    {74, "380 1125 380 1440"},                   // straight down to the base plate
-    {81, "620 1150 760 1150 760 890"},           // out of the bud and up, as the far arm
-    {81, "620 1150 700 1140 750 1080 765 880"},  // curving up under the bird
+    {74, "380 1101 380 1416"},                   // straight down to the base plate
+    {81, "620 1116 760 1116 760 856"},           // out of the bud and up, as the far arm
+    {81, "620 1116 700 1106 750 1046 765 846"},  // curving up under the bird
     {84, "668 1090 700 1180 640 1250 620 1380 540 1300 505 1230"},
-    {85, "700 1020 830 1040 910 1120 985 1130"},  // out of the stump with the plaster
-    {85, "700 1015 850 1050 980 1130"},
+    {85, "700 902 830 922 910 1002 985 1012"},  // out of the stump with the plaster
+    {85, "700 897 850 932 980 1012"},
     // a bubble growing from the film on the wand's ring: as drawn, smaller, larger
     {87,
      "379 1113 333 1045 317 964 333 884 379 816 447 770 527 754 608 770 676 816 721 884 737 964 721 1045 "
@@ -66,16 +67,16 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
      "738 1111 655 1166 557 1186 460 1166 377 1111"},
     {88, "240 1010 840 1010"},  // nick to nick
     {88, "870 1010 210 1010"},  // rolled from the waiting cutter across
-    {89, "740 900 740 720"},
+    {89, "740 862 740 682"},
     {90,
-     "540 1010 440 930 360 900 360 980 460 1010 540 1010 640 930 720 900 720 980 620 1010 540 1010 600 1150 "
-     "630 1290"},
+     "540 992 440 912 360 882 360 962 460 992 540 992 640 912 720 882 720 962 620 992 540 992 600 1132 "
+     "630 1272"},
     {91, "530 1180 450 1150 370 1210 290 1150 210 1200"},         // a wiggly tail behind, as the brother's
     {91, "530 1180 210 1180"},                                    // a straight one
     {92, "705 845 615 1160"},                                     // paw to the worn spot on the drum head
     {92, "705 845 780 610"},                                      // held aloft, ready to strike
-    {96, "830 650 940 850 910 1090 750 1250 540 1300 400 1220"},  // the way back, closing the loop
-    {96, "830 650 960 900 870 1150 620 1280 400 1220"},
+    {96, "830 644 940 844 910 1084 750 1244 540 1294 400 1214"},  // the way back, closing the loop
+    {96, "830 644 960 894 870 1144 620 1274 400 1214"},
     {97,
      "180 960 201 929 264 902 360 882 477 871 602 871 719 882 815 902 878 929 900 960 878 990 815 1017 "
      "720 1037 602 1048 477 1048 360 1037 264 1017 201 990 180 960"},

@@ -41,6 +41,26 @@ TEST_F(RemoteStage, FetchedHintAndStageOrderApplyFromTheNextLevelSetUp) {
     EXPECT_EQ(run.states[4]["answerShown"], false);
 }
 
+// Values fetched on an earlier launch are kept and set up the first level of the next one,
+// offline too; a first launch has only the defaults for its first level.
+TEST_F(RemoteStage, CachedValuesSetUpTheFirstLevelOfTheNextLaunch) {
+    const std::string firstLevel = "state\nwait 2\nquit\n";
+    const StageRun first = Play(firstLevel, ServeRemote(R"({"IsHintShow": true, "StageIdList": "3,1,2"})"));
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(first.states.size(), 1u) << first.log;
+    EXPECT_EQ(first.states[0]["hintShown"], false);
+    EXPECT_EQ(first.states[0]["stageId"], 1);
+
+    const StageRun offline = Play(firstLevel);
+    ASSERT_EQ(offline.exitCode, 0) << offline.err;
+    ASSERT_EQ(offline.states.size(), 1u) << offline.log;
+    EXPECT_EQ(offline.states[0]["level"], 1);
+    EXPECT_EQ(offline.states[0]["hintShown"], true);
+    EXPECT_EQ(offline.states[0]["stageId"], 3);
+    EXPECT_EQ(offline.states[0]["remoteFetched"], false);
+    EXPECT_NE(offline.log.find("values fetched by an earlier run applied"), std::string::npos) << offline.log;
+}
+
 TEST_F(RemoteStage, FromLevelFiveWithoutARewardedVideoTheHintIsGivenAtOnce) {
     Shell("prefs set ClearedLevel --int 4 --data-dir " + (dir / "data").string(), dir / "o.txt",
           dir / "e.txt");

@@ -54,18 +54,19 @@ TEST_F(SkinScenario, AFetchedCountOfThreeHandsOutTheSecondPenAtLevelThree) {
     EXPECT_EQ(run.states[4]["skinPanelShown"], true);
     EXPECT_EQ(run.states[5]["skinPanelShown"], false);
 
-    // Level 4 is drawn before the fetch lands, with the default count; the fetch refits the row.
+    // The next launch sets level 4 up with the count fetched before: the first of a new row of
+    // three, before and after this launch's own fetch lands.
     const StageRun again = Play("state\nwait 2\nstate\n", ServeRemote(R"({"PenSkinProgressCount": 3})"));
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(again.states.at(0)["selectedSkin"], 1);
     EXPECT_EQ(again.states.at(0)["unlockedSkins"], nlohmann::json::array({0, 1}));
     EXPECT_EQ(again.states.at(0)["level"], 4);
-    EXPECT_EQ(again.states.at(0)["progressIndex"], 3);
+    EXPECT_EQ(again.states.at(0)["progressIndex"], 0);
     EXPECT_EQ(again.states.at(1)["progressIndex"], 0);
 }
 
-// Offline the cached count is applied after the first level is set up, and no fetch
-// follows: the row must take the applied count all the same, so that level's present comes.
+// Offline the cached count sets up the first level's row, and no fetch follows: that level's
+// present comes all the same.
 TEST_F(SkinScenario, ACachedCountAppliedOfflineRefitsTheRowOfTheFirstLevel) {
     const StageRun online = Play("wait 2\nstate\n", ServeRemote(R"({"PenSkinProgressCount": 3})"));
     ASSERT_EQ(online.exitCode, 0) << online.err;

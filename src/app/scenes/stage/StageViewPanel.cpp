@@ -2,6 +2,7 @@
 #include "app/scenes/stage/StageViewPanel.h"
 
 #include "app/scenes/GameSceneArt.h"
+#include "drawing/CaptionCard.h"
 #include "drawing/StageManager.h"
 #include "platform/ui/SceneKit.h"
 
@@ -15,8 +16,11 @@ StageViewPanel BuildStageViewPanel(StageScreen& screen) {
     view.imgAfter = Ref<Image>(ui::AddPicture(ui::AddFill(engine, "PictureAfter", &viewObject), nullptr));
     GameObject& overlays = ui::AddFill(engine, "StageOverlays", &viewObject);
 
-    GameObject& captions = ui::AddChild(engine, "CaptionPanel", &screen.canvas, {540, 1505}, {1000, 160});
-    ui::AddPicture(captions, game_art::Pill(1000, 160, "#FFFDF8", "#E6DCCF"));
+    // Where no stage draws its subject (the content check proves it).
+    GameObject& captions =
+        ui::AddChild(engine, "CaptionPanel", &screen.canvas, kCaptionCard.Center(), kCaptionCard.Size());
+    ui::AddPicture(captions, game_art::Pill(static_cast<int>(kCaptionCard.width),
+                                            static_cast<int>(kCaptionCard.height), "#FFFDF8", "#E6DCCF"));
 
     screen.manager._targetImageSet = Ref<ImageSet>(view);
     return {Ref<ImageSet>(view), Ref<GameObject>(overlays), Ref<GameObject>(captions)};
