@@ -18,6 +18,7 @@
 #include "platform/engine/Math.h"
 #include "platform/render/CanvasViewport.h"
 #include "platform/render/Color.h"
+#include "platform/render/ConvexClip.h"
 #include "platform/render/Covers.h"
 #include "platform/render/Picture.h"
 
@@ -41,21 +42,6 @@ struct TextStyle {
     bool bold = false;
     float lineSpacing = 1.0f;
 };
-
-// The convex polygon SUBJECT cut to the convex polygon CLIP (corners in order, either
-// winding); empty when they do not overlap.
-std::vector<Vec2> ClipConvex(const std::vector<Vec2>& subject, const std::vector<Vec2>& clip);
-
-// Adds the rows of pixels whose centres lie inside the convex POLYGON (pixel points) to
-// SPANS, as rectangles one row tall, or taller where rows repeat. With ROWS above one,
-// the rows of each band of that many rows (counted from row 0) whose ends lie within two
-// pixels of each other share one span, the union of theirs: a steep edge then steps every
-// ROWS rows and may reach two pixels past the polygon, while a shallow one stays exact.
-void AppendRowSpans(const std::vector<Vec2>& polygon, std::vector<SDL_Rect>& spans, int rows = 1);
-
-// Cuts the convex POLYGON into bands of rows and visits each piece.
-void ForEachBand(const std::vector<Vec2>& polygon,
-                 const std::function<void(const std::vector<Vec2>&)>& visit);
 
 class Renderer {
 public:
@@ -143,10 +129,10 @@ private:
     static void AppendTexturedPolygon(TexturedTriangles& triangles, const Quad& p,
                                       const std::vector<Vec2>& shown, SDL_Color color);
     void DrawTexturedTriangles(SDL_Texture* texture, const TexturedTriangles& triangles, SDL_Color color);
-    // The same for an upright, unmirrored texture drawn at DST, by plain copies.
     // Whether a texture drawn at DST lands on whole pixels at its own size.
     static bool DrawnAtOwnSize(SDL_Texture* texture, const SDL_FRect& dst);
-    // ROWS is the height of each span; a slanted edge of SHOWN steps every ROWS rows.
+    // An upright, unmirrored texture drawn at DST, only within the convex polygon SHOWN, by
+    // plain copies of row spans ROWS tall; a slanted edge of SHOWN steps every ROWS rows.
     void DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst, const std::vector<Vec2>& shown,
                               int rows);
     // Whether the pixel quad lies wholly inside the innermost turned clip.
@@ -157,7 +143,8 @@ private:
     std::vector<Rect> _clips;                     // pixel rectangles, innermost last
     std::vector<std::vector<Vec2>> _turnedClips;  // pixel polygons, each within the one before
     std::vector<Vec2> _scratch;
-    std::vector<SDL_Rect> _spans;  // row spans of the fill being drawn
+    std::vector<PixelRect> _rowSpans;  // row spans of the polygons being filled
+    std::vector<SDL_Rect> _spans;      // what is filled of them
     Covers _covers;
     std::vector<PixelSpan> _pieces;  // the uncovered parts of one span
 };
