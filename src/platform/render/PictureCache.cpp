@@ -81,7 +81,10 @@ PictureCache::~PictureCache() {
 }
 
 void PictureCache::Clear() {
-    for (auto& [key, entry] : _entries) SDL_DestroyTexture(entry.texture.texture);
+    for (auto& [key, entry] : _entries) {
+        SDL_DestroyTexture(entry.texture.texture);
+        SDL_FreeSurface(entry.pixels);
+    }
     _entries.clear();
     _recent.clear();
     _bytes = 0;
@@ -117,7 +120,8 @@ const PictureCache::Entry* PictureCache::Find(const Picture& picture, const Key&
     }
     ++_decodes;
     const uint32_t tint = std::get<3>(key);
-    const Texture texture = Decode(picture, width, height, tint);
+    SDL_Surface* pixels = nullptr;
+    const Texture texture = Decode(picture, width, height, tint, pixels);
     if (texture.width == 0) {
         _failed.insert(picture.Id());
         Log::Error("picture cannot be decoded: " + picture.Name() + " (" + SDL_GetError() + ")");
@@ -126,10 +130,11 @@ const PictureCache::Entry* PictureCache::Find(const Picture& picture, const Key&
     const size_t bytes = static_cast<size_t>(texture.part.w) * static_cast<size_t>(texture.part.h) * 4;
     _recent.push_front(key);
     _bytes += bytes;
-    return &_entries.emplace(key, Entry{texture, bytes, _frame, _recent.begin()}).first->second;
+    return &_entries.emplace(key, Entry{texture, pixels, bytes, _frame, _recent.begin()}).first->second;
 }
 
-PictureCache::Texture PictureCache::Decode(const Picture& picture, int width, int height, uint32_t tint) {
+PictureCache::Texture PictureCache::Decode(const Picture& picture, int width, int height, uint32_t tint,
+                                           SDL_Surface*& pixels) {
     SDL_Surface* surface = RasteriseToSurface(picture, width, height);
     if (!surface) return {};
     // One pixel layout for every texture: the one the headless output uses, so drawing
@@ -160,10 +165,15 @@ PictureCache::Texture PictureCache::Decode(const Picture& picture, int width, in
             }
         }
         texture.texture = part ? SDL_CreateTextureFromSurface(_renderer, part) : nullptr;
-        if (part && part != rgba) SDL_FreeSurface(part);
+        if (texture.texture && _keepPixels) {
+            pixels = part;
+            texture.pixels = {static_cast<const uint8_t*>(part->pixels), part->w, part->h, part->pitch};
+        } else if (part && part != rgba) {
+            SDL_FreeSurface(part);
+        }
         if (!texture.texture) texture = {};
     }
-    SDL_FreeSurface(rgba);
+    if (pixels != rgba) SDL_FreeSurface(rgba);
     if (texture.texture) {
         SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.texture, SDL_ScaleModeLinear);
@@ -173,6 +183,7 @@ PictureCache::Texture PictureCache::Decode(const Picture& picture, int width, in
 
 void PictureCache::Erase(std::map<Key, Entry>::iterator it) {
     SDL_DestroyTexture(it->second.texture.texture);
+    SDL_FreeSurface(it->second.pixels);
     _bytes -= it->second.bytes;
     _recent.erase(it->second.recency);
     _entries.erase(it);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "platform/log/Log.h"
 #include "platform/render/PictureCache.h"
@@ -70,12 +72,71 @@ Quad PartOf(const Quad& p, const PictureCache::Texture& texture) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer)
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* frame)
     : _renderer(renderer),
       _pictures(std::make_unique<PictureCache>(renderer)),
       _text(std::make_unique<TextRenderer>(renderer)) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    // Only a frame in the byte order the loops draw, whose pixels stay put, is drawn into.
+    if (frame && frame->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(frame)) {
+        _frame = frame;
+        _intoFrame = true;
+        _pictures->KeepPixels(true);
+    }
     UpdateOutputSize();
+}
+
+void Renderer::DrawIntoFrame(bool on) {
+    _intoFrame = on && _frame;
+}
+
+PixelRows Renderer::FramePixels() {
+    // What the software renderer has queued lands first.
+    SDL_RenderFlush(_renderer);
+    return {static_cast<uint8_t*>(_frame->pixels), _frame->w, _frame->h, _frame->pitch};
+}
+
+bool Renderer::CopyIntoFrame(const ConstPixelRows& pixels, int x, int y, PixelRect clip, SDL_Color mod,
+                             bool opaque) {
+    // Tinted colours are left to SDL; the tints that last are in the pixels already.
+    if (!_intoFrame || !pixels.pixels || mod.r != 255 || mod.g != 255 || mod.b != 255) return false;
+    if (opaque && mod.a == 255)
+        CopyPixels(pixels, FramePixels(), x, y, clip);
+    else
+        BlendPixels(pixels, FramePixels(), x, y, clip, mod.a);
+    return true;
+}
+
+void Renderer::FillRects(std::span<const SDL_Rect> rects, SDL_Color color) {
+    if (rects.empty()) return;
+    if (_intoFrame) {
+        const PixelRows frame = FramePixels();
+        const PixelRect clip = ClipInPixels();
+        const uint8_t bytes[4] = {color.r, color.g, color.b, 255};
+        uint32_t solid;
+        std::memcpy(&solid, bytes, 4);
+        for (const SDL_Rect& r : rects) {
+            const int x0 = std::max({r.x, clip.x, 0}), y0 = std::max({r.y, clip.y, 0});
+            const int x1 = std::min({r.x + r.w, clip.x + clip.w, frame.width});
+            const int y1 = std::min({r.y + r.h, clip.y + clip.h, frame.height});
+            if (x1 <= x0 || y1 <= y0) continue;
+            if (color.a != 255) {
+                BlendFill(frame, {x0, y0, x1 - x0, y1 - y0}, color.r, color.g, color.b, color.a);
+                continue;
+            }
+            for (int y = y0; y < y1; ++y) {
+                auto* row =
+                    reinterpret_cast<uint32_t*>(frame.pixels + static_cast<ptrdiff_t>(y) * frame.pitch);
+                std::fill(row + x0, row + x1, solid);
+            }
+        }
+        return;
+    }
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    // An opaque colour needs no blending, which the software renderer does far slower.
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRects(_renderer, rects.data(), static_cast<int>(rects.size()));
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
@@ -133,6 +194,11 @@ void Renderer::FillUncovered(const SDL_Rect& rect) {
         SDL_RenderFillRect(_renderer, &rect);
         return;
     }
+    CutAroundCovers(rect);
+    if (!_spans.empty()) SDL_RenderFillRects(_renderer, _spans.data(), static_cast<int>(_spans.size()));
+}
+
+void Renderer::CutAroundCovers(const SDL_Rect& rect) {
     _spans.clear();
     for (int top = rect.y; top < rect.y + rect.h; top += kCutRows) {
         const int bottom = std::min(top + kCutRows, rect.y + rect.h);
@@ -141,7 +207,6 @@ void Renderer::FillUncovered(const SDL_Rect& rect) {
         for (const PixelSpan& piece : _pieces)
             _spans.push_back({piece.x0, top, piece.x1 - piece.x0, bottom - top});
     }
-    if (!_spans.empty()) SDL_RenderFillRects(_renderer, _spans.data(), static_cast<int>(_spans.size()));
 }
 
 int Renderer::AddCover(const std::vector<Vec2>& world) {
@@ -200,17 +265,23 @@ void Renderer::FillQuad(const Quad& world, Color color) {
         return;
     }
     if (_covers.Hides(p)) return;
-    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     // The corners of an unrotated quad share x on the left and right edges.
     if (p[0].x == p[1].x && p[2].x == p[3].x && p[1].y == p[2].y && p[0].y == p[3].y) {
         const SDL_FRect rect{std::min(p[0].x, p[3].x), std::min(p[1].y, p[0].y), std::abs(p[3].x - p[0].x),
                              std::abs(p[0].y - p[1].y)};
+        // The pixels the software renderer keeps of a float rectangle.
+        const SDL_Rect kept{static_cast<int>(rect.x), static_cast<int>(rect.y),
+                            std::max(static_cast<int>(rect.w), 1), std::max(static_cast<int>(rect.h), 1)};
         if (!_covers.Empty() && rect.w * rect.h >= kLeastAreaToCut) {
-            // The pixels the software renderer keeps of a float rectangle.
-            FillUncovered({static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
-                           static_cast<int>(rect.h)});
+            CutAroundCovers(kept);
+            FillRects(_spans, c);
             return;
         }
+        if (_intoFrame) {
+            FillRects({&kept, 1}, c);
+            return;
+        }
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(_renderer, &rect);
         return;
     }
@@ -247,7 +318,8 @@ void Renderer::FillTriangles(std::span<const Vec2> world, Color color) {
                        nullptr, 0);
 }
 
-void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool opaque) {
+void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool opaque,
+                           const ConstPixelRows& pixels) {
     const Vec2 across = p[3] - p[0];
     const Vec2 up = p[1] - p[0];
     const SDL_FRect dst = DestinationRect(p);
@@ -265,7 +337,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool
         const std::vector<Vec2> shown = ClipConvex({p.begin(), p.end()}, _turnedClips.back());
         if (shown.empty()) return;
         if (upright)
-            DrawUprightInPolygon(texture, dst, shown, kTurnedClipRows);
+            DrawUprightInPolygon(texture, dst, shown, kTurnedClipRows, pixels, c, opaque);
         else
             DrawTexturedPolygon(texture, p, shown, c);
         return;
@@ -276,10 +348,15 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool
     if (upright && !_covers.Empty() && dst.w * dst.h >= kLeastAreaToCut && DrawnAtOwnSize(texture, dst)) {
         // The edges are upright, so only the covers decide the spans; each is a call to the
         // software renderer, so they are few and tall.
-        DrawUprightInPolygon(texture, dst, {p.begin(), p.end()}, kCutRows);
+        DrawUprightInPolygon(texture, dst, {p.begin(), p.end()}, kCutRows, pixels, c, opaque);
         return;
     }
     if (upright) {
+        // The whole pixels the software renderer would copy it to.
+        const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+        if (static_cast<int>(dst.w) == pixels.width && static_cast<int>(dst.h) == pixels.height &&
+            CopyIntoFrame(pixels, x, y, ClipInPixels(), c, opaque))
+            return;
         SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
     } else {
         SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, angle, nullptr,
@@ -303,7 +380,7 @@ void Renderer::DrawPicture(const Picture& picture, const Quad& world, Color tint
         _pendingBackground.reset();
     else
         FillPendingBackground();
-    DrawTexture(texture.texture, shown, drawTint, opaque);
+    DrawTexture(texture.texture, shown, drawTint, opaque, texture.pixels);
 }
 
 Vec2 Renderer::MeasureText(std::string_view line, const TextStyle& style) {
@@ -392,6 +469,7 @@ void Renderer::PopClip() {
 void Renderer::ApplyClip() {
     if (_clips.empty()) {
         const SDL_Rect canvas = CanvasPixels(_viewport);
+        _clipRect = {canvas.x, canvas.y, canvas.w, canvas.h};
         SDL_RenderSetClipRect(_renderer, &canvas);
         return;
     }
@@ -402,6 +480,7 @@ void Renderer::ApplyClip() {
     // An empty clip rectangle would switch clipping off in SDL; a 0-size one must hide all.
     SDL_Rect rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
     if (rect.w == 0 || rect.h == 0) rect = {-2, -2, 1, 1};
+    _clipRect = {rect.x, rect.y, rect.w, rect.h};
     SDL_RenderSetClipRect(_renderer, &rect);
 }
 
@@ -456,7 +535,8 @@ bool Renderer::DrawnAtOwnSize(SDL_Texture* texture, const SDL_FRect& dst) {
 }
 
 void Renderer::DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst,
-                                    const std::vector<Vec2>& shown, int rows) {
+                                    const std::vector<Vec2>& shown, int rows, const ConstPixelRows& pixels,
+                                    SDL_Color mod, bool opaque) {
     // The software renderer maps textured triangles pixel by pixel, many times slower than
     // it copies. So the polygon is drawn as a stack of thin row spans, each a plain copy
     // through a clip rectangle.
@@ -506,6 +586,14 @@ void Renderer::DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst,
         for (const PixelSpan& piece : _pieces) {
             const SDL_Rect span{piece.x0, r0, piece.x1 - piece.x0, r1 - r0};
             if (unscaled) {
+                // Copied into the frame from the whole texture, cut to the span.
+                const PixelRect clip = ClipInPixels();
+                const int cutX = std::max(span.x, clip.x), cutY = std::max(span.y, clip.y);
+                const int cutW = std::min(span.x + span.w, clip.x + clip.w) - cutX;
+                const int cutH = std::min(span.y + span.h, clip.y + clip.h) - cutY;
+                if (pixels.width == textureWidth && pixels.height == textureHeight &&
+                    CopyIntoFrame(pixels, originX, originY, {cutX, cutY, cutW, cutH}, mod, opaque))
+                    continue;
                 const SDL_Rect source{piece.x0 - originX, r0 - originY, span.w, span.h};
                 SDL_RenderCopy(_renderer, texture, &source, &span);
             } else {
@@ -572,12 +660,7 @@ void Renderer::FillClippedPolygons(std::span<const Vec2> pixels, size_t corners,
         for (const PixelSpan& piece : _pieces)
             _spans.push_back({piece.x0, span.y, piece.x1 - piece.x0, span.h});
     }
-    if (_spans.empty()) return;
-    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-    // An opaque colour needs no blending, which the software renderer does far slower.
-    if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRects(_renderer, _spans.data(), static_cast<int>(_spans.size()));
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    FillRects(_spans, color);
 }
 
 PictureRef Renderer::ReadFrame() {

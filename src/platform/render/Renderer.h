@@ -21,6 +21,7 @@
 #include "platform/render/ConvexClip.h"
 #include "platform/render/Covers.h"
 #include "platform/render/Picture.h"
+#include "platform/render/PixelBlit.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -28,6 +29,7 @@ struct SDL_FRect;
 struct SDL_Color;
 struct SDL_Vertex;
 struct SDL_Rect;
+struct SDL_Surface;
 
 namespace pn {
 
@@ -45,8 +47,11 @@ struct TextStyle {
 
 class Renderer {
 public:
-    // Takes ownership of RENDERER.
-    explicit Renderer(SDL_Renderer* renderer);
+    // Takes ownership of RENDERER. FRAME, when given, is the RGBA32 surface a software
+    // RENDERER draws into: fills, and pictures copied or blended at their own size, are then
+    // drawn into its pixels here, with ordinary stores and integer blending that the
+    // software renderer does several times slower (within 3 of its value per channel).
+    explicit Renderer(SDL_Renderer* renderer, SDL_Surface* frame = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -96,12 +101,18 @@ public:
     void EndFrame();
     // Background fills done so far (tests check that a covered canvas is not filled).
     size_t BackgroundFillCount() const { return _backgroundFills; }
+    // Whether fills and pictures go into the frame's pixels here rather than through SDL
+    // (only with a frame given; tests compare the two).
+    void DrawIntoFrame(bool on);
+    bool DrawsIntoFrame() const { return _intoFrame; }
 
     PictureCache& Pictures() { return *_pictures; }
     TextRenderer& Text() { return *_text; }
 
 private:
-    void DrawTexture(SDL_Texture* texture, const Quad& pixels, Color tint, bool opaque = false);
+    // PIXELS, when kept, are the texture's own, which may then be drawn into the frame here.
+    void DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool opaque = false,
+                     const ConstPixelRows& pixels = {});
     // Fills the canvas with the frame's background if that is still owed.
     void FillPendingBackground();
     // Whether a picture drawn at PIXELS would hide every pixel of the canvas area.
@@ -111,6 +122,17 @@ private:
     void ApplyClip();
     // Fills RECT with the draw colour set, leaving out what the covers hide.
     void FillUncovered(const SDL_Rect& rect);
+    // The parts of RECT no cover hides, as spans of rows in _spans.
+    void CutAroundCovers(const SDL_Rect& rect);
+    // RECTS filled with COLOR (blended unless opaque), within the clip.
+    void FillRects(std::span<const SDL_Rect> rects, SDL_Color color);
+    // The frame's pixels, once what SDL has queued is drawn.
+    PixelRows FramePixels();
+    PixelRect ClipInPixels() const { return _clipRect; }
+    // PIXELS with their top-left at (X, Y), within CLIP, drawn into the frame as SDL would
+    // copy them with MOD; false (nothing drawn) when that is left to SDL.
+    bool CopyIntoFrame(const ConstPixelRows& pixels, int x, int y, PixelRect clip, SDL_Color mod,
+                       bool opaque);
 
     SDL_Renderer* _renderer;
     CanvasViewport _viewport;
@@ -134,12 +156,15 @@ private:
     // An upright, unmirrored texture drawn at DST, only within the convex polygon SHOWN, by
     // plain copies of row spans ROWS tall; a slanted edge of SHOWN steps every ROWS rows.
     void DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst, const std::vector<Vec2>& shown,
-                              int rows);
+                              int rows, const ConstPixelRows& pixels, SDL_Color mod, bool opaque);
     // Whether the pixel quad lies wholly inside the innermost turned clip.
     bool InsideTurnedClip(const Quad& pixels) const;
     // Colour-only convex polygons (pixel points, CORNERS a polygon) cut to the turned clip.
     void FillClippedPolygons(std::span<const Vec2> pixels, size_t corners, Color color);
 
+    SDL_Surface* _frame = nullptr;  // the software renderer's target, when known
+    bool _intoFrame = false;
+    PixelRect _clipRect;                          // the clip rectangle SDL was given last
     std::vector<Rect> _clips;                     // pixel rectangles, innermost last
     std::vector<std::vector<Vec2>> _turnedClips;  // pixel polygons, each within the one before
     std::vector<Vec2> _scratch;
