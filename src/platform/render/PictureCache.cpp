@@ -65,6 +65,46 @@ Coverage Measure(SDL_Surface* surface) {
     return coverage;
 }
 
+// A large rectangle of an RGBA32 surface whose every pixel is solid: on each row the run of
+// solid pixels through the centre column, and the rows around the centre row taken in while
+// the part of their runs they all share gains area. Empty when the centre is not solid.
+SDL_Rect SolidRect(SDL_Surface* surface) {
+    const int w = surface->w, h = surface->h, cx = w / 2;
+    std::vector<int> left(static_cast<size_t>(h)), right(static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* pixel = Row(surface, y);
+        const auto solid = [&](int x) { return pixel[x * 4 + 3] == 255; };
+        int l = cx, r = cx;
+        if (solid(cx)) {
+            while (l > 0 && solid(l - 1)) --l;
+            while (r < w && solid(r)) ++r;
+        }
+        left[static_cast<size_t>(y)] = l;
+        right[static_cast<size_t>(y)] = r;
+    }
+    int y0 = h / 2, y1 = y0 + 1;
+    int l = left[static_cast<size_t>(y0)], r = right[static_cast<size_t>(y0)];
+    SDL_Rect best{l, y0, r - l, 1};
+    if (r <= l) return {};
+    for (;;) {
+        const auto grown = [&](int y, int& gl, int& gr) {
+            if (y < 0 || y >= h) return 0;
+            gl = std::max(l, left[static_cast<size_t>(y)]);
+            gr = std::min(r, right[static_cast<size_t>(y)]);
+            return std::max(gr - gl, 0) * (y1 - y0 + 1);
+        };
+        int upL = 0, upR = 0, downL = 0, downR = 0;
+        const int up = grown(y0 - 1, upL, upR), down = grown(y1, downL, downR);
+        if (up == 0 && down == 0) break;
+        if (up >= down)
+            --y0, l = upL, r = upR;
+        else
+            ++y1, l = downL, r = downR;
+        if ((r - l) * (y1 - y0) > best.w * best.h) best = {l, y0, r - l, y1 - y0};
+    }
+    return best;
+}
+
 }  // namespace
 
 size_t PictureCache::BudgetForOutput(int width, int height) {
@@ -146,6 +186,7 @@ PictureCache::Texture PictureCache::Decode(const Picture& picture, int width, in
     const Coverage coverage = Measure(rgba);
     Texture texture;
     texture.opaque = coverage.opaque;
+    texture.solid = coverage.opaque ? SDL_Rect{0, 0, rgba->w, rgba->h} : SolidRect(rgba);
     texture.tinted = tint != kUntinted;
     texture.width = rgba->w;
     texture.height = rgba->h;

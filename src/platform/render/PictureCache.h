@@ -3,7 +3,8 @@
 // that texture, so an animated scale does not rasterise every frame). When a texture is
 // made it is measured once: whether it is opaque (no pixel with any transparency), so it
 // can be copied rather than blended and can stand in for the background it hides, and
-// which part of it is visible, so transparent margins are neither kept nor blended. A tint
+// which part of it is visible, so transparent margins are neither kept nor blended, and a
+// large rectangle of it that is solid, which hides what is drawn beneath it. A tint
 // a picture keeps for two frames in a row gets a texture of its own with the tint in its
 // pixels, as a tinted blit costs several times a plain one. The cache keeps what recent
 // frames drew: past a byte budget (a few screens' worth) the least recently drawn textures
@@ -53,6 +54,9 @@ public:
         int width = 0;
         int height = 0;
         SDL_Rect part{};
+        // A rectangle of the rasterised picture (from its top-left corner) all of whose
+        // pixels are solid, so that drawing it hides what lies beneath; may be empty.
+        SDL_Rect solid{};
         // The part's RGBA32 pixels, kept beside the texture when the cache keeps pixels.
         ConstPixelRows pixels{};
     };

@@ -21,6 +21,8 @@ constexpr float kDegreesPerRadian = 57.29578f;
 // A picture smaller than this (in output pixels) is drawn whole even when a cover hides
 // part of it: cutting it into spans would cost more than the pixels it saves.
 constexpr float kLeastAreaToCut = 128 * 128;
+// The least share of the canvas an opaque drawing must hide to become a cover of its own.
+constexpr float kLeastCoveringShare = 1.0f / 8;
 // Rows per span when a picture or fill is cut around the covers.
 constexpr int kCutRows = 8;
 // Rows per span of an upright picture in a turned clip: its slanted edges become a
@@ -217,6 +219,44 @@ int Renderer::AddCover(const std::vector<Vec2>& world) {
     const float w = static_cast<float>(_viewport.OutputWidth()),
                 h = static_cast<float>(_viewport.OutputHeight());
     return _covers.Add(ClipConvex(pixels, {{0, 0}, {w, 0}, {w, h}, {0, h}}));
+}
+
+int Renderer::AddCoverOf(const Picture* picture, const Quad& world, Color tint,
+                         const std::vector<Vec2>& area) {
+    const SDL_Color c = ToSdl(tint);
+    // A tinted picture is left out: asking for its texture now would bake the tint a frame early.
+    if (!_coverWithDrawings || c.a != 255 || (picture && (c.r != 255 || c.g != 255 || c.b != 255))) return -1;
+    const Quad p = ToPixels(world);
+    const Vec2 across = p[3] - p[0], up = p[1] - p[0];
+    if (OffScreen(p) || across.x <= 0 || up.y >= 0 || std::abs(across.y) > 1e-3f || std::abs(up.x) > 1e-3f)
+        return -1;
+    // P[1] is the top-left corner, P[3] the bottom-right.
+    float x0 = p[1].x, y0 = p[1].y, x1 = p[3].x, y1 = p[3].y;
+    if (picture) {
+        const int width = static_cast<int>(std::lround(across.Length()));
+        const int height = static_cast<int>(std::lround(up.Length()));
+        if (width <= 0 || height <= 0) return -1;
+        // The texture the drawing will use, made now if it is not yet.
+        const PictureCache::Texture texture = _pictures->Get(*picture, width, height, tint);
+        const SDL_Rect& solid = texture.solid;
+        if (!texture.texture || solid.w <= 0 || solid.h <= 0) return -1;
+        const float sx = (x1 - x0) / static_cast<float>(texture.width);
+        const float sy = (y1 - y0) / static_cast<float>(texture.height);
+        x1 = x0 + static_cast<float>(solid.x + solid.w) * sx,
+        y1 = y0 + static_cast<float>(solid.y + solid.h) * sy;
+        x0 += static_cast<float>(solid.x) * sx, y0 += static_cast<float>(solid.y) * sy;
+    }
+    // Small ones would cost more in cutting what lies beneath than they save.
+    const Rect canvas = _viewport.PixelArea();
+    if ((x1 - x0) * (y1 - y0) < canvas.width * canvas.height * kLeastCoveringShare) return -1;
+    std::vector<Vec2> within;
+    within.reserve(area.size());
+    for (const Vec2& w : area) within.push_back(_viewport.CanvasToPixel(w));
+    const float w = static_cast<float>(_viewport.OutputWidth()),
+                h = static_cast<float>(_viewport.OutputHeight());
+    within = ClipConvex(within, {{0, 0}, {w, 0}, {w, h}, {0, h}});
+    std::vector<Vec2> hidden = ClipConvex({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, within);
+    return hidden.empty() ? -1 : _covers.Add(std::move(hidden));
 }
 
 bool Renderer::CoversCanvas(const Quad& p) const {

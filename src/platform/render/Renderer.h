@@ -89,6 +89,13 @@ public:
     // saves work (pictures, filled rectangles and the background in spans of rows; any
     // drawing wholly inside is skipped); the frame looks the same. Frames start with none.
     int AddCover(const std::vector<Vec2>& world);
+    // The cover that PICTURE (or, when null, a fill) drawn later this frame at WORLD in
+    // TINT will paint, if it is large and sure: an upright drawing at full strength, of
+    // its solid part only, cut to the convex region AREA (world points) it is drawn within.
+    // -1 when it adds none.
+    int AddCoverOf(const Picture* picture, const Quad& world, Color tint, const std::vector<Vec2>& area);
+    // Whether AddCoverOf adds covers (on unless switched off; tests compare the two).
+    void CoverWithOpaqueDrawings(bool on) { _coverWithDrawings = on; }
     void RemoveCover(int id) { _covers.Remove(id); }
 
     // The canvas area of the frame drawn so far, as a picture.
@@ -164,6 +171,7 @@ private:
 
     SDL_Surface* _frame = nullptr;  // the software renderer's target, when known
     bool _intoFrame = false;
+    bool _coverWithDrawings = true;
     PixelRect _clipRect;                          // the clip rectangle SDL was given last
     std::vector<Rect> _clips;                     // pixel rectangles, innermost last
     std::vector<std::vector<Vec2>> _turnedClips;  // pixel polygons, each within the one before

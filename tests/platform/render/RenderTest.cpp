@@ -480,6 +480,83 @@ TEST_F(RenderTest, DrawingIntoTheFrameLooksAsSdlDrawsIt) {
     }
 }
 
+const char* kRoundedCard =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1200"><rect width="1000" height="1200" rx="60" fill="#FBF7FF"/></svg>)";
+
+// Large opaque drawings hide what is drawn beneath them, only where they are solid and
+// drawn upright at full strength; the frame keeps every pixel as it was: a card with round
+// corners over the dialog, part of it cut by a mask, and a backdrop over everything.
+TEST_F(RenderTest, OpaqueDrawingsHideWhatLiesBeneathAndTheFrameStaysTheSame) {
+    Renderer& renderer = display->GetRenderer();
+    const auto clear = [&] {
+        for (GameObject* object : engine.Objects()) object->Destroy();
+        engine.Step(1.0 / 60);
+    };
+    for (bool backdrop : {false, true}) {
+        clear();
+        BuildDialog(engine, 0.5f);
+        GameObject& card = engine.CreateObject("card");
+        card.Transform().Place({0, 0}, {540, 1000}, {1000, 1200});
+        card.AddComponent<Image>().sprite = Picture::FromSvg(kRoundedCard);
+        GameObject& mask = engine.CreateObject("mask");
+        mask.Transform().Place({0, 0}, {300, 500}, {500, 500});
+        mask.AddComponent<RectMask2D>();
+        GameObject& masked = engine.CreateObject("masked", &mask);
+        masked.Transform().Place({0.5f, 0.5f}, {200, 0}, {1000, 1200});
+        masked.AddComponent<Image>().sprite = Picture::FromSvg(kRoundedCard);
+        if (backdrop) {
+            GameObject& back = engine.CreateObject("backdrop");
+            back.Transform().Place({0, 0}, {540, 960}, {1080, 1920});
+            back.AddComponent<Image>().color = Color::FromHex(0xF6F0E8FF);
+            GameObject& onTop = engine.CreateObject("on top");
+            onTop.Transform().Place({0, 0}, {540, 400}, {300, 200});
+            onTop.AddComponent<Image>().sprite = Picture::FromSvg(kSeeThroughCircles);
+        }
+        engine.Step(1.0 / 60);
+        PictureRef covered = display->CaptureFrame();
+        renderer.CoverWithOpaqueDrawings(false);
+        engine.Step(1.0 / 60);
+        PictureRef plain = display->CaptureFrame();
+        renderer.CoverWithOpaqueDrawings(true);
+        ASSERT_TRUE(covered && plain);
+        EXPECT_EQ(LargestDifference(covered, plain), 0) << (backdrop ? "under a backdrop" : "a card");
+    }
+
+    // Which drawings become covers.
+    const PictureRef cardPicture = Picture::FromSvg(kRoundedCard);
+    const PictureRef hollow = Picture::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect x="5" y="5" width="90" height="90" )"
+        R"(fill="none" stroke="#000000" stroke-width="10"/></svg>)");
+    const Quad upright{Vec2{40, 360}, Vec2{40, 1560}, Vec2{1040, 1560}, Vec2{1040, 360}};
+    const Quad turned{Vec2{100, 300}, Vec2{0, 1500}, Vec2{1000, 1600}, Vec2{1100, 400}};
+    const Quad small{Vec2{40, 360}, Vec2{40, 560}, Vec2{340, 560}, Vec2{340, 360}};
+    const std::vector<Vec2> canvas{{0, 0}, {1080, 0}, {1080, 1920}, {0, 1920}};
+    struct Case {
+        const char* name;
+        const Picture* picture;
+        Quad world;
+        Color tint;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"an opaque card", cardPicture.get(), upright, Color::White(), true},
+        {"an opaque fill", nullptr, upright, Color::FromHex(0x30A050FF), true},
+        {"a see-through fill", nullptr, upright, Color::FromHex(0x30A050F0), false},
+        {"a faded card", cardPicture.get(), upright, Color{1, 1, 1, 0.9f}, false},
+        {"a tinted card", cardPicture.get(), upright, Color{1, 0.5f, 1, 1}, false},
+        {"a turned card", cardPicture.get(), turned, Color::White(), false},
+        {"a small card", cardPicture.get(), small, Color::White(), false},
+        {"a frame with nothing at its centre", hollow.get(), upright, Color::White(), false},
+    };
+    for (const Case& c : cases) {
+        renderer.BeginFrame(Color::White());
+        EXPECT_EQ(renderer.AddCoverOf(c.picture, c.world, c.tint, canvas) >= 0, c.covers) << c.name;
+    }
+    renderer.BeginFrame(Color::White());
+    EXPECT_LT(renderer.AddCoverOf(cardPicture.get(), upright, Color::White(), {}), 0)
+        << "drawn within nothing, it hides nothing";
+}
+
 // What is drawn before an occluder leaves out what it hides: under an object that wrongly
 // claims to paint its rectangle, and paints nothing, the picture beneath is missing.
 TEST_F(RenderTest, DrawingBeneathAnOccluderIsLeftOut) {
