@@ -114,6 +114,14 @@ void BlendFill(PixelRows dst, PixelRect rect, uint8_t r, uint8_t g, uint8_t b, u
     const PixelRect area = Cut(rect, {0, 0, dst.width, dst.height}, dst.width, dst.height);
     if (area.w == 0 || area.h == 0 || a == 0) return;
     const uint8_t bytes[4] = {r, g, b, 255};
+    if (a == 255) {
+        // The first row pixel by pixel, the others copied from it.
+        uint8_t* first = At(dst, area.x, area.y);
+        for (int i = 0; i < area.w; ++i) std::memcpy(first + i * 4, bytes, 4);
+        for (int y = area.y + 1; y < area.y + area.h; ++y)
+            std::memcpy(At(dst, area.x, y), first, static_cast<size_t>(area.w) * 4);
+        return;
+    }
     const Weighed colour = Split(Load(bytes));
     const Weighed weighed{colour.even * a, colour.odd * a};
     // Two pixels at a time in eight 16-bit lanes.

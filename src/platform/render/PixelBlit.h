@@ -28,7 +28,8 @@ struct ConstPixelRows {
     int pitch = 0;
 };
 
-// RECT of DST (cut to DST) filled with the colour R, G, B at opacity A over what is there.
+// RECT of DST (cut to DST) filled with the colour R, G, B at opacity A over what is there
+// (at 255, the colour itself).
 void BlendFill(PixelRows dst, PixelRect rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
 // SRC with its top-left corner at (X, Y) of DST, only within CLIP (cut to DST). Copied, or

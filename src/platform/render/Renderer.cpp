@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <cstring>
 
 #include "platform/log/Log.h"
 #include "platform/render/PictureCache.h"
@@ -114,23 +112,12 @@ void Renderer::FillRects(std::span<const SDL_Rect> rects, SDL_Color color) {
     if (_intoFrame) {
         const PixelRows frame = FramePixels();
         const PixelRect clip = ClipInPixels();
-        const uint8_t bytes[4] = {color.r, color.g, color.b, 255};
-        uint32_t solid;
-        std::memcpy(&solid, bytes, 4);
         for (const SDL_Rect& r : rects) {
             const int x0 = std::max({r.x, clip.x, 0}), y0 = std::max({r.y, clip.y, 0});
             const int x1 = std::min({r.x + r.w, clip.x + clip.w, frame.width});
             const int y1 = std::min({r.y + r.h, clip.y + clip.h, frame.height});
-            if (x1 <= x0 || y1 <= y0) continue;
-            if (color.a != 255) {
+            if (x1 > x0 && y1 > y0)
                 BlendFill(frame, {x0, y0, x1 - x0, y1 - y0}, color.r, color.g, color.b, color.a);
-                continue;
-            }
-            for (int y = y0; y < y1; ++y) {
-                auto* row =
-                    reinterpret_cast<uint32_t*>(frame.pixels + static_cast<ptrdiff_t>(y) * frame.pitch);
-                std::fill(row + x0, row + x1, solid);
-            }
         }
         return;
     }
