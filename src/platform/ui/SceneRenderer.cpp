@@ -56,9 +56,10 @@ void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
         if (occluder->Enabled())
             covers.emplace(&occluder->GetGameObject(),
                            renderer.AddCover(OccludedArea(occluder->GetGameObject())));
-    // So does every large image drawn opaque, over the solid part of its picture.
+    // So does every large image drawn opaque, over the solid part of its picture, unless
+    // its object says what it paints already.
     for (const Image* image : engine.FindObjectsOfType<Image>()) {
-        if (!image->Enabled()) continue;
+        if (!image->Enabled() || covers.contains(&image->GetGameObject())) continue;
         const std::optional<Quad> quad = PlainImageQuad(*image);
         if (!quad) continue;
         const int id = renderer.AddCoverOf(image->sprite.get(), *quad, image->color * image->stateTint,
