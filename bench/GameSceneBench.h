@@ -1,6 +1,6 @@
 // The real game scene on a headless display for the benchmarks, with the helpers that
-// play it a frame at a time as the windowed loop would: a bare frame to measure against,
-// timing, touches, solving a stage and tapping Next.
+// play it a frame at a time as the windowed loop would: a bare frame and the interleaved
+// timing that measures a screen against it, touches, solving a stage and tapping Next.
 #pragma once
 
 #include <algorithm>
@@ -10,12 +10,15 @@
 #include <memory>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "app/scenes/GameScene.h"
 #include "drawing/StageManager.h"
 #include "drawing/content/ContentPack.h"
 #include "economy/content/RoomContent.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/window/Display.h"
 #include "skins/content/SkinPack.h"
@@ -54,21 +57,22 @@ struct GameSceneFixture {
     }
 };
 
-// An empty scene on its own headless display: the least a frame can cost.
+// A bare frame: the same size of output cleared and presented, the least a frame can cost.
+// It is drawn on its own headless display, which it leaves off the current screen, so a
+// scene beside it keeps reading its own display's frames.
 struct BareFrame {
-    Engine engine;
     std::unique_ptr<Display> display;
 
     BareFrame() {
         DisplayOptions options;
         options.headless = true;
         display = Display::Create(options);
-        display->Attach(engine);
     }
-    ~BareFrame() { display->Detach(); }
     void Draw() {
-        display->RenderFrame();
-        display->Present();
+        Renderer& renderer = display->GetRenderer();
+        renderer.BeginFrame(DisplayOptions{}.background);
+        renderer.Present();
+        renderer.EndFrame();
     }
 };
 
@@ -84,6 +88,29 @@ inline double Median(std::vector<double> values) {
                      values.end());
     return values[values.size() / 2];
 }
+
+// Frames of a screen timed in turn with bare frames, one of each at a time, so a machine
+// that gets busier or quieter during the run weighs on both alike. per_bare is the ratio
+// of their medians; frame_us and bare_us are the medians themselves.
+class AgainstBare {
+public:
+    // Times FRAME, then a bare frame; returns FRAME's seconds.
+    double Time(const std::function<void()>& frame) {
+        const double seconds = SecondsOf(frame);
+        _frames.push_back(seconds);
+        _bares.push_back(SecondsOf([&] { _bare.Draw(); }));
+        return seconds;
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["per_bare"] = Median(_frames) / Median(_bares);
+        state.counters["frame_us"] = Median(_frames) * 1e6;
+        state.counters["bare_us"] = Median(_bares) * 1e6;
+    }
+
+private:
+    BareFrame _bare;
+    std::vector<double> _frames, _bares;
+};
 
 // One game frame as the windowed loop runs it: the engine's step, drawing, presenting.
 inline void GameFrame(GameSceneFixture& scene) {
@@ -114,24 +141,23 @@ inline bool DrawAnswer(GameSceneFixture& scene) {
     return true;
 }
 
+// Taps the object named NAME where it is, when it is there and active; false otherwise.
+inline bool Tap(GameSceneFixture& scene, const char* name) {
+    GameObject* object = scene.engine.Find(name);
+    if (!object || !object->ActiveInHierarchy()) return false;
+    const Vec2 at = object->Transform().WorldPosition();
+    Touch(scene, PointerPhase::Down, at);
+    Touch(scene, PointerPhase::Up, at);
+    return true;
+}
+
 // Solves the stage and taps Next once it shows: the coin flight starts with the next frame.
 inline bool SolveAndTapNext(GameSceneFixture& scene) {
     if (!DrawAnswer(scene)) return false;
     Frames(scene, 72);  // Next shows a second after the success
     // The rating dialog and a won pen's panel lie over Next; both are put away first.
-    for (const char* dismiss : {"RatingNotNowButton", "SkinGetButton"}) {
-        if (GameObject* button = scene.engine.Find(dismiss)) {
-            const Vec2 at = button->Transform().WorldPosition();
-            Touch(scene, PointerPhase::Down, at);
-            Touch(scene, PointerPhase::Up, at);
-        }
-    }
-    GameObject* next = scene.engine.Find("NextButton");
-    if (!next || !next->ActiveInHierarchy()) return false;
-    const Vec2 at = next->Transform().WorldPosition();
-    Touch(scene, PointerPhase::Down, at);
-    Touch(scene, PointerPhase::Up, at);
-    return true;
+    for (const char* dismiss : {"RatingNotNowButton", "SkinGetButton"}) Tap(scene, dismiss);
+    return Tap(scene, "NextButton");
 }
 
 }  // namespace pn::bench

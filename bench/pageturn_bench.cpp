@@ -1,8 +1,9 @@
 // The page turn between stages on the real game scene at 540 x 960 on the software
 // renderer: a frame while the captured stage curls away, against a frame of the plain
-// stage screen timed in the same run between turns (x_stage_frame is the ratio of their
-// medians; the turn must stay within 2x), and the one read-back of the finished frame a
-// turn takes (its time, and x_stage_frame against the same plain frame).
+// stage screen timed in the same run between turns (per_bare is the ratio of their
+// medians: the plain stage frame is the turn's bare frame, and the turn must stay within
+// 2x), and the one read-back of the finished frame a turn takes (its time, and
+// x_stage_frame against the same plain frame).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -21,8 +22,9 @@ StagePageTurn* PageTurn() {
     return manager ? manager->_pageTurn.Get() : nullptr;
 }
 
-void Report(benchmark::State& state, const std::vector<double>& measured, const std::vector<double>& stage) {
-    state.counters["x_stage_frame"] = Median(measured) / Median(stage);
+void Report(benchmark::State& state, const char* ratio, const std::vector<double>& measured,
+            const std::vector<double>& stage) {
+    state.counters[ratio] = Median(measured) / Median(stage);
     state.counters["stage_us"] = Median(stage) * 1e6;
     state.counters["measured_us"] = Median(measured) * 1e6;
 }
@@ -63,7 +65,7 @@ void BM_PageTurnFrame(benchmark::State& state) {
         }
     }
     if (plain.empty()) plain.push_back(SecondsOf([&] { GameFrame(scene); }));
-    Report(state, turning, plain);
+    Report(state, "per_bare", turning, plain);
 }
 BENCHMARK(BM_PageTurnFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
@@ -82,7 +84,7 @@ void BM_PageTurnSnapshot(benchmark::State& state) {
         snapshots.push_back(seconds);
         plain.push_back(frame);
     }
-    Report(state, snapshots, plain);
+    Report(state, "x_stage_frame", snapshots, plain);
 }
 BENCHMARK(BM_PageTurnSnapshot)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,12 @@
 // The room screen's frame with every item and decoration in place (the fullest the room
-// gets), on the real game scene at 540 x 960 on the software renderer, as a ratio to a
-// bare clear-and-present frame of the same display measured in the same run ("vs_bare").
+// gets), on the real game scene at 540 x 960 on the software renderer, against a bare
+// clear-and-present frame of the same size timed alternately with it (per_bare).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 
+#include "GameSceneBench.h"
 #include "app/scenes/GameScene.h"
 #include "drawing/StageManager.h"
 #include "drawing/content/ContentPack.h"
@@ -22,15 +22,7 @@ namespace pn {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-// Seconds per frame of FRAME, over enough frames to settle.
-template <class Frame>
-double SecondsPerFrame(Frame frame, int frames = 120) {
-    const auto start = Clock::now();
-    for (int i = 0; i < frames; ++i) frame();
-    return std::chrono::duration<double>(Clock::now() - start).count() / frames;
-}
+using bench::AgainstBare;
 
 void BM_FullRoomFrame(benchmark::State& state) {
     const QuietLog quiet;
@@ -65,21 +57,10 @@ void BM_FullRoomFrame(benchmark::State& state) {
                 display->RenderFrame();
                 display->Present();
             };
-            const auto bare = [&] {
-                display->RenderFrame();
-                display->Present();
-            };
             for (int i = 0; i < 30; ++i) frame();  // pictures rasterised and cached
-            // The baseline on the same display: the scene hidden, so only clear and present remain.
-            for (GameObject* root : engine.RootObjects()) root->SetActive(false);
-            const double bareSeconds = SecondsPerFrame(bare);
-            for (GameObject* root : engine.RootObjects()) root->SetActive(true);
-            const auto start = Clock::now();
-            for (auto _ : state) frame();
-            const double frameSeconds = std::chrono::duration<double>(Clock::now() - start).count() /
-                                        static_cast<double>(state.iterations());
-            state.counters["bare_ms"] = bareSeconds * 1e3;
-            state.counters["vs_bare"] = frameSeconds / bareSeconds;
+            AgainstBare timing;
+            for (auto _ : state) state.SetIterationTime(timing.Time(frame));
+            timing.Report(state);
         }
         engine.Shutdown();
         display->Detach();
@@ -87,7 +68,7 @@ void BM_FullRoomFrame(benchmark::State& state) {
     SettingsStore::Uninstall();
     fs::remove_all(dataDir);
 }
-BENCHMARK(BM_FullRoomFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRoomFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pn

@@ -1,7 +1,7 @@
 // The stage screen's costs on the real game scene: the line drawer's work per drag sample
 // (it must stay flat from a 10-sample stroke to a 10,000-sample one); one whole game-scene
 // frame at 540 x 960 on the software renderer, idle and during the coin flight, against a
-// bare clear-and-present frame timed alternately with it (the counter x_bare_frame is the
+// bare clear-and-present frame timed alternately with it (the counter per_bare is the
 // ratio of their medians, so a busy machine slows both alike); and the peak memory of
 // playing N levels with every frame drawn (peak_mb; run each N in its own process, e.g.
 // --benchmark_filter=PeakMemory/5, as the peak is the process's).
@@ -66,35 +66,21 @@ void BM_DrawerPerDragSample(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawerPerDragSample)->Arg(10)->Arg(10000);
 
-void ReportAgainstBare(benchmark::State& state, const std::vector<double>& frames,
-                       const std::vector<double>& bare) {
-    state.counters["x_bare_frame"] = Median(frames) / Median(bare);
-    state.counters["bare_us"] = Median(bare) * 1e6;
-    state.counters["frame_us"] = Median(frames) * 1e6;
-}
-
 void BM_GameSceneFrame(benchmark::State& state) {
     GameSceneFixture scene;
-    BareFrame bare;
+    AgainstBare timing;
     Frames(scene, 10);  // pictures rasterised and cached
-    std::vector<double> frames, bareFrames;
-    for (auto _ : state) {
-        const double seconds = SecondsOf([&] { GameFrame(scene); });
-        state.SetIterationTime(seconds);
-        frames.push_back(seconds);
-        bareFrames.push_back(SecondsOf([&] { bare.Draw(); }));
-    }
-    ReportAgainstBare(state, frames, bareFrames);
+    for (auto _ : state) state.SetIterationTime(timing.Time([&] { GameFrame(scene); }));
+    timing.Report(state);
 }
 BENCHMARK(BM_GameSceneFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Frames while the ten diamonds burst and fly to the counter, which counts up as they land.
 void BM_CoinFlightFrame(benchmark::State& state) {
     GameSceneFixture scene;
-    BareFrame bare;
+    AgainstBare timing;
     constexpr int kFlightFrames = 60;
     int left = 0;
-    std::vector<double> frames, bareFrames;
     for (auto _ : state) {
         if (left == 0) {
             Frames(scene, 150);  // the next level is set up after the previous flight
@@ -105,12 +91,9 @@ void BM_CoinFlightFrame(benchmark::State& state) {
             left = kFlightFrames;
         }
         --left;
-        const double seconds = SecondsOf([&] { GameFrame(scene); });
-        state.SetIterationTime(seconds);
-        frames.push_back(seconds);
-        bareFrames.push_back(SecondsOf([&] { bare.Draw(); }));
+        state.SetIterationTime(timing.Time([&] { GameFrame(scene); }));
     }
-    ReportAgainstBare(state, frames, bareFrames);
+    timing.Report(state);
 }
 BENCHMARK(BM_CoinFlightFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // The stage list's costs on the real game scene with the list open: a frame while the
 // list scrolls at a steady speed, for lists of 100, 10,000 and 100,000 stages, which must
-// cost the same (x_vs_100 within 1.2), and the frames in which a row is added or a
+// cost the same (x_vs_100 within 1.2), each against a bare clear-and-present frame of the
+// same size timed alternately with it (per_bare), and the frames in which a row is added or a
 // removal pass takes a row out, as ratios to a frame of the idle open list (logic only,
 // where those steps run; drawing is the same in all of them).
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 namespace pn {
 namespace {
 
+using bench::AgainstBare;
 using bench::GameSceneFixture;
 using bench::Median;
 using bench::SecondsOf;
@@ -55,13 +57,14 @@ struct OpenList {
     }
 };
 
-// Whole-frame times while scrolling a list of MAX_COUNT stages, appended to FRAMES.
-bool ScrollingFrames(int maxCount, int count, std::vector<double>& frames) {
+// Whole-frame times while scrolling a list of MAX_COUNT stages, appended to FRAMES; with
+// TIMING, each frame is followed by a bare one.
+bool ScrollingFrames(int maxCount, int count, std::vector<double>& frames, AgainstBare* timing = nullptr) {
     OpenList list(maxCount);
     if (!list.grid) return false;
     for (int f = 0; f < count; ++f) {
         list.Steer(f);
-        frames.push_back(list.Frame());
+        frames.push_back(timing ? timing->Time([&] { list.Frame(); }) : list.Frame());
     }
     return true;
 }
@@ -72,17 +75,18 @@ void BM_StageListScrollingFrame(benchmark::State& state) {
     const int maxCount = static_cast<int>(state.range(0));
     constexpr int kRounds = 4;
     std::vector<double> baseline, frames;
+    AgainstBare timing;
     for (auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
             if (!ScrollingFrames(100, kMeasuredFrames / kRounds, baseline) ||
-                !ScrollingFrames(maxCount, kMeasuredFrames / kRounds, frames)) {
+                !ScrollingFrames(maxCount, kMeasuredFrames / kRounds, frames, &timing)) {
                 state.SkipWithError("the game scene has no stage list");
                 return;
             }
         }
         state.SetIterationTime(Median(frames) * kMeasuredFrames);
     }
-    state.counters["frame_us"] = Median(frames) * 1e6;
+    timing.Report(state);
     state.counters["x_vs_100"] = Median(frames) / Median(baseline);
 }
 BENCHMARK(BM_StageListScrollingFrame)

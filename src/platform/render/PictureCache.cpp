@@ -65,6 +65,46 @@ Coverage Measure(SDL_Surface* surface) {
     return coverage;
 }
 
+// A large rectangle of an RGBA32 surface whose every pixel is solid: on each row the run of
+// solid pixels through the centre column, and the rows around the centre row taken in while
+// the part of their runs they all share gains area. Empty when the centre is not solid.
+SDL_Rect SolidRect(SDL_Surface* surface) {
+    const int w = surface->w, h = surface->h, cx = w / 2;
+    std::vector<int> left(static_cast<size_t>(h)), right(static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* pixel = Row(surface, y);
+        const auto solid = [&](int x) { return pixel[x * 4 + 3] == 255; };
+        int l = cx, r = cx;
+        if (solid(cx)) {
+            while (l > 0 && solid(l - 1)) --l;
+            while (r < w && solid(r)) ++r;
+        }
+        left[static_cast<size_t>(y)] = l;
+        right[static_cast<size_t>(y)] = r;
+    }
+    int y0 = h / 2, y1 = y0 + 1;
+    int l = left[static_cast<size_t>(y0)], r = right[static_cast<size_t>(y0)];
+    SDL_Rect best{l, y0, r - l, 1};
+    if (r <= l) return {};
+    for (;;) {
+        const auto grown = [&](int y, int& gl, int& gr) {
+            if (y < 0 || y >= h) return 0;
+            gl = std::max(l, left[static_cast<size_t>(y)]);
+            gr = std::min(r, right[static_cast<size_t>(y)]);
+            return std::max(gr - gl, 0) * (y1 - y0 + 1);
+        };
+        int upL = 0, upR = 0, downL = 0, downR = 0;
+        const int up = grown(y0 - 1, upL, upR), down = grown(y1, downL, downR);
+        if (up == 0 && down == 0) break;
+        if (up >= down)
+            --y0, l = upL, r = upR;
+        else
+            ++y1, l = downL, r = downR;
+        if ((r - l) * (y1 - y0) > best.w * best.h) best = {l, y0, r - l, y1 - y0};
+    }
+    return best;
+}
+
 }  // namespace
 
 size_t PictureCache::BudgetForOutput(int width, int height) {
@@ -81,7 +121,10 @@ PictureCache::~PictureCache() {
 }
 
 void PictureCache::Clear() {
-    for (auto& [key, entry] : _entries) SDL_DestroyTexture(entry.texture.texture);
+    for (auto& [key, entry] : _entries) {
+        SDL_DestroyTexture(entry.texture.texture);
+        SDL_FreeSurface(entry.pixels);
+    }
     _entries.clear();
     _recent.clear();
     _bytes = 0;
@@ -117,7 +160,8 @@ const PictureCache::Entry* PictureCache::Find(const Picture& picture, const Key&
     }
     ++_decodes;
     const uint32_t tint = std::get<3>(key);
-    const Texture texture = Decode(picture, width, height, tint);
+    SDL_Surface* pixels = nullptr;
+    const Texture texture = Decode(picture, width, height, tint, pixels);
     if (texture.width == 0) {
         _failed.insert(picture.Id());
         Log::Error("picture cannot be decoded: " + picture.Name() + " (" + SDL_GetError() + ")");
@@ -126,10 +170,11 @@ const PictureCache::Entry* PictureCache::Find(const Picture& picture, const Key&
     const size_t bytes = static_cast<size_t>(texture.part.w) * static_cast<size_t>(texture.part.h) * 4;
     _recent.push_front(key);
     _bytes += bytes;
-    return &_entries.emplace(key, Entry{texture, bytes, _frame, _recent.begin()}).first->second;
+    return &_entries.emplace(key, Entry{texture, pixels, bytes, _frame, _recent.begin()}).first->second;
 }
 
-PictureCache::Texture PictureCache::Decode(const Picture& picture, int width, int height, uint32_t tint) {
+PictureCache::Texture PictureCache::Decode(const Picture& picture, int width, int height, uint32_t tint,
+                                           SDL_Surface*& pixels) {
     SDL_Surface* surface = RasteriseToSurface(picture, width, height);
     if (!surface) return {};
     // One pixel layout for every texture: the one the headless output uses, so drawing
@@ -141,6 +186,7 @@ PictureCache::Texture PictureCache::Decode(const Picture& picture, int width, in
     const Coverage coverage = Measure(rgba);
     Texture texture;
     texture.opaque = coverage.opaque;
+    texture.solid = coverage.opaque ? SDL_Rect{0, 0, rgba->w, rgba->h} : SolidRect(rgba);
     texture.tinted = tint != kUntinted;
     texture.width = rgba->w;
     texture.height = rgba->h;
@@ -160,10 +206,15 @@ PictureCache::Texture PictureCache::Decode(const Picture& picture, int width, in
             }
         }
         texture.texture = part ? SDL_CreateTextureFromSurface(_renderer, part) : nullptr;
-        if (part && part != rgba) SDL_FreeSurface(part);
+        if (texture.texture && _keepPixels) {
+            pixels = part;
+            texture.pixels = {static_cast<const uint8_t*>(part->pixels), part->w, part->h, part->pitch};
+        } else if (part && part != rgba) {
+            SDL_FreeSurface(part);
+        }
         if (!texture.texture) texture = {};
     }
-    SDL_FreeSurface(rgba);
+    if (pixels != rgba) SDL_FreeSurface(rgba);
     if (texture.texture) {
         SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.texture, SDL_ScaleModeLinear);
@@ -173,6 +224,7 @@ PictureCache::Texture PictureCache::Decode(const Picture& picture, int width, in
 
 void PictureCache::Erase(std::map<Key, Entry>::iterator it) {
     SDL_DestroyTexture(it->second.texture.texture);
+    SDL_FreeSurface(it->second.pixels);
     _bytes -= it->second.bytes;
     _recent.erase(it->second.recency);
     _entries.erase(it);

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <limits>
 
 #include "platform/log/Log.h"
 #include "platform/render/PictureCache.h"
@@ -22,6 +20,8 @@ constexpr float kDegreesPerRadian = 57.29578f;
 // A picture smaller than this (in output pixels) is drawn whole even when a cover hides
 // part of it: cutting it into spans would cost more than the pixels it saves.
 constexpr float kLeastAreaToCut = 128 * 128;
+// The least share of the canvas an opaque drawing must hide to become a cover of its own.
+constexpr float kLeastCoveringShare = 1.0f / 8;
 // Rows per span when a picture or fill is cut around the covers.
 constexpr int kCutRows = 8;
 // Rows per span of an upright picture in a turned clip: its slanted edges become a
@@ -73,60 +73,61 @@ Quad PartOf(const Quad& p, const PictureCache::Texture& texture) {
 
 }  // namespace
 
-void ForEachBand(const std::vector<Vec2>& polygon,
-                 const std::function<void(const std::vector<Vec2>&)>& visit) {
-    // The software rasteriser walks each triangle's bounding box, so a long slanted shape
-    // drawn whole costs its box, not its area; bands of rows keep the boxes tight.
-    constexpr float kRows = 32;
-    if (polygon.size() < 3) return;
-    float top = polygon[0].y, bottom = polygon[0].y;
-    for (const Vec2& v : polygon) {
-        top = std::min(top, v.y);
-        bottom = std::max(bottom, v.y);
-    }
-    if (bottom - top <= kRows) {
-        visit(polygon);
-        return;
-    }
-    constexpr float kFar = 1e6f;
-    // Whole rows, so neighbouring bands share their edge pixel for pixel and leave no seam.
-    for (float y0 = std::floor(top); y0 < bottom; y0 += kRows) {
-        const std::vector<Vec2> band =
-            ClipConvex(polygon, {{-kFar, y0}, {kFar, y0}, {kFar, y0 + kRows}, {-kFar, y0 + kRows}});
-        if (!band.empty()) visit(band);
-    }
-}
-
-std::vector<Vec2> ClipConvex(const std::vector<Vec2>& subject, const std::vector<Vec2>& clip) {
-    if (subject.size() < 3 || clip.size() < 3) return {};
-    // Sutherland-Hodgman against each edge of CLIP; its winding tells which side is in.
-    float area = 0;
-    for (size_t i = 0; i < clip.size(); ++i) area += Vec2::Cross(clip[i], clip[(i + 1) % clip.size()]);
-    const float side = area >= 0 ? 1.0f : -1.0f;
-    std::vector<Vec2> polygon = subject, next;
-    for (size_t e = 0; e < clip.size() && !polygon.empty(); ++e) {
-        const Vec2 a = clip[e], b = clip[(e + 1) % clip.size()];
-        const auto distance = [&](Vec2 v) { return side * Vec2::Cross(b - a, v - a); };
-        next.clear();
-        for (size_t i = 0; i < polygon.size(); ++i) {
-            const Vec2 p = polygon[i], q = polygon[(i + 1) % polygon.size()];
-            const float dp = distance(p), dq = distance(q);
-            if (dp >= 0) next.push_back(p);
-            if ((dp >= 0) != (dq >= 0)) next.push_back(p + (q - p) * (dp / (dp - dq)));
-        }
-        polygon.swap(next);
-    }
-    if (polygon.size() < 3) polygon.clear();
-    return polygon;
-}
-
-Renderer::Renderer(SDL_Renderer* renderer)
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* frame)
     : _renderer(renderer),
       _pictures(std::make_unique<PictureCache>(renderer)),
       _text(std::make_unique<TextRenderer>(renderer)),
       _strokes(std::make_unique<StrokeTextures>(renderer)) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    // Only a frame in the byte order the loops draw, whose pixels stay put, is drawn into.
+    if (frame && frame->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(frame)) {
+        _frame = frame;
+        _intoFrame = true;
+        _pictures->KeepPixels(true);
+    }
     UpdateOutputSize();
+}
+
+void Renderer::DrawIntoFrame(bool on) {
+    _intoFrame = on && _frame;
+}
+
+PixelRows Renderer::FramePixels() {
+    // What the software renderer has queued lands first.
+    SDL_RenderFlush(_renderer);
+    return {static_cast<uint8_t*>(_frame->pixels), _frame->w, _frame->h, _frame->pitch};
+}
+
+bool Renderer::CopyIntoFrame(const ConstPixelRows& pixels, int x, int y, PixelRect clip, SDL_Color mod,
+                             bool opaque) {
+    // Tinted colours are left to SDL; the tints that last are in the pixels already.
+    if (!_intoFrame || !pixels.pixels || mod.r != 255 || mod.g != 255 || mod.b != 255) return false;
+    if (opaque && mod.a == 255)
+        CopyPixels(pixels, FramePixels(), x, y, clip);
+    else
+        BlendPixels(pixels, FramePixels(), x, y, clip, mod.a);
+    return true;
+}
+
+void Renderer::FillRects(std::span<const SDL_Rect> rects, SDL_Color color) {
+    if (rects.empty()) return;
+    if (_intoFrame) {
+        const PixelRows frame = FramePixels();
+        const PixelRect clip = ClipInPixels();
+        for (const SDL_Rect& r : rects) {
+            const int x0 = std::max({r.x, clip.x, 0}), y0 = std::max({r.y, clip.y, 0});
+            const int x1 = std::min({r.x + r.w, clip.x + clip.w, frame.width});
+            const int y1 = std::min({r.y + r.h, clip.y + clip.h, frame.height});
+            if (x1 > x0 && y1 > y0)
+                BlendFill(frame, {x0, y0, x1 - x0, y1 - y0}, color.r, color.g, color.b, color.a);
+        }
+        return;
+    }
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    // An opaque colour needs no blending, which the software renderer does far slower.
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRects(_renderer, rects.data(), static_cast<int>(rects.size()));
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
@@ -185,6 +186,11 @@ void Renderer::FillUncovered(const SDL_Rect& rect) {
         SDL_RenderFillRect(_renderer, &rect);
         return;
     }
+    CutAroundCovers(rect);
+    if (!_spans.empty()) SDL_RenderFillRects(_renderer, _spans.data(), static_cast<int>(_spans.size()));
+}
+
+void Renderer::CutAroundCovers(const SDL_Rect& rect) {
     _spans.clear();
     for (int top = rect.y; top < rect.y + rect.h; top += kCutRows) {
         const int bottom = std::min(top + kCutRows, rect.y + rect.h);
@@ -193,7 +199,6 @@ void Renderer::FillUncovered(const SDL_Rect& rect) {
         for (const PixelSpan& piece : _pieces)
             _spans.push_back({piece.x0, top, piece.x1 - piece.x0, bottom - top});
     }
-    if (!_spans.empty()) SDL_RenderFillRects(_renderer, _spans.data(), static_cast<int>(_spans.size()));
 }
 
 int Renderer::AddCover(const std::vector<Vec2>& world) {
@@ -204,6 +209,44 @@ int Renderer::AddCover(const std::vector<Vec2>& world) {
     const float w = static_cast<float>(_viewport.OutputWidth()),
                 h = static_cast<float>(_viewport.OutputHeight());
     return _covers.Add(ClipConvex(pixels, {{0, 0}, {w, 0}, {w, h}, {0, h}}));
+}
+
+int Renderer::AddCoverOf(const Picture* picture, const Quad& world, Color tint,
+                         const std::vector<Vec2>& area) {
+    const SDL_Color c = ToSdl(tint);
+    // A tinted picture is left out: asking for its texture now would bake the tint a frame early.
+    if (!_coverWithDrawings || c.a != 255 || (picture && (c.r != 255 || c.g != 255 || c.b != 255))) return -1;
+    const Quad p = ToPixels(world);
+    const Vec2 across = p[3] - p[0], up = p[1] - p[0];
+    if (OffScreen(p) || across.x <= 0 || up.y >= 0 || std::abs(across.y) > 1e-3f || std::abs(up.x) > 1e-3f)
+        return -1;
+    // P[1] is the top-left corner, P[3] the bottom-right.
+    float x0 = p[1].x, y0 = p[1].y, x1 = p[3].x, y1 = p[3].y;
+    if (picture) {
+        const int width = static_cast<int>(std::lround(across.Length()));
+        const int height = static_cast<int>(std::lround(up.Length()));
+        if (width <= 0 || height <= 0) return -1;
+        // The texture the drawing will use, made now if it is not yet.
+        const PictureCache::Texture texture = _pictures->Get(*picture, width, height, tint);
+        const SDL_Rect& solid = texture.solid;
+        if (!texture.texture || solid.w <= 0 || solid.h <= 0) return -1;
+        const float sx = (x1 - x0) / static_cast<float>(texture.width);
+        const float sy = (y1 - y0) / static_cast<float>(texture.height);
+        x1 = x0 + static_cast<float>(solid.x + solid.w) * sx,
+        y1 = y0 + static_cast<float>(solid.y + solid.h) * sy;
+        x0 += static_cast<float>(solid.x) * sx, y0 += static_cast<float>(solid.y) * sy;
+    }
+    // Small ones would cost more in cutting what lies beneath than they save.
+    const Rect canvas = _viewport.PixelArea();
+    if ((x1 - x0) * (y1 - y0) < canvas.width * canvas.height * kLeastCoveringShare) return -1;
+    std::vector<Vec2> within;
+    within.reserve(area.size());
+    for (const Vec2& w : area) within.push_back(_viewport.CanvasToPixel(w));
+    const float w = static_cast<float>(_viewport.OutputWidth()),
+                h = static_cast<float>(_viewport.OutputHeight());
+    within = ClipConvex(within, {{0, 0}, {w, 0}, {w, h}, {0, h}});
+    std::vector<Vec2> hidden = ClipConvex({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, within);
+    return hidden.empty() ? -1 : _covers.Add(std::move(hidden));
 }
 
 bool Renderer::CoversCanvas(const Quad& p) const {
@@ -252,17 +295,23 @@ void Renderer::FillQuad(const Quad& world, Color color) {
         return;
     }
     if (_covers.Hides(p)) return;
-    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     // The corners of an unrotated quad share x on the left and right edges.
     if (p[0].x == p[1].x && p[2].x == p[3].x && p[1].y == p[2].y && p[0].y == p[3].y) {
         const SDL_FRect rect{std::min(p[0].x, p[3].x), std::min(p[1].y, p[0].y), std::abs(p[3].x - p[0].x),
                              std::abs(p[0].y - p[1].y)};
+        // The pixels the software renderer keeps of a float rectangle.
+        const SDL_Rect kept{static_cast<int>(rect.x), static_cast<int>(rect.y),
+                            std::max(static_cast<int>(rect.w), 1), std::max(static_cast<int>(rect.h), 1)};
         if (!_covers.Empty() && rect.w * rect.h >= kLeastAreaToCut) {
-            // The pixels the software renderer keeps of a float rectangle.
-            FillUncovered({static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
-                           static_cast<int>(rect.h)});
+            CutAroundCovers(kept);
+            FillRects(_spans, c);
             return;
         }
+        if (_intoFrame) {
+            FillRects({&kept, 1}, c);
+            return;
+        }
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(_renderer, &rect);
         return;
     }
@@ -299,7 +348,8 @@ void Renderer::FillTriangles(std::span<const Vec2> world, Color color) {
                        nullptr, 0);
 }
 
-void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool opaque) {
+void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool opaque,
+                           const ConstPixelRows& pixels) {
     const Vec2 across = p[3] - p[0];
     const Vec2 up = p[1] - p[0];
     const SDL_FRect dst = DestinationRect(p);
@@ -317,7 +367,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool
         const std::vector<Vec2> shown = ClipConvex({p.begin(), p.end()}, _turnedClips.back());
         if (shown.empty()) return;
         if (upright)
-            DrawUprightInPolygon(texture, dst, shown, kTurnedClipRows);
+            DrawUprightInPolygon(texture, dst, shown, kTurnedClipRows, pixels, c, opaque);
         else
             DrawTexturedPolygon(texture, p, shown, c);
         return;
@@ -328,10 +378,15 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool
     if (upright && !_covers.Empty() && dst.w * dst.h >= kLeastAreaToCut && DrawnAtOwnSize(texture, dst)) {
         // The edges are upright, so only the covers decide the spans; each is a call to the
         // software renderer, so they are few and tall.
-        DrawUprightInPolygon(texture, dst, {p.begin(), p.end()}, kCutRows);
+        DrawUprightInPolygon(texture, dst, {p.begin(), p.end()}, kCutRows, pixels, c, opaque);
         return;
     }
     if (upright) {
+        // The whole pixels the software renderer would copy it to.
+        const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+        if (static_cast<int>(dst.w) == pixels.width && static_cast<int>(dst.h) == pixels.height &&
+            CopyIntoFrame(pixels, x, y, ClipInPixels(), c, opaque))
+            return;
         SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
     } else {
         SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, angle, nullptr,
@@ -355,7 +410,7 @@ void Renderer::DrawPicture(const Picture& picture, const Quad& world, Color tint
         _pendingBackground.reset();
     else
         FillPendingBackground();
-    DrawTexture(texture.texture, shown, drawTint, opaque);
+    DrawTexture(texture.texture, shown, drawTint, opaque, texture.pixels);
 }
 
 Vec2 Renderer::MeasureText(std::string_view line, const TextFace& style) {
@@ -487,6 +542,7 @@ void Renderer::PopClip() {
 void Renderer::ApplyClip() {
     if (_clips.empty()) {
         const SDL_Rect canvas = CanvasPixels(_viewport);
+        _clipRect = {canvas.x, canvas.y, canvas.w, canvas.h};
         SDL_RenderSetClipRect(_renderer, &canvas);
         return;
     }
@@ -497,6 +553,7 @@ void Renderer::ApplyClip() {
     // An empty clip rectangle would switch clipping off in SDL; a 0-size one must hide all.
     SDL_Rect rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
     if (rect.w == 0 || rect.h == 0) rect = {-2, -2, 1, 1};
+    _clipRect = {rect.x, rect.y, rect.w, rect.h};
     SDL_RenderSetClipRect(_renderer, &rect);
 }
 
@@ -555,7 +612,8 @@ bool Renderer::DrawnAtOwnSize(SDL_Texture* texture, const SDL_FRect& dst) {
 }
 
 void Renderer::DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst,
-                                    const std::vector<Vec2>& shown, int rows) {
+                                    const std::vector<Vec2>& shown, int rows, const ConstPixelRows& pixels,
+                                    SDL_Color mod, bool opaque) {
     // The software renderer maps textured triangles pixel by pixel, many times slower than
     // it copies. So the polygon is drawn as a stack of thin row spans, each a plain copy
     // through a clip rectangle.
@@ -605,6 +663,14 @@ void Renderer::DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst,
         for (const PixelSpan& piece : _pieces) {
             const SDL_Rect span{piece.x0, r0, piece.x1 - piece.x0, r1 - r0};
             if (unscaled) {
+                // Copied into the frame from the whole texture, cut to the span.
+                const PixelRect clip = ClipInPixels();
+                const int cutX = std::max(span.x, clip.x), cutY = std::max(span.y, clip.y);
+                const int cutW = std::min(span.x + span.w, clip.x + clip.w) - cutX;
+                const int cutH = std::min(span.y + span.h, clip.y + clip.h) - cutY;
+                if (pixels.width == textureWidth && pixels.height == textureHeight &&
+                    CopyIntoFrame(pixels, originX, originY, {cutX, cutY, cutW, cutH}, mod, opaque))
+                    continue;
                 const SDL_Rect source{piece.x0 - originX, r0 - originY, span.w, span.h};
                 SDL_RenderCopy(_renderer, texture, &source, &span);
             } else {
@@ -648,70 +714,6 @@ void Renderer::PopTurnedClip() {
     if (!_turnedClips.empty()) _turnedClips.pop_back();
 }
 
-void AppendRowSpans(const std::vector<Vec2>& polygon, std::vector<SDL_Rect>& spans, int rows) {
-    if (polygon.size() < 3 || rows < 1) return;
-    float top = polygon[0].y, bottom = polygon[0].y;
-    for (const Vec2& v : polygon) {
-        top = std::min(top, v.y);
-        bottom = std::max(bottom, v.y);
-    }
-    // A row is drawn from the first pixel whose centre lies inside to the last, as a
-    // triangle rasteriser would.
-    const auto rowSpan = [&](int row, int& x0, int& x1) {
-        const float y = static_cast<float>(row) + 0.5f;
-        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
-        for (size_t i = 0; i < polygon.size(); ++i) {
-            const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-            if ((y < a.y) == (y < b.y)) continue;
-            const float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
-        x0 = static_cast<int>(std::ceil(left - 0.5f));
-        x1 = static_cast<int>(std::ceil(right - 0.5f));
-    };
-    const size_t open = spans.size();
-    // Rows of the same span become one rectangle.
-    const auto add = [&](int x0, int x1, int row0, int row1) {
-        if (x1 <= x0) return;
-        if (spans.size() > open) {
-            SDL_Rect& last = spans.back();
-            if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == row0) {
-                last.h += row1 - row0;
-                return;
-            }
-        }
-        spans.push_back({x0, row0, x1 - x0, row1 - row0});
-    };
-    const int firstRow = static_cast<int>(std::ceil(top - 0.5f));
-    const int endRow = static_cast<int>(std::ceil(bottom - 0.5f));
-    // Bands are counted from row 0, so polygons that share an edge band it alike.
-    const int firstBand =
-        static_cast<int>(std::floor(static_cast<float>(firstRow) / static_cast<float>(rows))) * rows;
-    std::vector<std::pair<int, int>> band(static_cast<size_t>(rows));
-    for (int start = firstBand; start < endRow; start += rows) {
-        const int row0 = std::max(start, firstRow), row1 = std::min(start + rows, endRow);
-        int low0 = std::numeric_limits<int>::max(), high0 = std::numeric_limits<int>::lowest();
-        int low1 = low0, high1 = high0;
-        for (int row = row0; row < row1; ++row) {
-            auto& [x0, x1] = band[static_cast<size_t>(row - row0)];
-            rowSpan(row, x0, x1);
-            low0 = std::min(low0, x0), high0 = std::max(high0, x0);
-            low1 = std::min(low1, x1), high1 = std::max(high1, x1);
-        }
-        // Where the rows' ends lie within two pixels of each other the band is one span
-        // (their union); across a shallow edge each row keeps its own.
-        if (high0 - low0 <= 2 && high1 - low1 <= 2) {
-            add(low0, high1, row0, row1);
-            continue;
-        }
-        for (int row = row0; row < row1; ++row) {
-            const auto& [x0, x1] = band[static_cast<size_t>(row - row0)];
-            add(x0, x1, row, row + 1);
-        }
-    }
-}
-
 void Renderer::FillClippedPolygons(std::span<const Vec2> pixels, size_t corners, Color tint) {
     // Filled rectangles cost the software renderer little more than their pixels, where a
     // triangle pays for every pixel of its bounding box with an edge test; so each piece
@@ -720,26 +722,22 @@ void Renderer::FillClippedPolygons(std::span<const Vec2> pixels, size_t corners,
     constexpr int kRowsPerSpan = 2;
     const SDL_Color color = ToSdl(tint);
     const std::vector<Vec2>& clip = _turnedClips.back();
-    _spans.clear();
+    _rowSpans.clear();
     for (size_t t = 0; t + corners <= pixels.size(); t += corners)
-        AppendRowSpans(ClipConvex({pixels.begin() + t, pixels.begin() + t + corners}, clip), _spans,
+        AppendRowSpans(ClipConvex({pixels.begin() + t, pixels.begin() + t + corners}, clip), _rowSpans,
                        kRowsPerSpan);
-    if (!_covers.Empty()) {
-        std::vector<SDL_Rect> spans;
-        spans.swap(_spans);
-        for (const SDL_Rect& span : spans) {
-            _pieces.clear();
-            _covers.Uncovered(span.x, span.x + span.w, span.y, span.y + span.h, _pieces);
-            for (const PixelSpan& piece : _pieces)
-                _spans.push_back({piece.x0, span.y, piece.x1 - piece.x0, span.h});
+    _spans.clear();
+    for (const PixelRect& span : _rowSpans) {
+        if (_covers.Empty()) {
+            _spans.push_back({span.x, span.y, span.w, span.h});
+            continue;
         }
+        _pieces.clear();
+        _covers.Uncovered(span.x, span.x + span.w, span.y, span.y + span.h, _pieces);
+        for (const PixelSpan& piece : _pieces)
+            _spans.push_back({piece.x0, span.y, piece.x1 - piece.x0, span.h});
     }
-    if (_spans.empty()) return;
-    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-    // An opaque colour needs no blending, which the software renderer does far slower.
-    if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRects(_renderer, _spans.data(), static_cast<int>(_spans.size()));
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    FillRects(_spans, color);
 }
 
 PictureRef Renderer::ReadFrame() {

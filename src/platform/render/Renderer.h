@@ -18,8 +18,10 @@
 #include "platform/engine/Math.h"
 #include "platform/render/CanvasViewport.h"
 #include "platform/render/Color.h"
+#include "platform/render/ConvexClip.h"
 #include "platform/render/Covers.h"
 #include "platform/render/Picture.h"
+#include "platform/render/PixelBlit.h"
 #include "platform/render/StrokeRaster.h"
 
 struct SDL_Renderer;
@@ -28,6 +30,7 @@ struct SDL_FRect;
 struct SDL_Color;
 struct SDL_Vertex;
 struct SDL_Rect;
+struct SDL_Surface;
 
 namespace pn {
 
@@ -45,25 +48,13 @@ struct TextFace {
     float lineSpacing = 1.0f;
 };
 
-// The convex polygon SUBJECT cut to the convex polygon CLIP (corners in order, either
-// winding); empty when they do not overlap.
-std::vector<Vec2> ClipConvex(const std::vector<Vec2>& subject, const std::vector<Vec2>& clip);
-
-// Adds the rows of pixels whose centres lie inside the convex POLYGON (pixel points) to
-// SPANS, as rectangles one row tall, or taller where rows repeat. With ROWS above one,
-// the rows of each band of that many rows (counted from row 0) whose ends lie within two
-// pixels of each other share one span, the union of theirs: a steep edge then steps every
-// ROWS rows and may reach two pixels past the polygon, while a shallow one stays exact.
-void AppendRowSpans(const std::vector<Vec2>& polygon, std::vector<SDL_Rect>& spans, int rows = 1);
-
-// Cuts the convex POLYGON into bands of rows and visits each piece.
-void ForEachBand(const std::vector<Vec2>& polygon,
-                 const std::function<void(const std::vector<Vec2>&)>& visit);
-
 class Renderer {
 public:
-    // Takes ownership of RENDERER.
-    explicit Renderer(SDL_Renderer* renderer);
+    // Takes ownership of RENDERER. FRAME, when given, is the RGBA32 surface a software
+    // RENDERER draws into: fills, and pictures copied or blended at their own size, are then
+    // drawn into its pixels here, with ordinary stores and integer blending that the
+    // software renderer does several times slower (within 3 of its value per channel).
+    explicit Renderer(SDL_Renderer* renderer, SDL_Surface* frame = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -105,6 +96,13 @@ public:
     // saves work (pictures, filled rectangles and the background in spans of rows; any
     // drawing wholly inside is skipped); the frame looks the same. Frames start with none.
     int AddCover(const std::vector<Vec2>& world);
+    // The cover that PICTURE (or, when null, a fill) drawn later this frame at WORLD in
+    // TINT will paint, if it is large and sure: an upright drawing at full strength, of
+    // its solid part only, cut to the convex region AREA (world points) it is drawn within.
+    // -1 when it adds none.
+    int AddCoverOf(const Picture* picture, const Quad& world, Color tint, const std::vector<Vec2>& area);
+    // Whether AddCoverOf adds covers (on unless switched off; tests compare the two).
+    void CoverWithOpaqueDrawings(bool on) { _coverWithDrawings = on; }
     void RemoveCover(int id) { _covers.Remove(id); }
 
     // The canvas area of the frame drawn so far, as a picture.
@@ -117,12 +115,18 @@ public:
     void EndFrame();
     // Background fills done so far (tests check that a covered canvas is not filled).
     size_t BackgroundFillCount() const { return _backgroundFills; }
+    // Whether fills and pictures go into the frame's pixels here rather than through SDL
+    // (only with a frame given; tests compare the two).
+    void DrawIntoFrame(bool on);
+    bool DrawsIntoFrame() const { return _intoFrame; }
 
     PictureCache& Pictures() { return *_pictures; }
     TextRenderer& Text() { return *_text; }
 
 private:
-    void DrawTexture(SDL_Texture* texture, const Quad& pixels, Color tint, bool opaque = false);
+    // PIXELS, when kept, are the texture's own, which may then be drawn into the frame here.
+    void DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool opaque = false,
+                     const ConstPixelRows& pixels = {});
     // Fills the canvas with the frame's background if that is still owed.
     void FillPendingBackground();
     // Whether a picture drawn at PIXELS would hide every pixel of the canvas area.
@@ -132,6 +136,17 @@ private:
     void ApplyClip();
     // Fills RECT with the draw colour set, leaving out what the covers hide.
     void FillUncovered(const SDL_Rect& rect);
+    // The parts of RECT no cover hides, as spans of rows in _spans.
+    void CutAroundCovers(const SDL_Rect& rect);
+    // RECTS filled with COLOR (blended unless opaque), within the clip.
+    void FillRects(std::span<const SDL_Rect> rects, SDL_Color color);
+    // The frame's pixels, once what SDL has queued is drawn.
+    PixelRows FramePixels();
+    PixelRect ClipInPixels() const { return _clipRect; }
+    // PIXELS with their top-left at (X, Y), within CLIP, drawn into the frame as SDL would
+    // copy them with MOD; false (nothing drawn) when that is left to SDL.
+    bool CopyIntoFrame(const ConstPixelRows& pixels, int x, int y, PixelRect clip, SDL_Color mod,
+                       bool opaque);
 
     SDL_Renderer* _renderer;
     CanvasViewport _viewport;
@@ -151,12 +166,12 @@ private:
     static void AppendTexturedPolygon(TexturedTriangles& triangles, const Quad& p,
                                       const std::vector<Vec2>& shown, SDL_Color color);
     void DrawTexturedTriangles(SDL_Texture* texture, const TexturedTriangles& triangles, SDL_Color color);
-    // The same for an upright, unmirrored texture drawn at DST, by plain copies.
     // Whether a texture drawn at DST lands on whole pixels at its own size.
     static bool DrawnAtOwnSize(SDL_Texture* texture, const SDL_FRect& dst);
-    // ROWS is the height of each span; a slanted edge of SHOWN steps every ROWS rows.
+    // An upright, unmirrored texture drawn at DST, only within the convex polygon SHOWN, by
+    // plain copies of row spans ROWS tall; a slanted edge of SHOWN steps every ROWS rows.
     void DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst, const std::vector<Vec2>& shown,
-                              int rows);
+                              int rows, const ConstPixelRows& pixels, SDL_Color mod, bool opaque);
     // Whether the pixel quad lies wholly inside the innermost turned clip.
     bool InsideTurnedClip(const Quad& pixels) const;
     // The part SRC (mask pixels) of a stroke texture whose mask lies at BOUNDS, drawn at
@@ -165,10 +180,15 @@ private:
     // Colour-only convex polygons (pixel points, CORNERS a polygon) cut to the turned clip.
     void FillClippedPolygons(std::span<const Vec2> pixels, size_t corners, Color color);
 
+    SDL_Surface* _frame = nullptr;  // the software renderer's target, when known
+    bool _intoFrame = false;
+    bool _coverWithDrawings = true;
+    PixelRect _clipRect;                          // the clip rectangle SDL was given last
     std::vector<Rect> _clips;                     // pixel rectangles, innermost last
     std::vector<std::vector<Vec2>> _turnedClips;  // pixel polygons, each within the one before
     std::vector<Vec2> _scratch;
-    std::vector<SDL_Rect> _spans;  // row spans of the fill being drawn
+    std::vector<PixelRect> _rowSpans;  // row spans of the polygons being filled
+    std::vector<SDL_Rect> _spans;      // what is filled of them
     Covers _covers;
     std::vector<PixelSpan> _pieces;  // the uncovered parts of one span
 };

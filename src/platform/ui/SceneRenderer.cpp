@@ -2,13 +2,17 @@
 #include "platform/ui/SceneRenderer.h"
 
 #include <cmath>
+#include <optional>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/render/ConvexClip.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/SceneWalk.h"
 
 namespace pn {
@@ -20,7 +24,7 @@ std::vector<Vec2> CornersOf(const GameObject& object) {
 }
 
 // What an occluder paints: its rectangle cut to the masks of the objects above it (its
-// own mask clips only its children).
+// own mask clips only its children). For any other drawing, where it can paint.
 std::vector<Vec2> OccludedArea(const GameObject& object) {
     std::vector<Vec2> area = CornersOf(object);
     for (const GameObject* above = object.Parent(); above && !area.empty(); above = above->Parent())
@@ -29,16 +33,39 @@ std::vector<Vec2> OccludedArea(const GameObject& object) {
     return area;
 }
 
+// An image drawn as a plain picture or fill over its whole rectangle, whose quad is then its
+// rectangle's corners as the image works them out.
+std::optional<Quad> PlainImageQuad(const Image& image) {
+    if (typeid(image) != typeid(Image) || (image.sprite && image.preserveAspect) ||
+        image.material.HasFloat(Image::kFlipParameter))
+        return std::nullopt;
+    const RectTransform& t = image.GetTransform();
+    const Rect r = t.LocalRect();
+    const Affine2 m = t.LocalToWorld();
+    return Quad{m.Apply(r.Min()), m.Apply({r.x, r.y + r.height}), m.Apply(r.Max()),
+                m.Apply({r.x + r.width, r.y})};
+}
+
 }  // namespace
 
 void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
     renderer.BeginFrame(background);
     // Everything drawn before an occluder may leave out what it will paint over.
-    std::unordered_map<const GameObject*, int> covers;
+    std::unordered_multimap<const GameObject*, int> covers;
     for (const Occluder* occluder : engine.FindObjectsOfType<Occluder>())
         if (occluder->Enabled())
             covers.emplace(&occluder->GetGameObject(),
                            renderer.AddCover(OccludedArea(occluder->GetGameObject())));
+    // So does every large image drawn opaque, over the solid part of its picture, unless
+    // its object says what it paints already.
+    for (const Image* image : engine.FindObjectsOfType<Image>()) {
+        if (!image->Enabled() || covers.contains(&image->GetGameObject())) continue;
+        const std::optional<Quad> quad = PlainImageQuad(*image);
+        if (!quad) continue;
+        const int id = renderer.AddCoverOf(image->sprite.get(), *quad, image->color * image->stateTint,
+                                           OccludedArea(image->GetGameObject()));
+        if (id >= 0) covers.emplace(&image->GetGameObject(), id);
+    }
     struct Mask {
         const GameObject* object;
         bool turned;  // clipped to its turned outline rather than a clip rectangle
@@ -47,9 +74,10 @@ void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
     WalkDrawOrder(
         engine,
         [&](GameObject& object) {
-            if (!covers.empty())
-                if (auto cover = covers.find(&object); cover != covers.end())
-                    renderer.RemoveCover(cover->second);
+            if (!covers.empty()) {
+                const auto [first, last] = covers.equal_range(&object);
+                for (auto cover = first; cover != last; ++cover) renderer.RemoveCover(cover->second);
+            }
             for (const auto& component : object.Components())
                 if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
                     graphic->Render(renderer);

@@ -66,7 +66,7 @@ bool Display::Open() {
         Log::Error(std::string("renderer cannot be created: ") + SDL_GetError());
         return false;
     }
-    _renderer = std::make_unique<Renderer>(native);
+    _renderer = std::make_unique<Renderer>(native, _surface);
 #ifdef __EMSCRIPTEN__
     // A hidden page gets no animation frames, so the pause cannot wait for the next frame's
     // event pump: it is applied as the page reports it, before the browser stops the loop.
@@ -272,7 +272,7 @@ void Display::Resize(int width, int height) {
         if (surface) SDL_FreeSurface(surface);
         return;
     }
-    _renderer = std::make_unique<Renderer>(native);
+    _renderer = std::make_unique<Renderer>(native, surface);
     SDL_FreeSurface(_surface);
     _surface = surface;
     _options.width = width;

@@ -1,5 +1,4 @@
-// Letterbox mapping, polyline triangulation, polygon row spans and covers, without a renderer.
-#include <SDL.h>
+// Letterbox mapping and covers, without a renderer.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +7,6 @@
 
 #include "platform/render/CanvasViewport.h"
 #include "platform/render/Covers.h"
-#include "platform/render/Renderer.h"
 
 namespace pn {
 namespace {
@@ -36,72 +34,6 @@ TEST(CanvasViewportTest, CanvasIsScaledToFitAndCentredWithBars) {
     }
     EXPECT_EQ(CanvasViewport::TopLeftToCanvas({100, 20}), (Vec2{100, 1900}));
     EXPECT_EQ(CanvasViewport(0, -5).OutputWidth(), 1);  // a degenerate size does not divide by zero
-}
-
-// A polygon's spans hold exactly the pixels whose centres lie inside it, each once.
-TEST(RowSpansTest, SpansCoverThePixelsWhoseCentresLieInside) {
-    const std::vector<Vec2> polygon{{3.2f, 1.7f}, {40.6f, 1.7f}, {40.6f, 20}, {8, 30.4f}, {3.2f, 20}};
-    std::vector<SDL_Rect> spans;
-    AppendRowSpans(polygon, spans);
-    int covered[40][50] = {};
-    for (const SDL_Rect& r : spans)
-        for (int y = r.y; y < r.y + r.h; ++y)
-            for (int x = r.x; x < r.x + r.w; ++x) ++covered[y][x];
-    int inside = 0;
-    for (int y = 0; y < 40; ++y) {
-        for (int x = 0; x < 50; ++x) {
-            const Vec2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-            bool in = true;
-            for (size_t i = 0; i < polygon.size(); ++i)
-                in = in &&
-                     Vec2::Cross(polygon[(i + 1) % polygon.size()] - polygon[i], centre - polygon[i]) > 0;
-            inside += in;
-            EXPECT_EQ(covered[y][x], in ? 1 : 0) << x << "," << y;
-        }
-    }
-    EXPECT_GT(inside, 400);
-    EXPECT_LT(spans.size(), 13u);  // the rows between the upright edges share one rectangle
-}
-
-// With two-row bands each pixel is still filled at most once, steep edges reach at most
-// two pixels past the exact ones (never short of them), and shallow ones stay exact.
-TEST(RowSpansTest, TwoRowBandsStayWithinTwoPixelsOfTheExactSpans) {
-    struct Case {
-        std::vector<Vec2> polygon;
-        bool steep;  // each row's ends within two pixels of the next row's
-    };
-    const Case cases[] = {
-        {{{5.3f, 2.1f}, {25.6f, 2.1f}, {66.1f, 41.7f}, {45.8f, 41.7f}}, true},    // a pixel a row
-        {{{2.0f, 30.2f}, {70.5f, 21.9f}, {71.3f, 27.8f}, {3.4f, 36.6f}}, false},  // a shallow sliver
-    };
-    for (const auto& [polygon, steep] : cases) {
-        std::vector<SDL_Rect> exact, banded;
-        AppendRowSpans(polygon, exact);
-        AppendRowSpans(polygon, banded, 2);
-        int exactCount[80][80] = {}, bandedCount[80][80] = {};
-        for (const auto& [spans, count] : {std::pair{&exact, &exactCount}, std::pair{&banded, &bandedCount}})
-            for (const SDL_Rect& r : *spans)
-                for (int y = r.y; y < r.y + r.h; ++y)
-                    for (int x = r.x; x < r.x + r.w; ++x) ++(*count)[y][x];
-        for (int y = 0; y < 80; ++y) {
-            int exactLeft = 80, exactRight = -1, bandLeft = 80, bandRight = -1;
-            for (int x = 0; x < 80; ++x) {
-                EXPECT_LE(bandedCount[y][x], 1) << x << "," << y;
-                if (exactCount[y][x]) {
-                    exactLeft = std::min(exactLeft, x), exactRight = std::max(exactRight, x);
-                    EXPECT_EQ(bandedCount[y][x], 1) << x << "," << y;
-                }
-                if (bandedCount[y][x]) bandLeft = std::min(bandLeft, x), bandRight = std::max(bandRight, x);
-            }
-            if (exactRight < 0) continue;
-            EXPECT_GE(bandLeft, exactLeft - 2) << y;
-            EXPECT_LE(bandRight, exactRight + 2) << y;
-        }
-        // Steep rows pair up into half as many spans; shallow ones keep their own.
-        if (steep) {
-            EXPECT_LE(banded.size() * 2, exact.size() + 2);
-        }
-    }
 }
 
 // What covers hide is cautious: only points well inside count, a band of rows is hidden

@@ -395,6 +395,168 @@ TEST_F(RenderTest, OccludersLeaveEveryPixelOfTheFrameAsItWas) {
     }
 }
 
+// The largest difference in any colour channel between two frames of the same size.
+int LargestDifference(const PictureRef& a, const PictureRef& b) {
+    const std::vector<uint8_t>&pa = a->Pixels(), &pb = b->Pixels();
+    int largest = pa.size() == pb.size() ? 0 : 255;
+    for (size_t i = 0; i < std::min(pa.size(), pb.size()); ++i)
+        if (i % 4 != 3) largest = std::max(largest, std::abs(int{pa[i]} - int{pb[i]}));
+    return largest;
+}
+
+const char* kSeeThroughCircles =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200"><circle cx="100" cy="100" r="90" fill="#2060E0" fill-opacity="0.6"/>)"
+    R"(<circle cx="200" cy="100" r="90" fill="#E04020"/></svg>)";
+
+// A dialog over a stage: a pattern over the canvas, a dim, cards faded by a steady and by a
+// changing opacity, see-through pictures with soft edges, an opaque and a thin fill, text,
+// and a clipped panel with a picture reaching past its clip.
+void BuildDialog(Engine& engine, float fade) {
+    GameObject& stage = engine.CreateObject("stage");
+    stage.Transform().Place({0, 0}, {540, 960}, {1080, 1920});
+    stage.AddComponent<Image>().sprite = Pattern(540, 960, 90);
+    GameObject& dim = engine.CreateObject("dim");
+    dim.Transform().Place({0, 0}, {540, 960}, {1080, 1920});
+    dim.AddComponent<Image>().color = Color{0.16f, 0.11f, 0.22f, 0.55f};
+    const PictureRef circles = Picture::FromSvg(kSeeThroughCircles);
+    for (int i = 0; i < 4; ++i) {
+        GameObject& card = engine.CreateObject("card");
+        card.Transform().Place(
+            {0, 0}, {270.0f + 540 * static_cast<float>(i % 2), 500.0f + 500 * static_cast<float>(i / 2)},
+            {300, 200});
+        Image& image = card.AddComponent<Image>();
+        image.sprite = circles;
+        image.color = Color{1, 1, 1, i == 0 ? 0.72f : i == 1 ? fade : 1};
+    }
+    GameObject& solid = engine.CreateObject("solid");
+    solid.Transform().Place({0, 0}, {540, 1500}, {601, 81});
+    solid.AddComponent<Image>().color = Color::FromHex(0x30A050FF);
+    GameObject& thin = engine.CreateObject("thin");
+    thin.Transform().Place({0, 0}, {333.3f, 1300}, {1.2f, 300});
+    thin.AddComponent<Image>().color = Color::FromHex(0xFFFFFFC0);
+    GameObject& label = engine.CreateObject("label");
+    label.Transform().Place({0, 0}, {540, 1750}, {900, 120});
+    label.AddComponent<Text>().SetText("My Pens · マイペン");
+    GameObject& panel = engine.CreateObject("panel");
+    panel.Transform().Place({0, 0}, {540, 300}, {701, 301});
+    panel.AddComponent<Image>().color = Color::FromHex(0xFBF7FFE0);
+    panel.AddComponent<RectMask2D>();
+    GameObject& inside = engine.CreateObject("inside", &panel);
+    inside.Transform().Place({0.5f, 0.5f}, {300, 60}, {300, 200});
+    inside.AddComponent<Image>().sprite = circles;
+}
+
+// Drawn into the frame's pixels or through SDL, every frame looks the same within six
+// levels a channel: each blend rounds within two of SDL's, and up to three are stacked
+// here. A dialog over a stage, as its fade changes and once its opacities are steady, and
+// folds of a turning page.
+TEST_F(RenderTest, DrawingIntoTheFrameLooksAsSdlDrawsIt) {
+    Renderer& renderer = display->GetRenderer();
+    ASSERT_TRUE(renderer.DrawsIntoFrame());
+    const auto both = [&](const std::string& name) {
+        renderer.DrawIntoFrame(true);
+        engine.Step(1.0 / 60);
+        PictureRef direct = display->CaptureFrame();
+        renderer.DrawIntoFrame(false);
+        engine.Step(1.0 / 60);
+        PictureRef sdl = display->CaptureFrame();
+        ASSERT_TRUE(direct && sdl);
+        EXPECT_LE(LargestDifference(direct, sdl), 6) << name;
+    };
+    const auto clear = [&] {
+        for (GameObject* object : engine.Objects()) object->Destroy();
+        engine.Step(1.0 / 60);
+    };
+    for (float fade : {0.3f, 0.9f}) {
+        clear();
+        BuildDialog(engine, fade);
+        both("a dialog as it fades in");     // opacities drawn through the blend
+        both("a dialog with steady looks");  // opacities kept in the pictures
+    }
+    for (float foldAngle : {-55.0f, 0.0f, 40.0f}) {
+        clear();
+        BuildFold(engine, foldAngle);
+        both("a fold at " + std::to_string(foldAngle));
+    }
+}
+
+const char* kRoundedCard =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1200"><rect width="1000" height="1200" rx="60" fill="#FBF7FF"/></svg>)";
+
+// Large opaque drawings hide what is drawn beneath them, only where they are solid and
+// drawn upright at full strength; the frame keeps every pixel as it was: a card with round
+// corners over the dialog, part of it cut by a mask, and a backdrop over everything.
+TEST_F(RenderTest, OpaqueDrawingsHideWhatLiesBeneathAndTheFrameStaysTheSame) {
+    Renderer& renderer = display->GetRenderer();
+    const auto clear = [&] {
+        for (GameObject* object : engine.Objects()) object->Destroy();
+        engine.Step(1.0 / 60);
+    };
+    for (bool backdrop : {false, true}) {
+        clear();
+        BuildDialog(engine, 0.5f);
+        GameObject& card = engine.CreateObject("card");
+        card.Transform().Place({0, 0}, {540, 1000}, {1000, 1200});
+        card.AddComponent<Image>().sprite = Picture::FromSvg(kRoundedCard);
+        GameObject& mask = engine.CreateObject("mask");
+        mask.Transform().Place({0, 0}, {300, 500}, {500, 500});
+        mask.AddComponent<RectMask2D>();
+        GameObject& masked = engine.CreateObject("masked", &mask);
+        masked.Transform().Place({0.5f, 0.5f}, {200, 0}, {1000, 1200});
+        masked.AddComponent<Image>().sprite = Picture::FromSvg(kRoundedCard);
+        if (backdrop) {
+            GameObject& back = engine.CreateObject("backdrop");
+            back.Transform().Place({0, 0}, {540, 960}, {1080, 1920});
+            back.AddComponent<Image>().color = Color::FromHex(0xF6F0E8FF);
+            GameObject& onTop = engine.CreateObject("on top");
+            onTop.Transform().Place({0, 0}, {540, 400}, {300, 200});
+            onTop.AddComponent<Image>().sprite = Picture::FromSvg(kSeeThroughCircles);
+        }
+        engine.Step(1.0 / 60);
+        PictureRef covered = display->CaptureFrame();
+        renderer.CoverWithOpaqueDrawings(false);
+        engine.Step(1.0 / 60);
+        PictureRef plain = display->CaptureFrame();
+        renderer.CoverWithOpaqueDrawings(true);
+        ASSERT_TRUE(covered && plain);
+        EXPECT_EQ(LargestDifference(covered, plain), 0) << (backdrop ? "under a backdrop" : "a card");
+    }
+
+    // Which drawings become covers.
+    const PictureRef cardPicture = Picture::FromSvg(kRoundedCard);
+    const PictureRef hollow = Picture::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect x="5" y="5" width="90" height="90" )"
+        R"(fill="none" stroke="#000000" stroke-width="10"/></svg>)");
+    const Quad upright{Vec2{40, 360}, Vec2{40, 1560}, Vec2{1040, 1560}, Vec2{1040, 360}};
+    const Quad turned{Vec2{100, 300}, Vec2{0, 1500}, Vec2{1000, 1600}, Vec2{1100, 400}};
+    const Quad small{Vec2{40, 360}, Vec2{40, 560}, Vec2{340, 560}, Vec2{340, 360}};
+    const std::vector<Vec2> canvas{{0, 0}, {1080, 0}, {1080, 1920}, {0, 1920}};
+    struct Case {
+        const char* name;
+        const Picture* picture;
+        Quad world;
+        Color tint;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"an opaque card", cardPicture.get(), upright, Color::White(), true},
+        {"an opaque fill", nullptr, upright, Color::FromHex(0x30A050FF), true},
+        {"a see-through fill", nullptr, upright, Color::FromHex(0x30A050F0), false},
+        {"a faded card", cardPicture.get(), upright, Color{1, 1, 1, 0.9f}, false},
+        {"a tinted card", cardPicture.get(), upright, Color{1, 0.5f, 1, 1}, false},
+        {"a turned card", cardPicture.get(), turned, Color::White(), false},
+        {"a small card", cardPicture.get(), small, Color::White(), false},
+        {"a frame with nothing at its centre", hollow.get(), upright, Color::White(), false},
+    };
+    for (const Case& c : cases) {
+        renderer.BeginFrame(Color::White());
+        EXPECT_EQ(renderer.AddCoverOf(c.picture, c.world, c.tint, canvas) >= 0, c.covers) << c.name;
+    }
+    renderer.BeginFrame(Color::White());
+    EXPECT_LT(renderer.AddCoverOf(cardPicture.get(), upright, Color::White(), {}), 0)
+        << "drawn within nothing, it hides nothing";
+}
+
 // What is drawn before an occluder leaves out what it hides: under an object that wrongly
 // claims to paint its rectangle, and paints nothing, the picture beneath is missing.
 TEST_F(RenderTest, DrawingBeneathAnOccluderIsLeftOut) {
