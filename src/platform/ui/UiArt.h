@@ -29,7 +29,7 @@ private:
 // Where NAME's file lies in the pack at PACK_DIR.
 std::filesystem::path UiArtFile(const std::filesystem::path& packDir, std::string_view name);
 
-// The picture NAME, read once from the content pack. A file that cannot be read logs one
+// The picture NAME, its file read once from the content pack. A file that cannot be read logs one
 // error line and gives a blank picture, so the screen still builds.
 PictureRef UiPicture(UiArtName name);
 

@@ -177,7 +177,9 @@ TEST_F(UiArtLoading, APictureIsReadOnceAndATemplateFilledEachTime) {
           R"(<svg width="{width}" height="{height}"><rect rx="{height / 2 - 3}" fill="{fill}"/></svg>)");
     const PictureRef gear = UiPicture("gear");
     EXPECT_EQ(gear->NaturalSize(), (Vec2{100, 100}));
-    EXPECT_EQ(UiPicture("gear"), gear) << "read once";
+    fs::remove(UiArtFile(pack.Path(), "gear"));
+    EXPECT_EQ(UiPicture("gear")->Bytes(), gear->Bytes()) << "the file is read once";
+    EXPECT_NE(UiPicture("gear"), gear) << "each use has its own picture, rasterised at its own size";
     const PictureRef face =
         UiTemplatePicture("ads/button_face", {{"width", "760"}, {"height", "130"}, {"fill", "#F06292"}});
     EXPECT_EQ(face->Bytes(), R"(<svg width="760" height="130"><rect rx="62" fill="#F06292"/></svg>)");
