@@ -10,7 +10,7 @@
 #include "platform/render/PictureRaster.h"
 #include "platform/render/TextFonts.h"
 #include "platform/ui/UiArt.h"
-#include "platform/ui/UiTexts.h"
+#include "platform/ui/UiTextTable.h"
 
 namespace pn {
 namespace {
