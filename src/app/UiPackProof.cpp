@@ -129,8 +129,10 @@ std::string PictureProblem(const fs::path& packDir, const UiArtPiece& piece) {
     }
     const PictureRef picture = Picture::FromSvg(std::move(svg), std::string(piece.name));
     const Vec2 size = picture->NaturalSize();
-    if (size.x <= 0 || size.y <= 0) return "cannot be decoded or has no size";
-    return BlankPictureProblem(*picture);
+    std::string why =
+        size.x > 0 && size.y > 0 ? BlankPictureProblem(*picture) : "cannot be decoded or has no size";
+    if (!why.empty() && !piece.sample.empty()) why += " (filled with " + std::string(piece.sample) + ")";
+    return why;
 }
 
 void ProvePictures(const fs::path& packDir, std::vector<std::string>& problems) {
@@ -139,9 +141,7 @@ void ProvePictures(const fs::path& packDir, std::vector<std::string>& problems) 
         const fs::path file = UiArtFile(packDir, piece.name);
         listed.insert(file.lexically_normal());
         if (const std::string why = PictureProblem(packDir, piece); !why.empty())
-            problems.push_back(
-                "UI picture " + file.string() +
-                (piece.sample.empty() ? " " : " (filled with " + std::string(piece.sample) + ") ") + why);
+            problems.push_back("UI picture " + file.string() + " " + why);
     }
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(packDir / "ui", ec);

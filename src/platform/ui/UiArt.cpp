@@ -91,7 +91,7 @@ PictureRef UiTemplatePicture(UiArtName name, const PlaceholderValues& values) {
                                        ": " + filled.error + "; a blank one is shown");
         return BlankPicture(name.Name());
     }
-    return Picture::FromSvg(std::move(filled.text), std::string(name.Name()));
+    return Picture::FromSvg(std::move(filled.text), UiArtFile(ArtPackDir(), name.Name()).string());
 }
 
 std::string SvgColour(uint32_t rgba) {
