@@ -18,7 +18,7 @@ namespace pn {
 class UiArtName {
 public:
     consteval UiArtName(const char* name) : _name(name) {  // NOLINT: a literal reads as a name
-        if (!FindUiArtPiece(_name)) throw "not a name of kUiArtPieces";
+        if (!IsUiArtName(_name)) throw "not a name of kUiArtPieces";
     }
     std::string_view Name() const { return _name; }
 
