@@ -37,6 +37,7 @@ TEST(Placeholders, FillNamesAndWholeNumberArithmeticOrRefuseWithTheReason) {
         {"{fill - 8}", "", "is not a whole number"},
         {"{level / 0}", "", "is not a name with whole-number arithmetic"},
         {"{level - width}", "", "placeholder {width} has no value"},
+        {"{level * 4611686018427387904}", "", "placeholder {level} overflows a 64-bit whole number"},
         {"{level % 2}", "", "is not a name with whole-number arithmetic"},
         {"{2x}", "", "does not start with a name"},
         {"Level{level", "", "never closed"},
