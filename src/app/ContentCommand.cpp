@@ -270,17 +270,21 @@ public:
                              skins.pictureFiles[i].string().c_str(), skinProblems[i].c_str());
             }
         CheckSounds();
-        for (const std::string& problem : UiPackProblems(_assetsDir, _fonts)) {
+        const UiPackReport ui = ProveUiPack(_assetsDir, _fonts);
+        for (const std::string& problem : ui.problems) {
             ++_problems;
             std::fprintf(stderr, "content check: ui: %s\n", problem.c_str());
         }
         if (_problems > 0) {
-            std::fprintf(stderr, "content check: %d problem(s) in %zu stages, the room and %zu pen skins\n",
+            std::fprintf(stderr,
+                         "content check: %d problem(s) in %zu stages, the room, %zu pen skins and the UI\n",
                          _problems, pack.stages.Size(), skins.skins.size());
             return 1;
         }
-        std::printf("content check: %zu stages, %zu room items and %zu pen skins pass\n", pack.stages.Size(),
-                    room.room.Items.size(), skins.skins.size());
+        std::printf(
+            "content check: %zu stages, %zu room items, %zu pen skins, %zu UI texts and %zu UI pictures "
+            "pass\n",
+            pack.stages.Size(), room.room.Items.size(), skins.skins.size(), ui.texts, ui.pictures);
         return 0;
     }
 

@@ -152,13 +152,15 @@ void ProvePictures(const fs::path& packDir, std::vector<std::string>& problems) 
 
 }  // namespace
 
-std::vector<std::string> UiPackProblems(const fs::path& packDir, TextFonts& fonts) {
-    std::vector<std::string> problems;
+UiPackReport ProveUiPack(const fs::path& packDir, TextFonts& fonts) {
+    UiPackReport report;
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(packDir / "ui", ec))) return problems;
-    ProveTexts(packDir, fonts, problems);
-    ProvePictures(packDir, problems);
-    return problems;
+    if (!fs::exists(fs::symlink_status(packDir / "ui", ec))) return report;
+    ProveTexts(packDir, fonts, report.problems);
+    ProvePictures(packDir, report.problems);
+    report.texts = kUiTextKeys.size();
+    report.pictures = kUiArtPieces.size();
+    return report;
 }
 
 }  // namespace pn
