@@ -17,7 +17,7 @@ namespace pn {
 // A picture's name, checked when the code is compiled: it must be one of kUiArtPieces.
 class UiArtName {
 public:
-    consteval UiArtName(const char* name) : _name(name) {  // NOLINT: a literal reads as a name
+    consteval UiArtName(const char* name) : _name(name) {  // implicit, so a literal reads as a name
         if (!IsUiArtName(_name)) throw "not a name of kUiArtPieces";
     }
     std::string_view Name() const { return _name; }

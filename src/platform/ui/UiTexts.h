@@ -15,7 +15,7 @@ namespace pn {
 // A key of the table, checked when the code is compiled: it must be one of kUiTextKeys.
 class UiTextKey {
 public:
-    consteval UiTextKey(const char* key) : _key(key) {  // NOLINT: a literal reads as a key
+    consteval UiTextKey(const char* key) : _key(key) {  // implicit, so a literal reads as a key
         if (!IsUiTextKey(_key)) throw "not a key of kUiTextKeys";
     }
     std::string_view Name() const { return _key; }
