@@ -88,12 +88,6 @@ double OpaqueShare(const ScaledImage& image) {
     return total ? static_cast<double>(opaque) / total : 0;
 }
 
-bool IsValidUtf8(const std::string& text) {
-    bool valid = true;
-    for (size_t at = 0; at < text.size();) NextCodePoint(text, at, &valid);
-    return valid;
-}
-
 // FILE as the game loads it, through the guarded reader; null with the reason in WHY when it
 // cannot be read.
 PictureRef ReadPicture(const fs::path& file, const fs::path& packRoot, std::string& why) {

@@ -18,12 +18,6 @@ using nlohmann::json;
 // A table of a few kilobytes; anything near this is not one.
 constexpr uintmax_t kMaxUiTextTableBytes = 1 << 20;
 
-bool IsUtf8Text(const std::string& text) {
-    bool valid = true;
-    for (size_t at = 0; at < text.size();) NextCodePoint(text, at, &valid);
-    return valid;
-}
-
 // Throws std::runtime_error naming what is wrong; the caller adds the key.
 void RefuseUnknownFields(const json& object, std::initializer_list<std::string_view> known) {
     for (const auto& [name, value] : object.items())
@@ -37,7 +31,7 @@ std::string ReadText(const json& entry, const char* language) {
         throw std::runtime_error(std::string(language) + " is missing");
     const std::string text = it->get<std::string>();
     if (text.empty()) throw std::runtime_error(std::string(language) + " is empty");
-    if (!IsUtf8Text(text)) throw std::runtime_error(std::string(language) + " is not valid UTF-8");
+    if (!IsValidUtf8(text)) throw std::runtime_error(std::string(language) + " is not valid UTF-8");
     return text;
 }
 
