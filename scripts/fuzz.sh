@@ -8,13 +8,13 @@ seconds="${1:-60}"
 build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPN_FUZZ=ON -DPN_BENCH=OFF \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-targets=(nrbf_fuzz version_fuzz remote_values_fuzz script_fuzz stage_file_fuzz app_config_fuzz)
+targets=(nrbf_fuzz version_fuzz remote_values_fuzz script_fuzz stage_file_fuzz app_config_fuzz ui_text_table_fuzz)
 cmake --build "$build" --target "${targets[@]}"
 
 corpus="$build/corpus"
 rm -rf "$corpus"
 mkdir -p "$corpus/nrbf" "$corpus/version" "$corpus/remote_values" "$corpus/script" "$corpus/stage_file" \
-  "$corpus/app_config"
+  "$corpus/app_config" "$corpus/ui_text_table"
 for tsv in tests/data/nrbf/*.tsv; do
   stem="$(basename "$tsv" .tsv)"
   while IFS=$'\t' read -r name _entries _whole exact; do
@@ -35,6 +35,7 @@ cp tests/data/scripts/*.txt "$corpus/script/"
 for stage in assets/stages/*/stage.json; do cp "$stage" "$corpus/stage_file/$(basename "$(dirname "$stage")").json"; done
 cp tests/data/content/files/*.json "$corpus/stage_file/"
 cp tests/data/config/*.json "$corpus/app_config/"
+cp assets/ui/texts.json assets/ui/*.svg "$corpus/ui_text_table/"
 
 mkdir -p "$build/artifacts" "$build/logs"
 # Two targets at a time (one a core on a two-core machine); each still runs its full time.

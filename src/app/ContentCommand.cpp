@@ -90,12 +90,6 @@ double OpaqueShare(const ScaledImage& image) {
     return total ? static_cast<double>(opaque) / total : 0;
 }
 
-bool IsValidUtf8(const std::string& text) {
-    bool valid = true;
-    for (size_t at = 0; at < text.size();) NextCodePoint(text, at, &valid);
-    return valid;
-}
-
 // FILE as the game loads it, through the guarded reader; null with the reason in WHY when it
 // cannot be read.
 PictureRef ReadPicture(const fs::path& file, const fs::path& packRoot, std::string& why) {
@@ -294,17 +288,21 @@ public:
                              skins.pictureFiles[i].string().c_str(), skinProblems[i].c_str());
             }
         CheckSounds();
-        for (const std::string& problem : UiPackProblems(_assetsDir, _fonts)) {
+        const UiPackReport ui = ProveUiPack(_assetsDir, _fonts);
+        for (const std::string& problem : ui.problems) {
             ++_problems;
             std::fprintf(stderr, "content check: ui: %s\n", problem.c_str());
         }
         if (_problems > 0) {
-            std::fprintf(stderr, "content check: %d problem(s) in %zu stages, the room and %zu pen skins\n",
+            std::fprintf(stderr,
+                         "content check: %d problem(s) in %zu stages, the room, %zu pen skins and the UI\n",
                          _problems, pack.stages.Size(), skins.skins.size());
             return 1;
         }
-        std::printf("content check: %zu stages, %zu room items and %zu pen skins pass\n", pack.stages.Size(),
-                    room.room.Items.size(), skins.skins.size());
+        std::printf(
+            "content check: %zu stages, %zu room items, %zu pen skins, %zu UI texts and %zu UI pictures "
+            "pass\n",
+            pack.stages.Size(), room.room.Items.size(), skins.skins.size(), ui.texts, ui.pictures);
         return 0;
     }
 

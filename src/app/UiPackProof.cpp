@@ -10,7 +10,7 @@
 #include "platform/render/PictureRaster.h"
 #include "platform/render/TextFonts.h"
 #include "platform/ui/UiArt.h"
-#include "platform/ui/UiTexts.h"
+#include "platform/ui/UiTextTable.h"
 
 namespace pn {
 namespace {
@@ -129,8 +129,10 @@ std::string PictureProblem(const fs::path& packDir, const UiArtPiece& piece) {
     }
     const PictureRef picture = Picture::FromSvg(std::move(svg), std::string(piece.name));
     const Vec2 size = picture->NaturalSize();
-    if (size.x <= 0 || size.y <= 0) return "cannot be decoded or has no size";
-    return BlankPictureProblem(*picture);
+    std::string why =
+        size.x > 0 && size.y > 0 ? BlankPictureProblem(*picture) : "cannot be decoded or has no size";
+    if (!why.empty() && !piece.sample.empty()) why += " (filled with " + std::string(piece.sample) + ")";
+    return why;
 }
 
 void ProvePictures(const fs::path& packDir, std::vector<std::string>& problems) {
@@ -139,9 +141,7 @@ void ProvePictures(const fs::path& packDir, std::vector<std::string>& problems) 
         const fs::path file = UiArtFile(packDir, piece.name);
         listed.insert(file.lexically_normal());
         if (const std::string why = PictureProblem(packDir, piece); !why.empty())
-            problems.push_back(
-                "UI picture " + file.string() +
-                (piece.sample.empty() ? " " : " (filled with " + std::string(piece.sample) + ") ") + why);
+            problems.push_back("UI picture " + file.string() + " " + why);
     }
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(packDir / "ui", ec);
@@ -152,13 +152,15 @@ void ProvePictures(const fs::path& packDir, std::vector<std::string>& problems) 
 
 }  // namespace
 
-std::vector<std::string> UiPackProblems(const fs::path& packDir, TextFonts& fonts) {
-    std::vector<std::string> problems;
+UiPackReport ProveUiPack(const fs::path& packDir, TextFonts& fonts) {
+    UiPackReport report;
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(packDir / "ui", ec))) return problems;
-    ProveTexts(packDir, fonts, problems);
-    ProvePictures(packDir, problems);
-    return problems;
+    if (!fs::exists(fs::symlink_status(packDir / "ui", ec))) return report;
+    ProveTexts(packDir, fonts, report.problems);
+    ProvePictures(packDir, report.problems);
+    report.texts = kUiTextKeys.size();
+    report.pictures = kUiArtPieces.size();
+    return report;
 }
 
 }  // namespace pn

@@ -12,8 +12,14 @@ namespace pn {
 
 class TextFonts;
 
-// Each problem is one line naming the text's key or the picture's file. A pack without a ui
-// folder has nothing to prove (its screens then show each text's key and blank pictures).
-std::vector<std::string> UiPackProblems(const std::filesystem::path& packDir, TextFonts& fonts);
+struct UiPackReport {
+    std::vector<std::string> problems;  // each one line naming the text's key or the picture's file
+    size_t texts = 0;                   // how many of each were proved
+    size_t pictures = 0;
+};
+
+// A pack without a ui folder has nothing to prove (its screens then show each text's key and
+// blank pictures).
+UiPackReport ProveUiPack(const std::filesystem::path& packDir, TextFonts& fonts);
 
 }  // namespace pn

@@ -38,7 +38,7 @@ bool IsSuccess(const T& imageSet, const DrawResult& result,
 // (or 0), so nothing here can index out of range.
 int32_t GetStageIdFromLevel(int level, const std::vector<int32_t>& stageIdList, const StageCatalog& stages);
 
-// "Level" immediately followed by the number: "Level12".
+// The level label's text from the UI text table: "Level" immediately followed by the number, "Level12".
 std::string DayText(int level);
 
 }  // namespace pn

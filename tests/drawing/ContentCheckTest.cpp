@@ -136,9 +136,10 @@ TEST(ContentCheck, UiFaultsNameTheirTextOrPicture) {
          "ui/star.svg cannot be decoded or has no size"},
         {"unknown placeholder", nullptr, "pill.svg",
          R"(<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}"><rect width="9" height="9" fill="{shade}"/></svg>)",
-         "ui/pill.svg (filled with width=480 height=160 fill=#5BBF7A edge=#3E9A5C) has the placeholder "
-         "{shade}, which "
-         "the game does not fill"},
+         "ui/pill.svg has the placeholder {shade}, which the game does not fill"},
+        {"template drawing nothing", nullptr, "card.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}"><rect width="{radius - 70}" height="9" fill="{fill}"/></svg>)",
+         "ui/card.svg draws nothing (filled with width=900 height=1160 radius=70 fill=#FFFDF6)"},
         {"stray picture", nullptr, "spare.svg",
          R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)",
          "ui/spare.svg is not one the game shows"},

@@ -44,4 +44,10 @@ uint32_t NextCodePoint(std::string_view text, size_t& at, bool* valid) {
     return cp;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    bool valid = true;
+    for (size_t at = 0; at < text.size();) NextCodePoint(text, at, &valid);
+    return valid;
+}
+
 }  // namespace pn

@@ -11,4 +11,7 @@ namespace pn {
 // sequence reads as U+FFFD and, when VALID is given, sets *VALID to false.
 uint32_t NextCodePoint(std::string_view text, size_t& at, bool* valid = nullptr);
 
+// Whether all of TEXT is well-formed UTF-8.
+bool IsValidUtf8(std::string_view text);
+
 }  // namespace pn

@@ -87,6 +87,22 @@ bool ForEachPlaceholder(std::string_view text, std::string& error, Each each) {
     return true;
 }
 
+// NUMBER op= OPERAND; false when the result does not fit (OPERAND is not 0 for a division).
+bool Apply(char op, int64_t operand, int64_t& number) {
+    switch (op) {
+        case '+':
+            return !__builtin_add_overflow(number, operand, &number);
+        case '-':
+            return !__builtin_sub_overflow(number, operand, &number);
+        case '*':
+            return !__builtin_mul_overflow(number, operand, &number);
+        default:
+            if (operand == -1 && number == INT64_MIN) return false;
+            number /= operand;
+            return true;
+    }
+}
+
 // NAME's value as a whole number; null with ERROR when it has none or is not one.
 std::optional<int64_t> WholeValue(const std::string& name, const PlaceholderValues& values,
                                   std::string& error) {
@@ -126,10 +142,10 @@ std::optional<std::string> EvaluatePlaceholder(const PlaceholderExpression& expr
             error = "placeholder {" + expression.name + "} divides by " + step.name + ", which is 0";
             return std::nullopt;
         }
-        if (step.op == '+') *number += operand;
-        if (step.op == '-') *number -= operand;
-        if (step.op == '*') *number *= operand;
-        if (step.op == '/') *number /= operand;
+        if (!Apply(step.op, operand, *number)) {
+            error = "placeholder {" + expression.name + "} overflows a 64-bit whole number";
+            return std::nullopt;
+        }
     }
     return std::to_string(*number);
 }

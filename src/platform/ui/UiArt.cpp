@@ -18,7 +18,6 @@ constexpr uintmax_t kMaxUiPictureBytes = 8 << 20;
 struct UiArtStore {
     std::filesystem::path packDir;                            // empty: DefaultAssetsDir()
     std::map<std::string, std::string, std::less<>> sources;  // SVG text by name, once read
-    std::map<std::string, PictureRef, std::less<>> pictures;  // plain pictures, made once
     std::set<std::string, std::less<>> failed;                // names whose failure was logged
 };
 
@@ -68,13 +67,11 @@ std::filesystem::path UiArtFile(const std::filesystem::path& packDir, std::strin
 }
 
 PictureRef UiPicture(UiArtName name) {
-    auto& pictures = ArtState().pictures;
-    if (const auto it = pictures.find(name.Name()); it != pictures.end()) return it->second;
+    // A new picture for each use, as each is rasterised at the size it is first drawn: one
+    // shared by a small icon and a large one would draw both from one texture.
     const std::string* source = ArtSource(name.Name());
     if (!source) return BlankPicture(name.Name());
-    PictureRef picture = Picture::FromSvg(*source, UiArtFile(ArtPackDir(), name.Name()).string());
-    pictures.emplace(std::string(name.Name()), picture);
-    return picture;
+    return Picture::FromSvg(*source, UiArtFile(ArtPackDir(), name.Name()).string());
 }
 
 PictureRef UiTemplatePicture(UiArtName name, const PlaceholderValues& values) {
@@ -94,7 +91,7 @@ PictureRef UiTemplatePicture(UiArtName name, const PlaceholderValues& values) {
                                        ": " + filled.error + "; a blank one is shown");
         return BlankPicture(name.Name());
     }
-    return Picture::FromSvg(std::move(filled.text), std::string(name.Name()));
+    return Picture::FromSvg(std::move(filled.text), UiArtFile(ArtPackDir(), name.Name()).string());
 }
 
 std::string SvgColour(uint32_t rgba) {
@@ -114,7 +111,7 @@ PlaceholderValues UiArtSample(const UiArtPiece& piece) {
 }
 
 void UseUiArtPack(std::filesystem::path packDir) {
-    ArtState() = UiArtStore{std::move(packDir), {}, {}, {}};
+    ArtState() = UiArtStore{std::move(packDir), {}, {}};
 }
 
 }  // namespace pn

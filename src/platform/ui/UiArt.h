@@ -17,8 +17,8 @@ namespace pn {
 // A picture's name, checked when the code is compiled: it must be one of kUiArtPieces.
 class UiArtName {
 public:
-    consteval UiArtName(const char* name) : _name(name) {  // NOLINT: a literal reads as a name
-        if (!FindUiArtPiece(_name)) throw "not a name of kUiArtPieces";
+    consteval UiArtName(const char* name) : _name(name) {  // implicit, so a literal reads as a name
+        if (!IsUiArtName(_name)) throw "not a name of kUiArtPieces";
     }
     std::string_view Name() const { return _name; }
 
@@ -29,7 +29,7 @@ private:
 // Where NAME's file lies in the pack at PACK_DIR.
 std::filesystem::path UiArtFile(const std::filesystem::path& packDir, std::string_view name);
 
-// The picture NAME, read once from the content pack. A file that cannot be read logs one
+// The picture NAME, its file read once from the content pack. A file that cannot be read logs one
 // error line and gives a blank picture, so the screen still builds.
 PictureRef UiPicture(UiArtName name);
 

@@ -97,6 +97,11 @@ constexpr bool IsUiTextKey(std::string_view key) {
     return std::find(kUiTextKeys.begin(), kUiTextKeys.end(), key) != kUiTextKeys.end();
 }
 
+constexpr bool IsUiArtName(std::string_view name) {
+    return std::any_of(kUiArtPieces.begin(), kUiArtPieces.end(),
+                       [name](const UiArtPiece& piece) { return piece.name == name; });
+}
+
 constexpr const UiArtPiece* FindUiArtPiece(std::string_view name) {
     for (const UiArtPiece& piece : kUiArtPieces)
         if (piece.name == name) return &piece;

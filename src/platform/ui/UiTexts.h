@@ -1,26 +1,21 @@
-// The one table of UI texts: every text a screen shows, in English and Japanese, read from
-// the content pack's ui/texts.json. Each entry also records where it is shown (its label's
-// object, that label's rectangle, font size and weight) and sample values for its
-// placeholders, so the content check can lay it out as the screen does and prove it fits.
-// Main thread only.
+// UI texts by key: UiText("next") is the text of the pack's table (UiTextTable.h) in the
+// player's language, its placeholders filled. Main thread only.
 #pragma once
 
-#include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/ui/Placeholders.h"
 #include "platform/ui/UiPackIndex.h"
+#include "platform/ui/UiTextTable.h"
 
 namespace pn {
 
 // A key of the table, checked when the code is compiled: it must be one of kUiTextKeys.
 class UiTextKey {
 public:
-    consteval UiTextKey(const char* key) : _key(key) {  // NOLINT: a literal reads as a key
+    consteval UiTextKey(const char* key) : _key(key) {  // implicit, so a literal reads as a key
         if (!IsUiTextKey(_key)) throw "not a key of kUiTextKeys";
     }
     std::string_view Name() const { return _key; }
@@ -28,42 +23,6 @@ public:
 private:
     std::string_view _key;
 };
-
-// A label that shows the text: the scene object's name, its rectangle and its look.
-struct UiTextBox {
-    std::string label;
-    float width = 0;
-    float height = 0;
-    float fontSize = 0;
-    // The least size the label's shrink-to-fit may take the text to: where a screen shrinks a
-    // text today, the table says how far. Without it, the text must fit at its size.
-    float minFontSize = 0;
-    bool bold = false;
-};
-
-struct UiTextEntry {
-    std::string en;
-    std::string ja;
-    PlaceholderValues sample;  // the widest values each placeholder is shown with
-    std::vector<UiTextBox> boxes;
-
-    const std::string& In(bool japanese) const { return japanese ? ja : en; }
-};
-
-struct UiTextTable {
-    std::map<std::string, UiTextEntry, std::less<>> entries;
-    std::string error;  // empty when the table was read; otherwise the file and what is wrong
-
-    bool Ok() const { return error.empty(); }
-};
-
-// The table in JSON text; SOURCE names the file in the error. Refuses unknown fields, an
-// empty text, a box without a positive size, and placeholders that the two languages do not
-// share or that have no sample.
-UiTextTable ParseUiTextTable(std::string_view json, const std::string& source);
-// PACK_DIR/ui/texts.json, read through the content pack's guarded reader.
-UiTextTable LoadUiTextTable(const std::filesystem::path& packDir);
-std::filesystem::path UiTextTableFile(const std::filesystem::path& packDir);
 
 // The text of KEY in the player's language with VALUES in its placeholders. The table is read
 // from the content pack on first use. A key the table lacks logs one error line and shows the

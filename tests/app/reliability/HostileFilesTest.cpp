@@ -48,7 +48,7 @@ TEST_F(HostileFiles, StageIdOutOfDoubleRangeIsOneErrorLineForCheckAndStartUp) {
     EXPECT_EQ(std::count(game.err.begin(), game.err.end(), '\n'), 1) << game.err;
 }
 
-// A small pack (two stages, two pen skins) with the shipped sounds, so each case checks quickly.
+// A small pack (two stages, two pen skins) with the shipped sounds and UI, so each case checks quickly.
 class HostilePack : public HostileFiles {
 protected:
     fs::path SmallPack() {
@@ -56,6 +56,7 @@ protected:
         fs::copy(fs::path(PN_TEST_DATA_DIR) / "content" / "good", assets, fs::copy_options::recursive);
         fs::copy(fs::path(PN_SOURCE_DIR) / "assets" / "sounds", assets / "sounds",
                  fs::copy_options::recursive);
+        fs::copy(fs::path(PN_SOURCE_DIR) / "assets" / "ui", assets / "ui", fs::copy_options::recursive);
         return assets;
     }
     static void Replace(const fs::path& file, const std::function<void(const fs::path&)>& make) {
@@ -69,9 +70,10 @@ protected:
         const char* file;  // inside the pack
         std::function<void(const fs::path&)> make;
         const char* problem;  // what the one line says of the file
-        bool stopsTheGame;    // the skin pack is read at start-up; sounds only when played
+        bool stopsTheGame;    // the skin pack is read at start-up; sounds only when played; a UI
+                              // text or picture that cannot be read shows as its key or blank
     };
-    const Case kCases[8] = {
+    const Case kCases[11] = {
         {"skins.json as a folder", "skins/skins.json", [](const fs::path& f) { fs::create_directory(f); },
          ": is not a regular file", true},
         {"a loop of links at a pen picture", "skins/ocean_gift.svg",
@@ -93,6 +95,16 @@ protected:
         {"music that is no sound", "sounds/music.wav",
          [](const fs::path& f) { std::ofstream(f) << "RIFF but nothing after"; },
          " does not decode as a WAV sound", false},
+        {"a FIFO named texts.json", "ui/texts.json", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); },
+         " is not a regular file", false},
+        {"a UI picture linked out of the pack", "ui/gear.svg",
+         [](const fs::path& f) { LinkTo(f, "/etc/passwd"); }, " leads outside the content pack", false},
+        {"a 2 GiB sparse UI template", "ui/pill.svg",
+         [](const fs::path& f) {
+             std::ofstream(f).put('<');
+             fs::resize_file(f, uintmax_t{2} << 30);
+         },
+         " is larger than 8 MiB", false},
     };
 };
 

@@ -1,6 +1,7 @@
 // The text table's record of where each text is shown is the screens' own: every label it
-// names is built with that rectangle, size and weight, and shows that text, so the content
-// check measures each text against the box the screen really gives it.
+// names is built with that rectangle, size and weight, and shows that text, and every label
+// showing a text of the table is recorded, so the content check measures each text against
+// every box the screens really give it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,6 +131,22 @@ TEST_P(UiTextBoxes, EveryBoxIsALabelTheScreensBuildWithThatTextAndLook) {
             EXPECT_TRUE(named) << "no screen builds a label " << box.label;
             EXPECT_TRUE(found) << box.label << " is not " << box.width << " x " << box.height << " at "
                                << box.fontSize << (box.bold ? " bold" : "") << " showing one of its texts";
+        }
+    }
+}
+
+TEST_P(UiTextBoxes, EveryLabelShowingATableTextIsOneOfItsBoxes) {
+    const UiTextTable table = LoadUiTextTable(DefaultAssetsDir());
+    ASSERT_TRUE(table.Ok()) << table.error;
+    const bool japanese = std::string(GetParam()) == "ja";
+    for (const auto& [key, entry] : table.entries) {
+        const std::regex shown = PatternOf(entry.In(japanese));
+        for (const Label& label : labels) {
+            if (!std::regex_match(label.text, shown)) continue;
+            const bool recorded = std::any_of(entry.boxes.begin(), entry.boxes.end(),
+                                              [&](const UiTextBox& box) { return box.label == label.name; });
+            EXPECT_TRUE(recorded) << label.name << " shows \"" << label.text << "\" (" << key
+                                  << ") but is not one of its boxes, so its fit is not proved";
         }
     }
 }

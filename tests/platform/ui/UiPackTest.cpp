@@ -37,6 +37,7 @@ TEST(Placeholders, FillNamesAndWholeNumberArithmeticOrRefuseWithTheReason) {
         {"{fill - 8}", "", "is not a whole number"},
         {"{level / 0}", "", "is not a name with whole-number arithmetic"},
         {"{level - width}", "", "placeholder {width} has no value"},
+        {"{level * 4611686018427387904}", "", "placeholder {level} overflows a 64-bit whole number"},
         {"{level % 2}", "", "is not a name with whole-number arithmetic"},
         {"{2x}", "", "does not start with a name"},
         {"Level{level", "", "never closed"},
@@ -177,7 +178,9 @@ TEST_F(UiArtLoading, APictureIsReadOnceAndATemplateFilledEachTime) {
           R"(<svg width="{width}" height="{height}"><rect rx="{height / 2 - 3}" fill="{fill}"/></svg>)");
     const PictureRef gear = UiPicture("gear");
     EXPECT_EQ(gear->NaturalSize(), (Vec2{100, 100}));
-    EXPECT_EQ(UiPicture("gear"), gear) << "read once";
+    fs::remove(UiArtFile(pack.Path(), "gear"));
+    EXPECT_EQ(UiPicture("gear")->Bytes(), gear->Bytes()) << "the file is read once";
+    EXPECT_NE(UiPicture("gear"), gear) << "each use has its own picture, rasterised at its own size";
     const PictureRef face =
         UiTemplatePicture("ads/button_face", {{"width", "760"}, {"height", "130"}, {"fill", "#F06292"}});
     EXPECT_EQ(face->Bytes(), R"(<svg width="760" height="130"><rect rx="62" fill="#F06292"/></svg>)");
