@@ -16,17 +16,32 @@ Vec2 RectTransform::Size() const {
     return parentSize * (anchorMax - anchorMin) + sizeDelta;
 }
 
+Rect RectTransform::LocalRectWithin(const Rect& parentRect) const {
+    const Vec2 size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Affine2 RectTransform::LocalToParentWithin(const Rect& parent) const {
+    // Translate * RotateDegrees * Scale, multiplied out: the same numbers, fewer operations.
+    const Affine2 turn = Affine2::RotateDegrees(rotation);
+    const Vec2 s = scale * feedbackScale;
+    const Vec2 t = AnchorReferenceWithin(parent) + anchoredPosition;
+    return {turn.a * s.x, turn.b * s.x, turn.c * s.y, turn.d * s.y, t.x, t.y};
+}
+
 void RectTransform::SetSize(Vec2 size) {
     sizeDelta = size - ParentRect().Size() * (anchorMax - anchorMin);
 }
 
 Rect RectTransform::LocalRect() const {
-    const Vec2 size = Size();
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    return LocalRectWithin(ParentRect());
 }
 
 Vec2 RectTransform::AnchorReference() const {
-    const Rect parent = ParentRect();
+    return AnchorReferenceWithin(ParentRect());
+}
+
+Vec2 RectTransform::AnchorReferenceWithin(const Rect& parent) const {
     const Vec2 lo = parent.Min() + parent.Size() * anchorMin;
     const Vec2 hi = parent.Min() + parent.Size() * anchorMax;
     return Vec2::Lerp(lo, hi, 0) + (hi - lo) * pivot;
@@ -41,8 +56,7 @@ void RectTransform::SetLocalPosition(Vec2 local) {
 }
 
 Affine2 RectTransform::LocalToParent() const {
-    return Affine2::Translate(LocalPosition()) * Affine2::RotateDegrees(rotation) *
-           Affine2::Scale(scale * feedbackScale);
+    return LocalToParentWithin(ParentRect());
 }
 
 Affine2 RectTransform::LocalToWorld() const {

@@ -43,6 +43,10 @@ public:
 
     Affine2 LocalToParent() const;
     Affine2 LocalToWorld() const;
+    // LocalRect and LocalToParent given the parent's LocalRect (the canvas for a root), for a
+    // walk down the hierarchy that carries it instead of working it out again per object.
+    Rect LocalRectWithin(const Rect& parentRect) const;
+    Affine2 LocalToParentWithin(const Rect& parentRect) const;
     Affine2 WorldToLocal() const { return LocalToWorld().Inverse(); }
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return WorldToLocal().Apply(world); }
@@ -66,6 +70,7 @@ private:
     friend class GameObject;
     Rect ParentRect() const;
     Vec2 AnchorReference() const;
+    Vec2 AnchorReferenceWithin(const Rect& parentRect) const;
     GameObject* _owner;
 };
 
