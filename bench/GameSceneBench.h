@@ -27,6 +27,8 @@ namespace fs = std::filesystem;
 // A headless game scene with its own settings store, alive for one benchmark.
 struct GameSceneFixture {
     fs::path dataDir;
+    // False plays as headless runs do: the display draws only the frames someone reads.
+    bool drawEveryFrame = true;
     Engine engine;
     std::unique_ptr<Display> display;
     // The whole pack, as the game loads it.
@@ -85,9 +87,11 @@ inline double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// One game frame as the windowed loop runs it: the engine's step, drawing, presenting.
+// One game frame as the windowed loop runs it: the engine's step, drawing, presenting (or
+// only the step, as a headless run takes it, without drawEveryFrame).
 inline void GameFrame(GameSceneFixture& scene) {
     scene.engine.Step(1.0 / 60);
+    if (!scene.drawEveryFrame) return;
     scene.display->RenderFrame();
     scene.display->Present();
 }

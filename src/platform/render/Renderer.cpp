@@ -11,6 +11,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/PictureCache.h"
+#include "platform/render/PixelBuffers.h"
 #include "platform/render/PolylineMesh.h"
 #include "platform/render/TextRenderer.h"
 
@@ -123,6 +124,7 @@ Renderer::Renderer(SDL_Renderer* renderer)
     : _renderer(renderer),
       _pictures(std::make_unique<PictureCache>(renderer)),
       _text(std::make_unique<TextRenderer>(renderer)) {
+    KeepLargePixelBuffersOffTheHeap();
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     UpdateOutputSize();
 }
@@ -138,6 +140,7 @@ void Renderer::UpdateOutputSize() {
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     _viewport = CanvasViewport(w, h);
     _pictures->SetBudget(PictureCache::BudgetForOutput(w, h));
+    _text->SetTextureBudget(TextRenderer::TextureBudgetForOutput(w, h));
 }
 
 void Renderer::BeginFrame(Color background) {
