@@ -16,19 +16,6 @@ Vec2 RectTransform::Size() const {
     return parentSize * (anchorMax - anchorMin) + sizeDelta;
 }
 
-Rect RectTransform::LocalRectWithin(const Rect& parentRect) const {
-    const Vec2 size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-}
-
-Affine2 RectTransform::LocalToParentWithin(const Rect& parent) const {
-    // Translate * RotateDegrees * Scale, multiplied out: the same numbers, fewer operations.
-    const Affine2 turn = Affine2::RotateDegrees(rotation);
-    const Vec2 s = scale * feedbackScale;
-    const Vec2 t = AnchorReferenceWithin(parent) + anchoredPosition;
-    return {turn.a * s.x, turn.b * s.x, turn.c * s.y, turn.d * s.y, t.x, t.y};
-}
-
 void RectTransform::SetSize(Vec2 size) {
     sizeDelta = size - ParentRect().Size() * (anchorMax - anchorMin);
 }
@@ -39,12 +26,6 @@ Rect RectTransform::LocalRect() const {
 
 Vec2 RectTransform::AnchorReference() const {
     return AnchorReferenceWithin(ParentRect());
-}
-
-Vec2 RectTransform::AnchorReferenceWithin(const Rect& parent) const {
-    const Vec2 lo = parent.Min() + parent.Size() * anchorMin;
-    const Vec2 hi = parent.Min() + parent.Size() * anchorMax;
-    return Vec2::Lerp(lo, hi, 0) + (hi - lo) * pivot;
 }
 
 Vec2 RectTransform::LocalPosition() const {

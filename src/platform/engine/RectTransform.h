@@ -74,4 +74,24 @@ private:
     GameObject* _owner;
 };
 
+// Inline: a raycast places every object it tests with these.
+inline Rect RectTransform::LocalRectWithin(const Rect& parentRect) const {
+    const Vec2 size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+inline Vec2 RectTransform::AnchorReferenceWithin(const Rect& parent) const {
+    const Vec2 lo = parent.Min() + parent.Size() * anchorMin;
+    const Vec2 hi = parent.Min() + parent.Size() * anchorMax;
+    return Vec2::Lerp(lo, hi, 0) + (hi - lo) * pivot;
+}
+
+inline Affine2 RectTransform::LocalToParentWithin(const Rect& parent) const {
+    // Translate * RotateDegrees * Scale, multiplied out: the same numbers, fewer operations.
+    const Affine2 turn = Affine2::RotateDegrees(rotation);
+    const Vec2 s = scale * feedbackScale;
+    const Vec2 t = AnchorReferenceWithin(parent) + anchoredPosition;
+    return {turn.a * s.x, turn.b * s.x, turn.c * s.y, turn.d * s.y, t.x, t.y};
+}
+
 }  // namespace pn
