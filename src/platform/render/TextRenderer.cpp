@@ -115,7 +115,7 @@ size_t TextRenderer::TextureCount() const {
 size_t TextRenderer::TextureBudgetForOutput(int width, int height) {
     const size_t screen =
         static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(height, 1)) * 4;
-    return std::clamp(screen, kMinTextureBytes, kMaxTextureBytes);
+    return std::clamp(screen / 2, kMinTextureBytes, kMaxTextureBytes);
 }
 
 void TextRenderer::EndFrame() {

@@ -52,11 +52,12 @@ public:
     // Bounds on the cache. The text of the busiest screen (the stage list, scrolling) takes a
     // third of the output's pixels; counters that keep changing and the captions of stages
     // played before would otherwise fill the cache with lines never drawn again. Past the
-    // bound a trim goes down to half of it, so a frame of new text does not trim again at once.
+    // bound a trim goes down to half of it, so a frame of new text does not trim again at once,
+    // and the current frame's lines stay even where they alone pass it.
     static constexpr size_t kMaxCachedLines = 256;
     static constexpr size_t kMaxColoursPerLine = 4;
-    // One full screen of pixels at the output size, within these limits.
-    static constexpr size_t kMinTextureBytes = size_t{1} << 20;
+    // Half a screen of pixels at the output size, within these limits.
+    static constexpr size_t kMinTextureBytes = size_t{512} << 10;
     static constexpr size_t kMaxTextureBytes = size_t{32} << 20;
     static size_t TextureBudgetForOutput(int width, int height);
     void SetTextureBudget(size_t bytes) { _textureBudget = bytes; }

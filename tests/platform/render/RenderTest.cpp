@@ -596,13 +596,14 @@ TEST_F(RenderTest, TextIsDrawnInItsColourFromABoundedCache) {
 }
 
 // Lines drawn once and never again (captions of stages played before, changing counters)
-// go once the textures pass a screen's worth of pixels; a frame's own lines always stay,
-// however many it draws.
-TEST_F(RenderTest, TextCacheDropsOldLinesPastAScreensWorthButKeepsTheFramesOwn) {
+// go once the textures pass half a screen's worth of pixels; a frame's own lines always
+// stay, however many it draws.
+TEST_F(RenderTest, TextCacheDropsOldLinesPastItsBudgetButKeepsTheFramesOwn) {
     TextRenderer& text = display->GetRenderer().Text();
     const int width = display->Viewport().OutputWidth(), height = display->Viewport().OutputHeight();
     ASSERT_EQ(text.TextureBudget(), TextRenderer::TextureBudgetForOutput(width, height));
-    EXPECT_EQ(TextRenderer::TextureBudgetForOutput(width, height), static_cast<size_t>(width * height * 4));
+    EXPECT_EQ(TextRenderer::TextureBudgetForOutput(width, height),
+              static_cast<size_t>(width * height * 4 / 2));
     EXPECT_EQ(TextRenderer::TextureBudgetForOutput(10, 10), TextRenderer::kMinTextureBytes);
     EXPECT_EQ(TextRenderer::TextureBudgetForOutput(10000, 10000), TextRenderer::kMaxTextureBytes);
 
