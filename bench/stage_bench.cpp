@@ -31,7 +31,8 @@ namespace {
 using namespace bench;
 
 // Drag samples of one stroke of state.range(0) samples, through the event system as a
-// finger's would come; the time per iteration is the time per sample.
+// finger's would come; each iteration times one sample (manual time: the release and the
+// next press between strokes are not counted).
 void BM_DrawerPerDragSample(benchmark::State& state) {
     GameSceneFixture scene;
     LineDrawer* drawer = LineDrawer::Singleton.Get();
@@ -49,21 +50,19 @@ void BM_DrawerPerDragSample(benchmark::State& state) {
     submit(PointerPhase::Down, {300, 900});
     for (auto _ : state) {
         if (sample == strokeLength) {
-            state.PauseTiming();
             submit(PointerPhase::Up, {300, 900});
             submit(PointerPhase::Down, {300, 900});
             sample = 0;
-            state.ResumeTiming();
         }
         // Zig-zag inside the surface so every event is a real drag of a growing stroke.
         const float x = 300 + static_cast<float>(sample % 40) * 12.0f;
         const float y = 900 + static_cast<float>((sample / 40) % 20) * 15.0f;
-        submit(PointerPhase::Move, {x, y});
+        state.SetIterationTime(SecondsOf([&] { submit(PointerPhase::Move, {x, y}); }));
         ++sample;
     }
     benchmark::DoNotOptimize(drawer->Meter().Positions().size());
 }
-BENCHMARK(BM_DrawerPerDragSample)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_DrawerPerDragSample)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime();
 
 void ReportAgainstBare(benchmark::State& state, const std::vector<double>& frames,
                        const std::vector<double>& bare) {
