@@ -31,6 +31,8 @@ namespace fs = std::filesystem;
 struct GameSceneFixture {
     QuietLog quiet;
     fs::path dataDir;
+    // False plays as headless runs do: the display draws only the frames someone reads.
+    bool drawEveryFrame = true;
     Engine engine;
     std::unique_ptr<Display> display;
     // The whole pack, as the game loads it.
@@ -112,9 +114,11 @@ private:
     std::vector<double> _frames, _bares;
 };
 
-// One game frame as the windowed loop runs it: the engine's step, drawing, presenting.
+// One game frame as the windowed loop runs it: the engine's step, drawing, presenting (or
+// only the step, as a headless run takes it, without drawEveryFrame).
 inline void GameFrame(GameSceneFixture& scene) {
     scene.engine.Step(1.0 / 60);
+    if (!scene.drawEveryFrame) return;
     scene.display->RenderFrame();
     scene.display->Present();
 }

@@ -2,9 +2,8 @@
 // (it must stay flat from a 10-sample stroke to a 10,000-sample one); one whole game-scene
 // frame at 540 x 960 on the software renderer, idle and during the coin flight, against a
 // bare clear-and-present frame timed alternately with it (the counter per_bare is the
-// ratio of their medians, so a busy machine slows both alike); and the peak memory of
-// playing N levels with every frame drawn (peak_mb; run each N in its own process, e.g.
-// --benchmark_filter=PeakMemory/5, as the peak is the process's).
+// ratio of their medians, so a busy machine slows both alike). The peak memory of a long
+// session is memory_bench's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,7 +31,8 @@ namespace {
 using namespace bench;
 
 // Drag samples of one stroke of state.range(0) samples, through the event system as a
-// finger's would come; the time per iteration is the time per sample.
+// finger's would come; each iteration times one sample (manual time: the release and the
+// next press between strokes are not counted).
 void BM_DrawerPerDragSample(benchmark::State& state) {
     GameSceneFixture scene;
     LineDrawer* drawer = LineDrawer::Singleton.Get();
@@ -50,21 +50,19 @@ void BM_DrawerPerDragSample(benchmark::State& state) {
     submit(PointerPhase::Down, {300, 900});
     for (auto _ : state) {
         if (sample == strokeLength) {
-            state.PauseTiming();
             submit(PointerPhase::Up, {300, 900});
             submit(PointerPhase::Down, {300, 900});
             sample = 0;
-            state.ResumeTiming();
         }
         // Zig-zag inside the surface so every event is a real drag of a growing stroke.
         const float x = 300 + static_cast<float>(sample % 40) * 12.0f;
         const float y = 900 + static_cast<float>((sample / 40) % 20) * 15.0f;
-        submit(PointerPhase::Move, {x, y});
+        state.SetIterationTime(SecondsOf([&] { submit(PointerPhase::Move, {x, y}); }));
         ++sample;
     }
     benchmark::DoNotOptimize(drawer->Meter().Positions().size());
 }
-BENCHMARK(BM_DrawerPerDragSample)->Arg(10)->Arg(10000);
+BENCHMARK(BM_DrawerPerDragSample)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime();
 
 void BM_GameSceneFrame(benchmark::State& state) {
     GameSceneFixture scene;
@@ -96,32 +94,6 @@ void BM_CoinFlightFrame(benchmark::State& state) {
     timing.Report(state);
 }
 BENCHMARK(BM_CoinFlightFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// The process's peak resident memory in MB (VmHWM), or -1 where the kernel does not say.
-double PeakResidentMb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-    return -1;
-}
-
-// Plays state.range(0) levels as a player would (solve, Next, the flight, the next level),
-// drawing every frame.
-void BM_PeakMemoryAfterLevels(benchmark::State& state) {
-    const int levels = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        GameSceneFixture scene;
-        for (int level = 0; level < levels; ++level) {
-            if (!SolveAndTapNext(scene)) {
-                state.SkipWithError("the stage could not be solved or Next did not show");
-                return;
-            }
-            Frames(scene, 150);
-        }
-    }
-    state.counters["peak_mb"] = PeakResidentMb();
-}
-BENCHMARK(BM_PeakMemoryAfterLevels)->Arg(5)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The baseline on its own: the same display clearing and presenting an empty frame.
 void BM_BareClearAndPresent(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // One stroke sample: a drag event submitted to the event system and delivered to the line
 // drawer (raycast, correct-area test, meter, polyline and marker), on the drawing surface
-// of a screen that also holds 0 or 10,000 hidden objects. Then the drawing side of a sample
+// of a screen that also holds 0 or 10,000 hidden objects, with 10 to 10,000 samples of the
+// stroke already drawn: a sample must cost the same however long the stroke has grown. Then the drawing side of a sample
 // on a stroke already 10 or 5,000 points long: the stroke's pixel mask brought up to date
 // with one more point (redrawn only around the new end, so flat in the stroke's length),
 // and a whole frame at 540 x 960 on the software renderer against a bare clear-and-present
@@ -30,9 +31,14 @@ GameObject& Widget(Engine& engine, const char* name, Vec2 centre, Vec2 size, Gam
     return object;
 }
 
+// state.range(0) samples drawn, state.range(1) hidden objects. Each iteration times one
+// sample (manual time, so the set-up between them is not counted). Once a stroke holds twice
+// the samples asked for, it is lifted and drawn again to the count asked for: every timed
+// sample finds between range(0) and 2 x range(0) samples before it.
 void BM_StrokeSample(benchmark::State& state) {
     const QuietLog quiet;
-    bench::HiddenScene scene(static_cast<int>(state.range(0)));
+    const int drawn = static_cast<int>(state.range(0));
+    bench::HiddenScene scene(static_cast<int>(state.range(1)));
     Engine& engine = scene.engine;
     GameObject& surface = Widget(engine, "Surface", {540, 960}, {1080, 1200}, nullptr);
     Widget(engine, "Area", {540, 960}, {200, 200}, &surface).layer = LayerNo::CORRECT_AREA;
@@ -42,19 +48,40 @@ void BM_StrokeSample(benchmark::State& state) {
     drawer._drawPencil = Ref<GameObject>(engine.CreateObject("Pencil", &surface));
     engine.Step(1.0 / 60);
     const Vec2 start{400, 900};
-    scene.events.Submit({kMousePointerId, PointerPhase::Move, start, start, false});
-    scene.events.Submit({kMousePointerId, PointerPhase::Down, start, start, false});
-    scene.events.ProcessQueued();
-    int sample = 0;
-    for (auto _ : state) {
-        // Back and forth across the edge of the correct area, 30 units a sample.
-        const float x = 400 + 30.0f * static_cast<float>(sample++ % 10);
-        scene.events.Submit({kMousePointerId, PointerPhase::Move, {x, 960}, {x, 960}, false});
+    auto submit = [&](PointerPhase phase, Vec2 at) {
+        scene.events.Submit({kMousePointerId, phase, at, at, false});
         scene.events.ProcessQueued();
+    };
+    int samples = 0;  // in the stroke under way
+    auto drag = [&] {
+        // Back and forth across the edge of the correct area, 30 units a sample.
+        const float x = 400 + 30.0f * static_cast<float>(samples++ % 10);
+        submit(PointerPhase::Move, {x, 960});
+    };
+    auto restroke = [&] {
+        submit(PointerPhase::Up, start);
+        engine.Step(1.0 / 60);  // the result a frame after the release, so no routine piles up
+        submit(PointerPhase::Move, start);
+        submit(PointerPhase::Down, start);
+        samples = 1;
+        while (samples < drawn) drag();
+    };
+    restroke();
+    for (auto _ : state) {
+        if (samples >= 2 * drawn) restroke();
+        const auto before = std::chrono::steady_clock::now();
+        drag();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
     }
-    benchmark::DoNotOptimize(drawer.Meter().Positions().size());
+    if (static_cast<int>(drawer.Meter().Positions().size()) != samples)
+        state.SkipWithError("the drawer did not take every sample");
 }
-BENCHMARK(BM_StrokeSample)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StrokeSample)
+    ->ArgNames({"drawn", "hidden"})
+    ->ArgsProduct({{10, 100, 1000, 10000}, {0, 10000}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // A point of a wandering stroke: small steps, as a finger's samples are, over the canvas.
 Vec3 StrokePoint(int i) {

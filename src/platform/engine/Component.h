@@ -9,9 +9,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 
@@ -74,6 +76,11 @@ public:
     void StopAllCoroutines();
 
     std::string TypeName() const;
+    // The number of this component's exact type (see ComponentType.h), fixed when it is attached.
+    uint32_t ExactTypeNumber() const {
+        if (_typeNumber == 0) NoteExactType();
+        return _typeNumber;
+    }
 
     // How this component copies when its object is copied from a template; the default
     // is "it does not": Instantiate logs an error and leaves it out.
@@ -99,6 +106,9 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
+    // Read from the finished object only: during a constructor typeid names a base.
+    void NoteExactType() const { _typeNumber = component_type::NumberOf(typeid(*this)); }
+
     GameObject* _owner = nullptr;
     std::unordered_map<std::string, std::function<void(Component&)>> _methods;
     bool _enabled = true;
@@ -109,7 +119,55 @@ private:
     uint32_t _index = 0;     // place among its object's components
     bool _findable = false;  // in the engine's indexes (ComponentRegistry says when)
     bool _updating = false;
+    mutable uint32_t _typeNumber = 0;  // 0 until NoteExactType
 };
+
+namespace component_type {
+// The first test of a component of this exact type for T: one dynamic_cast, remembered.
+template <class T>
+[[gnu::noinline]] T* FirstTest(Component& component, uint32_t exact) {
+    std::vector<IsA>& answers = Answers<T>::byExactType;
+    if (answers.size() <= exact) answers.resize(exact + 1, IsA::Unknown);
+    T* cast = dynamic_cast<T*>(&component);
+    answers[exact] = cast ? IsA::Yes : IsA::No;
+    return cast;
+}
+
+template <class T>
+[[gnu::always_inline]] inline IsA Answer(Component& component, uint32_t exact) {
+    if constexpr (std::is_base_of_v<Component, T>)
+        if (exact == Number<T>()) return IsA::Yes;
+    const std::vector<IsA>& answers = Answers<T>::byExactType;
+    if (exact < answers.size() && answers[exact] != IsA::Unknown) return answers[exact];
+    return FirstTest<T>(component, exact) ? IsA::Yes : IsA::No;
+}
+}  // namespace component_type
+
+// Whether COMPONENT is a T, as dynamic_cast would say: its exact type compared by number,
+// any other answer read from the type table after its first dynamic_cast.
+template <class T>
+[[gnu::always_inline]] inline bool ComponentIs(const Component* component) {
+    if (!component) return false;
+    Component& c = const_cast<Component&>(*component);
+    return component_type::Answer<std::remove_cv_t<T>>(c, c.ExactTypeNumber()) == component_type::IsA::Yes;
+}
+
+// COMPONENT as a T, or null: what dynamic_cast<T*> gives. A Component-derived T is then
+// reached by a plain downcast; an interface (the event handlers) by a cross-cast, which
+// only the matches pay for.
+template <class T>
+[[gnu::always_inline]] inline T* ComponentCast(Component* component) {
+    using Plain = std::remove_cv_t<T>;
+    if (!ComponentIs<Plain>(component)) return nullptr;
+    if constexpr (std::is_base_of_v<Component, Plain>)
+        return static_cast<Plain*>(component);
+    else
+        return dynamic_cast<Plain*>(component);
+}
+template <class T>
+const T* ComponentCast(const Component* component) {
+    return ComponentCast<const T>(const_cast<Component*>(component));
+}
 
 // Gives DERIVED a Clone made with its copy constructor.
 template <class Derived, class Base = Component>

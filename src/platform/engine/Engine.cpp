@@ -109,6 +109,7 @@ GameObject& Engine::CopyTree(const GameObject& source, GameObject* parent, Clone
             continue;
         }
         map.Add(component.get(), clone.get());
+        clone->NoteExactType();
         clone->_owner = &copy;
         clone->_index = static_cast<uint32_t>(copy._components.size());
         Component& added = *clone;

@@ -59,17 +59,16 @@ public:
     // from the index of such components, without visiting the scene.
     template <class T>
     T* FindFirstObjectOfType() const {
-        Component* found = _registry.First(
-            typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
-        return dynamic_cast<T*>(found);
+        Component* found = _registry.First(typeid(T), [](const Component& c) { return ComponentIs<T>(&c); });
+        return ComponentCast<T>(found);
     }
     // Every such component of type T, in creation order.
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> all;
-        for (Component* found : _registry.All(
-                 typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }))
-            all.push_back(dynamic_cast<T*>(found));
+        for (Component* found :
+             _registry.All(typeid(T), [](const Component& c) { return ComponentIs<T>(&c); }))
+            all.push_back(ComponentCast<T>(found));
         return all;
     }
 

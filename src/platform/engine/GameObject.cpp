@@ -119,6 +119,7 @@ bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
+    added.NoteExactType();
     added._owner = this;
     added._index = static_cast<uint32_t>(_components.size());
     _components.push_back(std::move(component));

@@ -16,6 +16,8 @@ namespace pn {
 
 class Component;
 class Engine;
+template <class T>
+inline T* ComponentCast(Component* component);
 
 class GameObject final : public Trackable {
 public:
@@ -63,14 +65,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (T* t = ComponentCast<T>(c.get())) found.push_back(t);
         return found;
     }
     // Depth first, this object included.

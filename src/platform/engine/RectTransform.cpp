@@ -21,15 +21,11 @@ void RectTransform::SetSize(Vec2 size) {
 }
 
 Rect RectTransform::LocalRect() const {
-    const Vec2 size = Size();
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    return LocalRectWithin(ParentRect());
 }
 
 Vec2 RectTransform::AnchorReference() const {
-    const Rect parent = ParentRect();
-    const Vec2 lo = parent.Min() + parent.Size() * anchorMin;
-    const Vec2 hi = parent.Min() + parent.Size() * anchorMax;
-    return Vec2::Lerp(lo, hi, 0) + (hi - lo) * pivot;
+    return AnchorReferenceWithin(ParentRect());
 }
 
 Vec2 RectTransform::LocalPosition() const {
@@ -41,8 +37,7 @@ void RectTransform::SetLocalPosition(Vec2 local) {
 }
 
 Affine2 RectTransform::LocalToParent() const {
-    return Affine2::Translate(LocalPosition()) * Affine2::RotateDegrees(rotation) *
-           Affine2::Scale(scale * feedbackScale);
+    return LocalToParentWithin(ParentRect());
 }
 
 Affine2 RectTransform::LocalToWorld() const {

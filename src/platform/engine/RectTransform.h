@@ -43,6 +43,10 @@ public:
 
     Affine2 LocalToParent() const;
     Affine2 LocalToWorld() const;
+    // LocalRect and LocalToParent given the parent's LocalRect (the canvas for a root), for a
+    // walk down the hierarchy that carries it instead of working it out again per object.
+    Rect LocalRectWithin(const Rect& parentRect) const;
+    Affine2 LocalToParentWithin(const Rect& parentRect) const;
     Affine2 WorldToLocal() const { return LocalToWorld().Inverse(); }
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return WorldToLocal().Apply(world); }
@@ -66,7 +70,28 @@ private:
     friend class GameObject;
     Rect ParentRect() const;
     Vec2 AnchorReference() const;
+    Vec2 AnchorReferenceWithin(const Rect& parentRect) const;
     GameObject* _owner;
 };
+
+// Inline: a raycast places every object it tests with these.
+inline Rect RectTransform::LocalRectWithin(const Rect& parentRect) const {
+    const Vec2 size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+inline Vec2 RectTransform::AnchorReferenceWithin(const Rect& parent) const {
+    const Vec2 lo = parent.Min() + parent.Size() * anchorMin;
+    const Vec2 hi = parent.Min() + parent.Size() * anchorMax;
+    return Vec2::Lerp(lo, hi, 0) + (hi - lo) * pivot;
+}
+
+inline Affine2 RectTransform::LocalToParentWithin(const Rect& parent) const {
+    // Translate * RotateDegrees * Scale, multiplied out: the same numbers, fewer operations.
+    const Affine2 turn = Affine2::RotateDegrees(rotation);
+    const Vec2 s = scale * feedbackScale;
+    const Vec2 t = AnchorReferenceWithin(parent) + anchoredPosition;
+    return {turn.a * s.x, turn.b * s.x, turn.c * s.y, turn.d * s.y, t.x, t.y};
+}
 
 }  // namespace pn

@@ -14,14 +14,14 @@
 namespace pn {
 namespace {
 
-struct Sink {
+struct BodySink {
     std::string body;
     size_t maxBytes;
     bool tooLarge = false;
 };
 
 size_t Write(char* data, size_t size, size_t count, void* user) {
-    auto* sink = static_cast<Sink*>(user);
+    auto* sink = static_cast<BodySink*>(user);
     const size_t bytes = size * count;
     if (sink->body.size() + bytes > sink->maxBytes) {
         sink->tooLarge = true;
@@ -73,7 +73,7 @@ DownloadResult Download(const std::string& url, const DownloadLimits& limits) {
     std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
     if (!curl) return {false, {}, "cannot start a transfer"};
 
-    Sink sink{{}, limits.maxBytes};
+    BodySink sink{{}, limits.maxBytes};
     char errorText[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());

@@ -9,6 +9,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/PictureCache.h"
+#include "platform/render/PixelBuffers.h"
 #include "platform/render/StrokeRaster.h"
 #include "platform/render/StrokeTextures.h"
 #include "platform/render/TextRenderer.h"
@@ -78,6 +79,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* frame)
       _pictures(std::make_unique<PictureCache>(renderer)),
       _text(std::make_unique<TextRenderer>(renderer)),
       _strokes(std::make_unique<StrokeTextures>(renderer)) {
+    KeepLargePixelBuffersOffTheHeap();
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     // Only a frame in the byte order the loops draw, whose pixels stay put, is drawn into.
     if (frame && frame->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(frame)) {
@@ -142,6 +144,7 @@ void Renderer::UpdateOutputSize() {
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     _viewport = CanvasViewport(w, h);
     _pictures->SetBudget(PictureCache::BudgetForOutput(w, h));
+    _text->SetTextureBudget(TextRenderer::TextureBudgetForOutput(w, h));
 }
 
 void Renderer::BeginFrame(Color background) {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace pn {
@@ -111,14 +112,21 @@ size_t TextRenderer::TextureCount() const {
     return count;
 }
 
+size_t TextRenderer::TextureBudgetForOutput(int width, int height) {
+    const size_t screen =
+        static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(height, 1)) * 4;
+    return std::clamp(screen / 2, kMinTextureBytes, kMaxTextureBytes);
+}
+
 void TextRenderer::EndFrame() {
-    if (_cache.size() <= kMaxCachedLines && _textureBytes <= kMaxTextureBytes) return;
+    const uint64_t frameStart = std::exchange(_frameStartClock, _clock);
+    if (_cache.size() <= kMaxCachedLines && _textureBytes <= _textureBudget) return;
     std::vector<std::pair<uint64_t, const Key*>> byAge;
     for (const auto& [key, cached] : _cache) byAge.emplace_back(cached.lastUse, &key);
     std::sort(byAge.begin(), byAge.end());
-    // Trim to half the bounds, so a frame of new text does not trim again at once.
     for (const auto& [lastUse, key] : byAge) {
-        if (_cache.size() <= kMaxCachedLines / 2 && _textureBytes <= kMaxTextureBytes / 2) break;
+        if (_cache.size() <= kMaxCachedLines / 2 && _textureBytes <= _textureBudget / 2) break;
+        if (lastUse > frameStart) break;  // this frame's lines, and all after them, stay
         auto it = _cache.find(*key);
         for (const Coloured& coloured : it->second.colours) DropTexture(it->second, coloured.texture);
         _cache.erase(it);

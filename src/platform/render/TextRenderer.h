@@ -1,7 +1,7 @@
 // Text lines laid out by TextFonts into textures of their final colour, so drawing them is a
 // plain blend (a tinted blit costs several times more on the software renderer). Lines are
 // cached by text, pixel size and colour, within a bound on lines, colours per line and
-// texture bytes; the least recently drawn go first.
+// texture bytes; the least recently drawn go first, never one drawn in the current frame.
 #pragma once
 
 #include <cstddef>
@@ -49,11 +49,19 @@ public:
     size_t TextureCount() const;
     size_t TextureBytes() const { return _textureBytes; }
 
-    // Bounds on the cache: a screen of text needs well under a megabyte of textures, while
-    // counters that keep changing would otherwise fill it with numbers never drawn again.
+    // Bounds on the cache. The text of the busiest screen (the stage list, scrolling) takes a
+    // third of the output's pixels; counters that keep changing and the captions of stages
+    // played before would otherwise fill the cache with lines never drawn again. Past the
+    // bound a trim goes down to half of it, so a frame of new text does not trim again at once,
+    // and the current frame's lines stay even where they alone pass it.
     static constexpr size_t kMaxCachedLines = 256;
     static constexpr size_t kMaxColoursPerLine = 4;
-    static constexpr size_t kMaxTextureBytes = size_t{4} << 20;
+    // Half a screen of pixels at the output size, within these limits.
+    static constexpr size_t kMinTextureBytes = size_t{512} << 10;
+    static constexpr size_t kMaxTextureBytes = size_t{32} << 20;
+    static size_t TextureBudgetForOutput(int width, int height);
+    void SetTextureBudget(size_t bytes) { _textureBudget = bytes; }
+    size_t TextureBudget() const { return _textureBudget; }
 
 private:
     using Key = std::tuple<std::string, int, bool>;
@@ -76,7 +84,9 @@ private:
     TextFonts _fonts;
     std::map<Key, Cached> _cache;
     size_t _textureBytes = 0;
-    uint64_t _clock = 0;
+    size_t _textureBudget = kMaxTextureBytes;
+    uint64_t _clock = 0;            // counts look-ups; a line keeps the count of its last
+    uint64_t _frameStartClock = 0;  // the count when the current frame began
 };
 
 }  // namespace pn

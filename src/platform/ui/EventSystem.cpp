@@ -2,6 +2,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
@@ -19,14 +20,15 @@ EventSystem* g_currentEventSystem = nullptr;
 template <class I, class F>
 bool Execute(GameObject* target, F&& handler) {
     if (!target || !target->ActiveInHierarchy()) return false;
-    std::vector<Ref<Component>> receivers;
+    // Each receiver with its I face, found once: the reference says whether it still lives.
+    std::vector<std::pair<Ref<Component>, I*>> receivers;
     for (const auto& component : target->Components())
-        if (dynamic_cast<I*>(component.get())) receivers.emplace_back(component.get());
+        if (I* face = ComponentCast<I>(component.get())) receivers.emplace_back(component.get(), face);
     bool handled = false;
-    for (const Ref<Component>& ref : receivers) {
-        Component* component = ref.Get();
+    for (const auto& [ref, face] : receivers) {
+        const Component* component = ref.Get();
         if (!component || !component->IsActiveAndEnabled()) continue;
-        handler(*dynamic_cast<I*>(component));
+        handler(*face);
         handled = true;
     }
     return handled;
@@ -84,42 +86,78 @@ void EventSystem::RaycastAll(const PointerEventData& event, std::vector<RaycastR
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 point) const {
     std::vector<RaycastResult> hits;
-    // Masks above the object being visited: a hit counts only inside every one of them.
-    std::vector<const GameObject*> masks;
-    int depth = 0;
-    auto insideMasks = [&] {
-        for (const GameObject* mask : masks) {
-            const RectTransform& t = mask->Transform();
-            const Vec2 local = t.InverseTransformPoint(point);
-            const Rect r = t.LocalRect();
-            if (local.x < r.x || local.x > r.x + r.width || local.y < r.y || local.y > r.y + r.height)
-                return false;
-        }
-        return true;
+    // The path from a root down to the object being visited. An object's place (its
+    // local-to-world matrix and its rectangle) follows from its parent's, so it is worked out
+    // on the way down, and only for objects that hit-test something and those above them:
+    // the placed objects are always the first ones of the path.
+    struct Placement {
+        Affine2 toWorld;
+        Rect rect;
     };
-    WalkDrawOrder(
-        _engine,
-        [&](GameObject& object) {
-            // One type test per component: a failed dynamic_cast is the dearest part of a walk.
-            const RectMask2D* mask = nullptr;
-            for (const auto& component : object.Components()) {
-                auto* graphic = dynamic_cast<Graphic*>(component.get());
-                if (!graphic) {
-                    if (!mask) mask = dynamic_cast<const RectMask2D*>(component.get());
-                    continue;
-                }
-                if (!graphic->Enabled() || !graphic->raycastTarget) continue;
-                ++depth;
-                if (!graphic->HitTest(point) || !insideMasks()) continue;
-                hits.push_back(
-                    {Ref<GameObject>(object), Ref<Graphic>(graphic), object.layer, Vec3(point, 0), depth});
+    std::vector<const GameObject*> path;
+    std::vector<Placement> placements;
+    constexpr size_t kUsualDepth = 16;
+    path.reserve(kUsualDepth);
+    placements.reserve(kUsualDepth);
+    auto placeUpTo = [&](size_t index) -> const Placement& {
+        while (placements.size() <= index) {
+            const Placement parent = placements.empty()
+                                         ? Placement{Affine2{}, {0, 0, kCanvasSize.x, kCanvasSize.y}}
+                                         : placements.back();
+            const RectTransform& transform = path[placements.size()]->Transform();
+            placements.push_back({parent.toWorld * transform.LocalToParentWithin(parent.rect),
+                                  transform.LocalRectWithin(parent.rect)});
+        }
+        return placements[index];
+    };
+    // Masks above the object being visited: a hit counts only inside every one of them, and
+    // the point is the same all the way, so each mask is tested once, when it is entered.
+    struct Mask {
+        const GameObject* object;
+        bool containsPoint;
+    };
+    std::vector<Mask> masks;
+    int masksMissed = 0;
+    int depth = 0;
+    auto enter = [&](GameObject& object) {
+        path.push_back(&object);
+        std::optional<Vec2> local;  // the point in the object's space, once something needs it
+        auto localPoint = [&] {
+            if (!local) local = placeUpTo(path.size() - 1).toWorld.Inverse().Apply(point);
+            return *local;
+        };
+        const RectMask2D* mask = nullptr;
+        for (const auto& component : object.Components()) {
+            auto* graphic = ComponentCast<Graphic>(component.get());
+            if (!graphic) {
+                if (!mask) mask = ComponentCast<const RectMask2D>(component.get());
+                continue;
             }
-            // The object's own graphics lie outside its mask; its children inside.
-            if (mask && mask->Enabled()) masks.push_back(&object);
-        },
-        [&](GameObject& object) {
-            if (!masks.empty() && masks.back() == &object) masks.pop_back();
-        });
+            if (!graphic->Enabled() || !graphic->raycastTarget) continue;
+            ++depth;
+            if (masksMissed > 0) continue;
+            const Vec2 inObject = localPoint();  // places the object first
+            if (!graphic->HitTestLocal(inObject, placements.back().rect)) continue;
+            hits.push_back(
+                {Ref<GameObject>(object), Ref<Graphic>(graphic), object.layer, Vec3(point, 0), depth});
+        }
+        // The object's own graphics lie outside its mask; its children inside.
+        if (mask && mask->Enabled()) {
+            const Vec2 inMask = localPoint();  // places the object first
+            const bool contains = placements.back().rect.Contains(inMask);
+            masks.push_back({&object, contains});
+            if (!contains) ++masksMissed;
+        }
+    };
+    auto leave = [&](GameObject& object) {
+        path.pop_back();
+        if (placements.size() > path.size()) placements.pop_back();
+        if (!masks.empty() && masks.back().object == &object) {
+            if (!masks.back().containsPoint) --masksMissed;
+            masks.pop_back();
+        }
+    };
+    for (GameObject* root : RootsInDrawOrder(_engine)) WalkSubtree(*root, enter, leave);
     std::reverse(hits.begin(), hits.end());
     return hits;
 }

@@ -72,7 +72,7 @@ GameObject* GetEventHandler(GameObject* object) {
     for (; object; object = object->Parent()) {
         if (!object->ActiveInHierarchy()) continue;
         for (const auto& component : object->Components())
-            if (component->IsActiveAndEnabled() && dynamic_cast<I*>(component.get())) return object;
+            if (ComponentIs<I>(component.get()) && component->IsActiveAndEnabled()) return object;
     }
     return nullptr;
 }

@@ -12,10 +12,11 @@ bool PointInPolygon(const std::vector<Vec2>& polygon, Vec2 p) {
     bool inside = false;
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
         const Vec2 a = polygon[i], b = polygon[j];
-        // On an edge: collinear and within the segment's box.
+        // On an edge: collinear (within a thousandth of a unit, or of the edge's length when
+        // that is longer) and within the segment's box. Compared squared: no square root per edge.
         const Vec2 ab = b - a, ap = p - a;
-        if (std::abs(Vec2::Cross(ab, ap)) <= 1e-3f * std::max(1.0f, ab.Length()) && Vec2::Dot(ap, ab) >= 0 &&
-            Vec2::Dot(ap, ab) <= Vec2::Dot(ab, ab))
+        const float cross = Vec2::Cross(ab, ap), along = Vec2::Dot(ap, ab), lengthSquared = Vec2::Dot(ab, ab);
+        if (cross * cross <= 1e-6f * std::max(1.0f, lengthSquared) && along >= 0 && along <= lengthSquared)
             return true;
         if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
             inside = !inside;
@@ -25,14 +26,16 @@ bool PointInPolygon(const std::vector<Vec2>& polygon, Vec2 p) {
 
 bool Graphic::HitTest(Vec2 world) const {
     const RectTransform& transform = GetTransform();
-    const Vec2 local = transform.InverseTransformPoint(world);
+    return HitTestLocal(transform.InverseTransformPoint(world), transform.LocalRect());
+}
+
+bool Graphic::HitTestLocal(Vec2 local, const Rect& r) const {
     if (!hitPolygons.empty()) {
         for (const auto& polygon : hitPolygons)
             if (PointInPolygon(polygon, local)) return true;
         return false;
     }
     // A tolerance of a thousandth of a unit keeps points on a rotated edge inside despite rounding.
-    const Rect r = transform.LocalRect();
     const float e = 1e-3f;
     return local.x >= r.x - e && local.x <= r.x + r.width + e && local.y >= r.y - e &&
            local.y <= r.y + r.height + e;

@@ -22,6 +22,8 @@ public:
     Color stateTint = Color::White();
 
     bool HitTest(Vec2 world) const;
+    // The same for a point already in the object's own space, its LocalRect given.
+    bool HitTestLocal(Vec2 local, const Rect& localRect) const;
     // Draws the outline (if the object has an enabled Outline), then the widget.
     void Render(Renderer& renderer);
     // The rectangle's corners in world space.

@@ -757,6 +757,46 @@ TEST_F(RenderTest, TextIsDrawnInItsColourFromABoundedCache) {
     EXPECT_EQ(text.TextureCount(), TextRenderer::kMaxColoursPerLine);
 }
 
+// Lines drawn once and never again (captions of stages played before, changing counters)
+// go once the textures pass half a screen's worth of pixels; a frame's own lines always
+// stay, however many it draws.
+TEST_F(RenderTest, TextCacheDropsOldLinesPastItsBudgetButKeepsTheFramesOwn) {
+    TextRenderer& text = display->GetRenderer().Text();
+    const int width = display->Viewport().OutputWidth(), height = display->Viewport().OutputHeight();
+    ASSERT_EQ(text.TextureBudget(), TextRenderer::TextureBudgetForOutput(width, height));
+    EXPECT_EQ(TextRenderer::TextureBudgetForOutput(width, height),
+              static_cast<size_t>(width * height * 4 / 2));
+    EXPECT_EQ(TextRenderer::TextureBudgetForOutput(10, 10), TextRenderer::kMinTextureBytes);
+    EXPECT_EQ(TextRenderer::TextureBudgetForOutput(10000, 10000), TextRenderer::kMaxTextureBytes);
+
+    auto label = [&](int index) -> Text& {
+        GameObject& object = engine.CreateObject("label");
+        object.Transform().Place({0, 0}, {540, 200.0f + 30.0f * static_cast<float>(index % 50)}, {1000, 200});
+        Text& line = object.AddComponent<Text>();
+        line.text = "Caption number " + std::to_string(index);
+        line.fontSize = 120;
+        return line;
+    };
+    // One new line a frame, the one before put away: the bytes stay within the budget.
+    for (int i = 0; i < 80; ++i) {
+        Text& line = label(i);
+        display->RenderFrame();
+        EXPECT_LE(text.TextureBytes(), text.TextureBudget()) << "frame " << i;
+        line.GetGameObject().SetActive(false);
+    }
+    EXPECT_LT(text.TextureCount(), 80u);
+    // A frame that draws more than the budget keeps every line it drew, frame after frame.
+    std::vector<Text*> many;
+    for (int i = 100; i < 150; ++i) many.push_back(&label(i));
+    display->RenderFrame();
+    display->RenderFrame();
+    EXPECT_GT(text.TextureBytes(), text.TextureBudget());
+    EXPECT_GE(text.TextureCount(), many.size());
+    const size_t kept = text.TextureCount();
+    display->RenderFrame();
+    EXPECT_EQ(text.TextureCount(), kept);
+}
+
 TEST_F(RenderTest, ScreenshotRequestIsWrittenWithTheNextFrame) {
     const auto file = temp / "next.png";
     ASSERT_TRUE(display->RequestScreenshot(file));

@@ -102,6 +102,62 @@ TEST(RaycastTest, MaskedChildrenAreHitOnlyInsideTheMask) {
     EXPECT_TRUE(scene.HitNames({500, 640}).empty());  // the item's part outside the view
 }
 
+// The raycast places each object from its parent's placement on the way down; every
+// widget's own HitTest works its place out from the transforms alone. Over a grid of points
+// on a nested hierarchy (stretched, anchored off-centre, turned, scaled, pressed) both must
+// name the same widgets.
+TEST(RaycastTest, HitsAgreeWithEachWidgetsOwnHitTestThroughANestedTransformedHierarchy) {
+    UiTestScene scene;
+    Image& panel = scene.Widget("panel", {540, 960}, {800, 900});
+    panel.GetTransform().rotation = 20;
+    panel.GetTransform().scale = {1.2f, 0.8f};
+    GameObject& strip = scene.engine.CreateObject("strip", &panel.GetGameObject());
+    strip.Transform().anchorMin = {0.1f, 0.2f};
+    strip.Transform().anchorMax = {0.9f, 0.6f};
+    strip.Transform().sizeDelta = {-40, 10};
+    strip.Transform().pivot = {0.2f, 0.7f};
+    strip.Transform().rotation = -35;
+    Image& stripFace = strip.AddComponent<Image>();
+    Image& tile = scene.Widget("tile", {500, 1000}, {180, 120}, &strip);
+    tile.GetTransform().feedbackScale = 0.9f;
+    tile.GetTransform().anchoredPosition += Vec2{30, -20};
+    Image& corner = scene.Widget("corner", {700, 700}, {90, 260}, &tile.GetGameObject());
+    corner.GetTransform().rotation = 75;
+    const std::vector<const Graphic*> widgets = {&panel, &stripFace, &tile, &corner};
+    int hitsSeen = 0;
+    for (float x = 0; x <= 1080; x += 24)
+        for (float y = 300; y <= 1620; y += 24) {
+            Names expected;
+            for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
+                if ((*it)->HitTest({x, y})) expected.push_back((*it)->GetGameObject().Name());
+            hitsSeen += static_cast<int>(expected.size());
+            EXPECT_EQ(scene.HitNames({x, y}), expected) << x << "," << y;
+        }
+    EXPECT_GT(hitsSeen, 1000);  // the grid does reach every widget, not only empty space
+}
+
+// Masks within masks, and a sibling after a masked subtree, which no mask covers.
+TEST(RaycastTest, NestedMasksEachClipAndEndWithTheirSubtree) {
+    UiTestScene scene;
+    Image& outer = scene.Widget("outer", {500, 500}, {400, 400});
+    outer.GetGameObject().AddComponent<RectMask2D>();
+    Image& inner = scene.Widget("inner", {600, 500}, {300, 100}, &outer.GetGameObject());
+    inner.GetGameObject().AddComponent<RectMask2D>();
+    scene.Widget("deep", {700, 500}, {300, 300}, &inner.GetGameObject());
+    scene.Widget("after", {500, 500}, {1000, 1000}, &outer.GetGameObject());
+    struct Case {
+        Vec2 point;
+        Names hits;
+    };
+    const Case cases[] = {
+        {{650, 520}, {"after", "deep", "inner", "outer"}},  // inside both masks
+        {{650, 600}, {"after", "outer"}},                   // deep reaches here, the inner mask does not
+        {{720, 500}, {}},                  // inner and deep reach here, the outer mask does not
+        {{320, 500}, {"after", "outer"}},  // after is outside the inner mask, which does not cover it
+    };
+    for (const Case& c : cases) EXPECT_EQ(scene.HitNames(c.point), c.hits) << c.point.x << "," << c.point.y;
+}
+
 TEST(RaycastTest, HiddenRootsAndSubtreesAreSkippedUntilShownAgain) {
     UiTestScene scene;
     scene.Widget("back", {500, 500}, {100, 100});
