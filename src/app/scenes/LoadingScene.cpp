@@ -4,10 +4,13 @@
 #include "app/scenes/SceneParts.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "foundation/LoadSceneScript.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/PictureRaster.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ProgressBar.h"
@@ -65,6 +68,13 @@ std::string BarFrameSvg() {
            "\" fill=\"none\" stroke=\"#5B4A63\" stroke-opacity=\"0.25\" stroke-width=\"3\"/></svg>";
 }
 
+// The background is soft, a gradient under four pale circles, so it is drawn from a raster a
+// quarter of the canvas's size that the renderer scales up: the first frame of a start then
+// rasterises a fraction of the pixels (at 540 x 960, some 3 ms instead of 13). Against the
+// SVG drawn at full size no channel of any pixel differs by more than 16 of 255, and those only
+// on the circles' rims (tests/app/scenes/LoadingSceneTest.cpp).
+constexpr int kBackgroundRasterWidth = 270, kBackgroundRasterHeight = 480;
+
 GameObject& PlaceCentered(Engine& engine, const char* name, GameObject* parent, Vec2 center, Vec2 size) {
     GameObject& object = engine.CreateObject(name, parent);
     object.Transform().Place({0, 0}, center, size);
@@ -72,6 +82,19 @@ GameObject& PlaceCentered(Engine& engine, const char* name, GameObject* parent, 
 }
 
 }  // namespace
+
+PictureRef LoadingBackgroundSvg() {
+    return Picture::FromSvg(kBackgroundSvg, "loading background");
+}
+
+PictureRef LoadingBackground() {
+    const PictureRef svg = LoadingBackgroundSvg();
+    std::string why;
+    std::optional<RgbaImage> raster =
+        RasterisePicture(*svg, kBackgroundRasterWidth, kBackgroundRasterHeight, why);
+    if (!raster) return svg;  // drawn from the SVG, which then says what is wrong with it
+    return Picture::FromPixels(raster->width, raster->height, std::move(raster->rgba), svg->Name());
+}
 
 void BuildLoadingScene(Engine& engine) {
     GameObject& canvas = engine.CreateObject("LoadingCanvas");
@@ -81,7 +104,7 @@ void BuildLoadingScene(Engine& engine) {
     GameObject& background = engine.CreateObject("Background", &canvas);
     background.Transform().Stretch();
     Image& backgroundImage = background.AddComponent<Image>();
-    backgroundImage.sprite = Picture::FromSvg(kBackgroundSvg, "loading background");
+    backgroundImage.sprite = LoadingBackground();
     backgroundImage.raycastTarget = false;
 
     GameObject& palette = PlaceCentered(engine, "Logo", &canvas, {540, 1260}, {360, 300});
