@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <type_traits>
@@ -26,8 +27,10 @@ constexpr int kWriteBusyTimeoutMs = 2;
 // The journal stays small beside a few kilobytes of settings, so a nearly full disk with room
 // for the data keeps taking writes: a checkpoint every 16 journal pages (about 64 KiB) and the
 // journal cut back to that size after each, where SQLite's own 1000 pages (4 MiB) would fill a
-// small data disk with journal alone.
+// small data disk with journal alone. The checkpoints run on WalCheckpointer's thread, within the
+// same bound; SQLite's own, inside the commit that crosses it, only when that thread cannot start.
 constexpr const char* kWalAutocheckpoint = "PRAGMA wal_autocheckpoint = 16";
+static_assert(WalCheckpointer::kMostPages == 16);
 constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit = 65536";
 
 constexpr const char* kSchema =
@@ -206,7 +209,27 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open(const std::filesystem:
         }
     }
     sqlite3_busy_timeout(db, kWriteBusyTimeoutMs);
+    store->StartCheckpointer();
     return {std::move(store), OpenStatus::Ok, {}};
+}
+
+void SqliteSettingsStore::StartCheckpointer() {
+#ifndef __EMSCRIPTEN__
+    std::string why;
+    _checkpointer = WalCheckpointer::Start(_file, why);
+    if (!_checkpointer) {
+        Log::Warning("Settings store: the journal is checkpointed in the frame (" + why + ")");
+        return;
+    }
+    // Replaces SQLite's automatic checkpoint, which is a hook of the same kind.
+    sqlite3_wal_hook(
+        _db,
+        [](void* checkpointer, sqlite3*, const char*, int pages) {
+            static_cast<WalCheckpointer*>(checkpointer)->Committed(pages);
+            return SQLITE_OK;
+        },
+        _checkpointer.get());
+#endif
 }
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::OpenForReading(const std::filesystem::path& file) {
@@ -279,6 +302,7 @@ SqliteSettingsStore::~SqliteSettingsStore() {
                        (_readOnly ? " (the file is read-only)" : " (" + _lastError + ")"));
         }
     }
+    _checkpointer.reset();  // before the last connection closes, which checkpoints what is left
     for (sqlite3_stmt* statement : {_select, _upsert, _delete, _all}) sqlite3_finalize(statement);
     sqlite3_close_v2(_db);
 }
@@ -401,6 +425,9 @@ int SqliteSettingsStore::StoreAllInOneTransaction() {
 }
 
 int SqliteSettingsStore::TryTransaction() {
+    // The checkpoint thread restarts the journal only between transactions.
+    std::unique_lock<std::mutex> between;
+    if (_checkpointer) between = std::unique_lock(_checkpointer->CommitLock());
     // IMMEDIATE takes the write lock first, so a busy file fails before anything is stored.
     int code = Execute(_db, "BEGIN IMMEDIATE");
     for (auto write = _pending.begin(); code == SQLITE_OK && write != _pending.end(); ++write)
@@ -449,6 +476,7 @@ bool SqliteSettingsStore::CommitPending() {
                   std::to_string(_pending.size()) + " pending change(s)");
     }
     _pending.clear();
+    if (_checkpointer) _checkpointer->AfterCommit();
     return true;
 }
 
