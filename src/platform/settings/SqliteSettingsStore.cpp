@@ -23,6 +23,7 @@ namespace {
 // Opening may wait for another process a while; a write on the main thread may not.
 constexpr int kOpenBusyTimeoutMs = 5000;
 constexpr int kWriteBusyTimeoutMs = 2;
+constexpr int kFullDiskCheckpointWaitMs = 500;
 
 // The journal stays small beside a few kilobytes of settings, so a nearly full disk with room
 // for the data keeps taking writes: a checkpoint every 16 journal pages (about 64 KiB) and the
@@ -213,6 +214,14 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open(const std::filesystem:
     return {std::move(store), OpenStatus::Ok, {}};
 }
 
+const WalCheckpointer* SqliteSettingsStore::Checkpointer() const {
+#ifndef __EMSCRIPTEN__
+    return _checkpointer.get();
+#else
+    return nullptr;
+#endif
+}
+
 void SqliteSettingsStore::StartCheckpointer() {
 #ifndef __EMSCRIPTEN__
     std::string why;
@@ -302,7 +311,9 @@ SqliteSettingsStore::~SqliteSettingsStore() {
                        (_readOnly ? " (the file is read-only)" : " (" + _lastError + ")"));
         }
     }
+#ifndef __EMSCRIPTEN__
     _checkpointer.reset();  // before the last connection closes, which checkpoints what is left
+#endif
     for (sqlite3_stmt* statement : {_select, _upsert, _delete, _all}) sqlite3_finalize(statement);
     sqlite3_close_v2(_db);
 }
@@ -419,15 +430,20 @@ int SqliteSettingsStore::StoreAllInOneTransaction() {
     const int code = TryTransaction();
     if ((code & 0xFF) != SQLITE_FULL) return code;
     // The journal may hold the space the commit needs: move it into the database, empty it,
-    // and try once more.
+    // and try once more. Emptying it waits for the checkpoint thread's reading to end, which a
+    // full disk may make slow, so this once the wait is longer than a commit's.
+    sqlite3_busy_timeout(_db, kFullDiskCheckpointWaitMs);
     Execute(_db, "PRAGMA wal_checkpoint(TRUNCATE)");
+    sqlite3_busy_timeout(_db, kWriteBusyTimeoutMs);
     return TryTransaction();
 }
 
 int SqliteSettingsStore::TryTransaction() {
+#ifndef __EMSCRIPTEN__
     // The checkpoint thread restarts the journal only between transactions.
     std::unique_lock<std::mutex> between;
     if (_checkpointer) between = std::unique_lock(_checkpointer->CommitLock());
+#endif
     // IMMEDIATE takes the write lock first, so a busy file fails before anything is stored.
     int code = Execute(_db, "BEGIN IMMEDIATE");
     for (auto write = _pending.begin(); code == SQLITE_OK && write != _pending.end(); ++write)
@@ -476,7 +492,9 @@ bool SqliteSettingsStore::CommitPending() {
                   std::to_string(_pending.size()) + " pending change(s)");
     }
     _pending.clear();
+#ifndef __EMSCRIPTEN__
     if (_checkpointer) _checkpointer->AfterCommit();
+#endif
     return true;
 }
 

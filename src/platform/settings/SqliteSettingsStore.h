@@ -97,8 +97,9 @@ public:
     // Fault injection for tests: while set, every write fails with this SQLite result code
     // (SQLITE_FULL, SQLITE_BUSY, ...) before reaching the file; 0 clears it.
     void InjectWriteFault(int sqliteCode) { _injectedFault = sqliteCode; }
-    // The journal's checkpoint thread; null when read-only or when it could not start.
-    const WalCheckpointer* Checkpointer() const { return _checkpointer.get(); }
+    // The journal's checkpoint thread; null when read-only, when it could not start, and in a
+    // browser, where there is no journal to checkpoint.
+    const WalCheckpointer* Checkpointer() const;
 
 private:
     struct PendingWrite {
@@ -140,7 +141,9 @@ private:
     mutable std::set<std::string, std::less<>> _typeWarnedKeys;
     std::unique_ptr<FrameTrace> _trace = FrameTrace::FromEnvironment();
     bool _changedThisFrame = false;  // for the trace
+#ifndef __EMSCRIPTEN__
     std::unique_ptr<WalCheckpointer> _checkpointer;
+#endif
 };
 
 }  // namespace pn

@@ -5,11 +5,30 @@
 
 #include <sqlite3.h>
 
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "platform/log/Log.h"
 
 namespace pn {
+namespace {
+
+// The commit lock of FILE, shared by every store of the process that has it open, so no store's
+// restart write holds the file's write lock while another's commit waits for it.
+std::shared_ptr<std::mutex> CommitLockOf(const std::filesystem::path& file) {
+    static std::mutex registryMutex;
+    static std::map<std::string, std::weak_ptr<std::mutex>> registry;
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(file, error);
+    const std::string key = (error ? file : canonical).string();
+    std::lock_guard lock(registryMutex);
+    std::shared_ptr<std::mutex> shared = registry[key].lock();
+    if (!shared) registry[key] = shared = std::make_shared<std::mutex>();
+    return shared;
+}
+
+}  // namespace
 
 std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::filesystem::path& file, std::string& why) {
     sqlite3* db = nullptr;
@@ -30,10 +49,11 @@ std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::filesystem::p
             return nullptr;
         }
     }
-    return std::unique_ptr<WalCheckpointer>(new WalCheckpointer(db));
+    return std::unique_ptr<WalCheckpointer>(new WalCheckpointer(db, CommitLockOf(file)));
 }
 
-WalCheckpointer::WalCheckpointer(sqlite3* db) : _db(db), _thread([this] { Run(); }) {}
+WalCheckpointer::WalCheckpointer(sqlite3* db, std::shared_ptr<std::mutex> commitLock)
+    : _db(db), _commitLock(std::move(commitLock)), _thread([this] { Run(); }) {}
 
 WalCheckpointer::~WalCheckpointer() {
     {
@@ -98,7 +118,7 @@ void WalCheckpointer::Run() {
 bool WalCheckpointer::RestartJournal(int copied) {
     // A commit under way starts the journal again itself; one made since the copy left pages
     // to copy first, which the next checkpoint does.
-    std::unique_lock commit(_commitLock, std::try_to_lock);
+    std::unique_lock commit(*_commitLock, std::try_to_lock);
     if (!commit || _journalPages.load() != copied) return false;
     sqlite3_stmt* read = nullptr;
     std::optional<int> version;

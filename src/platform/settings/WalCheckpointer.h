@@ -50,8 +50,8 @@ public:
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;
 
     // Held by the store around each of its transactions, and by the thread while it restarts
-    // the journal.
-    std::mutex& CommitLock() { return _commitLock; }
+    // the journal; one lock for every store of the process on the same file.
+    std::mutex& CommitLock() { return *_commitLock; }
     // From the store connection's commit hook: the journal now holds PAGES pages.
     void Committed(int pages) { _journalPages.store(pages); }
     // After a commit, outside CommitLock: asks for a checkpoint when the journal is long
@@ -63,14 +63,14 @@ public:
     int Restarts() const;
 
 private:
-    explicit WalCheckpointer(sqlite3* db);
+    WalCheckpointer(sqlite3* db, std::shared_ptr<std::mutex> commitLock);
     void Run();
     // With the journal wholly copied (COPIED pages) and no commit since, starts it again;
     // false when it could not.
     bool RestartJournal(int copied);
 
     sqlite3* _db;
-    std::mutex _commitLock;
+    std::shared_ptr<std::mutex> _commitLock;
     std::atomic<int> _journalPages{0};
     mutable std::mutex _mutex;
     std::condition_variable _wake;

@@ -39,8 +39,8 @@ TEST(LoadedLibrary, TheGameStartsWithoutTheLibrariesItLoadsWhenUsed) {
     const testing::ProgramResult run = testing::RunProgram({"--version"}, {{"LD_DEBUG", "files"}});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_NE(run.err.find("file="), std::string::npos) << "no loader report to read";
-    for (const char* library :
-         {"libcurl", "libdbus", "libSDL2_mixer", "libpn_platform", "libpn_game", "libpn_app"})
+    // Not libdbus: SDL's PulseAudio output links it.
+    for (const char* library : {"libcurl", "libSDL2_mixer", "libpn_platform", "libpn_game", "libpn_app"})
         EXPECT_EQ(run.err.find(std::string("file=") + library), std::string::npos)
             << library << " is mapped at start";
     EXPECT_NE(run.err.find("file=libSDL2-2.0"), std::string::npos) << "SDL, linked, is mapped";
