@@ -427,8 +427,25 @@ int SqliteSettingsStore::StoreAllInOneTransaction() {
         _lastError = sqlite3_errstr(_injectedFault);
         return _injectedFault;
     }
+#ifndef __EMSCRIPTEN__
+    // The checkpoint thread restarts the journal only between commits, and not while a full
+    // disk's journal is being emptied below.
+    std::unique_lock<std::mutex> between;
+    if (_checkpointer) between = std::unique_lock(_checkpointer->CommitLock());
+#endif
     const int code = TryTransaction();
     if ((code & 0xFF) != SQLITE_FULL) return code;
+#ifndef __EMSCRIPTEN__
+    // A full disk leaves no room for a second connection's checkpoints racing this one's:
+    // from now on the frame checkpoints the journal itself, as SQLite does, every 16 pages.
+    if (_checkpointer) {
+        between.unlock();
+        _checkpointer.reset();
+        sqlite3_wal_autocheckpoint(_db, 16);
+        Log::Warning("Settings store: " + _file.string() +
+                     " is on a full disk; its journal is checkpointed in the frame from now on");
+    }
+#endif
     // The journal may hold the space the commit needs: move it into the database, empty it,
     // and try once more. Emptying it waits for the checkpoint thread's reading to end, which a
     // full disk may make slow, so this once the wait is longer than a commit's.
@@ -439,11 +456,6 @@ int SqliteSettingsStore::StoreAllInOneTransaction() {
 }
 
 int SqliteSettingsStore::TryTransaction() {
-#ifndef __EMSCRIPTEN__
-    // The checkpoint thread restarts the journal only between transactions.
-    std::unique_lock<std::mutex> between;
-    if (_checkpointer) between = std::unique_lock(_checkpointer->CommitLock());
-#endif
     // IMMEDIATE takes the write lock first, so a busy file fails before anything is stored.
     int code = Execute(_db, "BEGIN IMMEDIATE");
     for (auto write = _pending.begin(); code == SQLITE_OK && write != _pending.end(); ++write)
