@@ -11,12 +11,20 @@
 
 namespace pn {
 
-#define PN_MIXER_FUNCTIONS(X)                                                                       \
-    X(Mix_OpenAudio)                                                                                \
-    X(Mix_CloseAudio)                                                                               \
-    X(Mix_AllocateChannels) X(Mix_LoadWAV_RW) X(Mix_LoadMUS_RW) X(Mix_FreeChunk) X(Mix_FreeMusic)   \
-        X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_PlayMusic) X(Mix_HaltMusic) X(Mix_PlayingMusic) \
-            X(Mix_VolumeMusic)
+#define PN_MIXER_FUNCTIONS(X) \
+    X(Mix_OpenAudio)          \
+    X(Mix_CloseAudio)         \
+    X(Mix_AllocateChannels)   \
+    X(Mix_LoadWAV_RW)         \
+    X(Mix_LoadMUS_RW)         \
+    X(Mix_FreeChunk)          \
+    X(Mix_FreeMusic)          \
+    X(Mix_PlayChannel)        \
+    X(Mix_HaltChannel)        \
+    X(Mix_PlayMusic)          \
+    X(Mix_HaltMusic)          \
+    X(Mix_PlayingMusic)       \
+    X(Mix_VolumeMusic)
 
 struct MixerLibrary {
 #define PN_MIXER_POINTER(name) decltype(&::name) name = nullptr;

@@ -12,19 +12,33 @@
 
 namespace pn {
 
-#define PN_DBUS_FUNCTIONS(X)                                                                          \
-    X(dbus_bus_get_id)                                                                                \
-    X(dbus_bus_get_private)                                                                           \
-    X(dbus_bus_register) X(dbus_connection_close) X(dbus_connection_flush)                            \
-        X(dbus_connection_get_is_connected) X(dbus_connection_open_private) X(dbus_connection_send)   \
-            X(dbus_connection_send_with_reply_and_block) X(dbus_connection_set_exit_on_disconnect)    \
-                X(dbus_connection_unref) X(dbus_error_free) X(dbus_error_has_name) X(dbus_error_init) \
-                    X(dbus_free) X(dbus_message_append_args) X(dbus_message_get_args)                 \
-                        X(dbus_message_get_sender) X(dbus_message_iter_append_basic)                  \
-                            X(dbus_message_iter_close_container) X(dbus_message_iter_init_append)     \
-                                X(dbus_message_iter_open_container) X(dbus_message_new_method_call)   \
-                                    X(dbus_message_set_no_reply) X(dbus_message_unref)                \
-                                        X(dbus_validate_bus_name)
+#define PN_DBUS_FUNCTIONS(X)                     \
+    X(dbus_bus_get_id)                           \
+    X(dbus_bus_get_private)                      \
+    X(dbus_bus_register)                         \
+    X(dbus_connection_close)                     \
+    X(dbus_connection_flush)                     \
+    X(dbus_connection_get_is_connected)          \
+    X(dbus_connection_open_private)              \
+    X(dbus_connection_send)                      \
+    X(dbus_connection_send_with_reply_and_block) \
+    X(dbus_connection_set_exit_on_disconnect)    \
+    X(dbus_connection_unref)                     \
+    X(dbus_error_free)                           \
+    X(dbus_error_has_name)                       \
+    X(dbus_error_init)                           \
+    X(dbus_free)                                 \
+    X(dbus_message_append_args)                  \
+    X(dbus_message_get_args)                     \
+    X(dbus_message_get_sender)                   \
+    X(dbus_message_iter_append_basic)            \
+    X(dbus_message_iter_close_container)         \
+    X(dbus_message_iter_init_append)             \
+    X(dbus_message_iter_open_container)          \
+    X(dbus_message_new_method_call)              \
+    X(dbus_message_set_no_reply)                 \
+    X(dbus_message_unref)                        \
+    X(dbus_validate_bus_name)
 
 struct DBusLibrary {
 #define PN_DBUS_POINTER(name) decltype(&::name) name = nullptr;

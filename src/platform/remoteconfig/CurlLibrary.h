@@ -14,11 +14,20 @@
 
 namespace pn {
 
-#define PN_CURL_FUNCTIONS(X)                                                                              \
-    X(curl_global_init)                                                                                   \
-    X(curl_version_info)                                                                                  \
-    X(curl_easy_init) X(curl_easy_setopt) X(curl_easy_perform) X(curl_easy_getinfo) X(curl_easy_strerror) \
-        X(curl_easy_cleanup) X(curl_url) X(curl_url_set) X(curl_url_get) X(curl_url_cleanup) X(curl_free)
+#define PN_CURL_FUNCTIONS(X) \
+    X(curl_global_init)      \
+    X(curl_version_info)     \
+    X(curl_easy_init)        \
+    X(curl_easy_setopt)      \
+    X(curl_easy_perform)     \
+    X(curl_easy_getinfo)     \
+    X(curl_easy_strerror)    \
+    X(curl_easy_cleanup)     \
+    X(curl_url)              \
+    X(curl_url_set)          \
+    X(curl_url_get)          \
+    X(curl_url_cleanup)      \
+    X(curl_free)
 
 struct CurlLibrary {
 #define PN_CURL_POINTER(name) decltype(&::name) name = nullptr;
