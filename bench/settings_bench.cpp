@@ -23,9 +23,11 @@
 // figure hovered near 1. Timed one write at a time, interleaved with the bare upsert, the same
 // store read 3.8 to 4.9 times the bare upsert on the mean (here 16 to 19 times on a busy disk):
 // that is what a frame paid, since the bare database checkpoints only every 1000 pages. The
-// checkpoints now run on the store's own thread (WalCheckpointer), off the frame; back to back,
-// faster than a checkpoint ends, a commit still waits for one every 64 pages, which keeps the
-// journal bounded.
+// checkpoints now run on the store's own thread (WalCheckpointer), off the frame. At the frame's
+// pace the store then reads 1.08 / 1.13 / 1.40 times the bare upsert (min / median / max of
+// three runs on a machine under heavy load; one run met a 10 ms stall of the disk). Back to
+// back, faster than a checkpoint ends, a commit still waits for one when the journal reaches 16
+// pages, which keeps the journal bounded, and the store reads about 1.8 times.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
