@@ -1,17 +1,45 @@
-// Cost of one write-through of an int to the settings store, against a bare SQLite upsert of
-// the same row with the same journal and sync settings, measured side by side in one run
-// (the "ratio" counter; the budget is close to 1). Then the store against the usual mobile
-// approach, rewriting a 4 KB preferences file with fsync and an atomic rename, side by side
-// in one run ("speedup", the budget is at least 10), with a bare upsert under
-// synchronous=FULL (an fsync per commit) as the reference of what a sync per write costs.
+// What a frame pays to store a value: one write-through (a Set and the frame boundary's
+// commit) timed one at a time, alternating with one bare SQLite upsert of the same row in a
+// database of its own (SQLite's defaults: a checkpoint every 1000 pages, inside its commits),
+// in one run: once with a frame's idle time between writes, as the game makes them, and once
+// back to back. Then the write-through beside the usual mobile approach, rewriting a 4 KB
+// preferences file with fsync and an atomic rename, alternating the same way, with a bare
+// upsert under synchronous=FULL (an fsync per commit) as the reference of what a sync per
+// write costs.
+//
+// Each figure is a mean over every write, slow ones included: a write that runs a journal
+// checkpoint (two fdatasyncs) costs a hundred ordinary ones, and a frame that pays for it is a
+// dropped frame, so the median alone would hide it. The counters: store_us, bare_us, rewrite_us,
+// full_sync_us (means), store_p50_us and bare_p50_us (medians), store_max_us, ratio (the
+// store's mean over the bare upsert's; the budget is 1.3 at the frame's pace) and speedup (the
+// rewrite's mean over the store's; the budget is at least 10). Run with
+// --benchmark_repetitions for min / median / max.
+//
+// Notes on measuring it. An earlier version timed only Set, which since the frame commit only
+// keeps the value in memory: it compared a map update with an SQLite commit (0.13 us against
+// 86 us, a "ratio" of 0.002) and said nothing of what a write costs. Before that, when each Set
+// still committed, it summed whole runs of writes, into which the checkpoint the store ran every
+// 16 pages inside its commit (two fdatasyncs on the main thread) fell now and then, and its
+// figure hovered near 1. Timed one write at a time, interleaved with the bare upsert, the same
+// store read 3.8 to 4.9 times the bare upsert on the mean (here 16 to 19 times on a busy disk):
+// that is what a frame paid, since the bare database checkpoints only every 1000 pages. The
+// checkpoints now run on the store's own thread (WalCheckpointer), off the frame. At the frame's
+// pace the store then reads 1.08 / 1.13 / 1.40 times the bare upsert (min / median / max of
+// three runs on a machine under heavy load; one run met a 10 ms stall of the disk). Back to
+// back, faster than a checkpoint ends, a commit still waits for one when the journal reaches 16
+// pages, which keeps the journal bounded, and the store reads about 1.8 times.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <numeric>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/settings/SqliteSettingsStore.h"
 
@@ -29,7 +57,8 @@ struct BenchDir {
     ~BenchDir() { fs::remove_all(path); }
 };
 
-// The same table and settings as the store, driven through one prepared statement and nothing else.
+// The same table and settings as the store (WAL, synchronous as given), SQLite's defaults
+// otherwise, driven through one prepared statement and nothing else.
 class BareSqlite {
 public:
     explicit BareSqlite(const fs::path& file, const char* synchronous = "NORMAL") {
@@ -65,29 +94,71 @@ private:
     sqlite3_stmt* _upsert = nullptr;
 };
 
+// One write-through as the game makes it: the value set, then the frame boundary's commit.
+bool WriteThrough(pn::SqliteSettingsStore& store, int value) {
+    const bool kept = store.SetInt("TotalCoin", value);
+    store.CommitFrame();
+    return kept && store.PendingWriteCount() == 0;
+}
+
+// The times of one kind of write, in microseconds.
+class Samples {
+public:
+    template <typename Write>
+    void Time(Write&& write) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(write());
+        _us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    double Mean() const {
+        return std::accumulate(_us.begin(), _us.end(), 0.0) / static_cast<double>(_us.size());
+    }
+    double Median() {
+        std::nth_element(_us.begin(), _us.begin() + static_cast<ptrdiff_t>(_us.size() / 2), _us.end());
+        return _us[_us.size() / 2];
+    }
+    double Max() const { return *std::max_element(_us.begin(), _us.end()); }
+    double Last() const { return _us.back(); }
+
+private:
+    std::vector<double> _us;
+};
+
+// The argument is the idle time between two writes, in microseconds: 16667 for a frame at
+// 60 Hz, when the game writes at most once, and 0 for writes back to back.
 void BM_WriteThroughIntVersusBareUpsert(benchmark::State& state) {
     BenchDir dir;
     auto store = pn::SqliteSettingsStore::Open(dir.path / "settings.db").store;
     BareSqlite bare(dir.path / "bare.db");
-    Clock::duration storeTime{}, bareTime{};
+    const std::chrono::microseconds idle(state.range(0));
+    Samples storeTimes, bareTimes;
     int value = 0;
     for (auto _ : state) {
         ++value;
-        auto t0 = Clock::now();
-        benchmark::DoNotOptimize(bare.Upsert("TotalCoin", value));
-        auto t1 = Clock::now();
-        benchmark::DoNotOptimize(store->SetInt("TotalCoin", value));
-        auto t2 = Clock::now();
-        bareTime += t1 - t0;
-        storeTime += t2 - t1;
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+        // Alternating which goes first, so neither always finds the caches the other left.
+        if (value % 2) {
+            storeTimes.Time([&] { return WriteThrough(*store, value); });
+            bareTimes.Time([&] { return bare.Upsert("TotalCoin", value); });
+        } else {
+            bareTimes.Time([&] { return bare.Upsert("TotalCoin", value); });
+            storeTimes.Time([&] { return WriteThrough(*store, value); });
+        }
+        state.SetIterationTime(storeTimes.Last() * 1e-6);  // the reported time is the store's
+        if (idle.count() > 0) std::this_thread::sleep_for(idle);
     }
-    double n = static_cast<double>(state.iterations());
-    state.counters["store_us"] = std::chrono::duration<double, std::micro>(storeTime).count() / n;
-    state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bareTime).count() / n;
-    state.counters["ratio"] = static_cast<double>(storeTime.count()) / static_cast<double>(bareTime.count());
+    state.counters["store_us"] = storeTimes.Mean();
+    state.counters["bare_us"] = bareTimes.Mean();
+    state.counters["store_p50_us"] = storeTimes.Median();
+    state.counters["bare_p50_us"] = bareTimes.Median();
+    state.counters["store_max_us"] = storeTimes.Max();
+    state.counters["ratio"] = storeTimes.Mean() / bareTimes.Mean();
 }
-BENCHMARK(BM_WriteThroughIntVersusBareUpsert)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteThroughIntVersusBareUpsert)
+    ->Arg(16667)
+    ->Iterations(600)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ReadInt(benchmark::State& state) {
     BenchDir dir;
@@ -99,21 +170,22 @@ BENCHMARK(BM_ReadInt)->Unit(benchmark::kMicrosecond);
 
 // Write the whole file beside the old one, fsync it, rename it over: what a mobile
 // preferences file does on every commit.
-void RewriteWithFsync(const fs::path& file, std::string& content, int value) {
+bool RewriteWithFsync(const fs::path& file, std::string& content, int value) {
     const fs::path temp = file.string() + ".tmp";
     content.replace(0, 12, std::to_string(1000000000 + value));
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    benchmark::DoNotOptimize(write(fd, content.data(), content.size()));
+    const bool written = write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
     fsync(fd);
     close(fd);
     fs::rename(temp, file);
+    return written;
 }
 
 void BM_RewriteFourKilobyteFileWithFsync(benchmark::State& state) {
     BenchDir dir;
     std::string content(4096, 'p');
     int value = 0;
-    for (auto _ : state) RewriteWithFsync(dir.path / "prefs.xml", content, ++value);
+    for (auto _ : state) benchmark::DoNotOptimize(RewriteWithFsync(dir.path / "prefs.xml", content, ++value));
 }
 BENCHMARK(BM_RewriteFourKilobyteFileWithFsync)->Unit(benchmark::kMicrosecond);
 
@@ -122,28 +194,20 @@ void BM_WriteThroughVersusFileRewriteWithFsync(benchmark::State& state) {
     auto store = pn::SqliteSettingsStore::Open(dir.path / "settings.db").store;
     BareSqlite fullSync(dir.path / "full.db", "FULL");
     std::string content(4096, 'p');
-    Clock::duration storeTime{}, rewriteTime{}, fullSyncTime{};
+    Samples storeTimes, rewriteTimes, fullSyncTimes;
     int value = 0;
     for (auto _ : state) {
         ++value;
-        auto t0 = Clock::now();
-        benchmark::DoNotOptimize(store->SetInt("TotalCoin", value));
-        auto t1 = Clock::now();
-        RewriteWithFsync(dir.path / "prefs.xml", content, value);
-        auto t2 = Clock::now();
-        benchmark::DoNotOptimize(fullSync.Upsert("TotalCoin", value));
-        auto t3 = Clock::now();
-        storeTime += t1 - t0;
-        rewriteTime += t2 - t1;
-        fullSyncTime += t3 - t2;
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        storeTimes.Time([&] { return WriteThrough(*store, value); });
+        rewriteTimes.Time([&] { return RewriteWithFsync(dir.path / "prefs.xml", content, value); });
+        fullSyncTimes.Time([&] { return fullSync.Upsert("TotalCoin", value); });
+        state.SetIterationTime(storeTimes.Last() * 1e-6);
     }
-    double n = static_cast<double>(state.iterations());
-    state.counters["store_us"] = std::chrono::duration<double, std::micro>(storeTime).count() / n;
-    state.counters["rewrite_us"] = std::chrono::duration<double, std::micro>(rewriteTime).count() / n;
-    state.counters["full_sync_us"] = std::chrono::duration<double, std::micro>(fullSyncTime).count() / n;
-    state.counters["speedup"] =
-        static_cast<double>(rewriteTime.count()) / static_cast<double>(storeTime.count());
+    state.counters["store_us"] = storeTimes.Mean();
+    state.counters["rewrite_us"] = rewriteTimes.Mean();
+    state.counters["full_sync_us"] = fullSyncTimes.Mean();
+    state.counters["store_p50_us"] = storeTimes.Median();
+    state.counters["speedup"] = rewriteTimes.Mean() / storeTimes.Mean();
 }
 BENCHMARK(BM_WriteThroughVersusFileRewriteWithFsync)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -1,12 +1,11 @@
 // One stroke sample: a drag event submitted to the event system and delivered to the line
 // drawer (raycast, correct-area test, meter, polyline and marker), on the drawing surface
 // of a screen that also holds 0 or 10,000 hidden objects, with 10 to 10,000 samples of the
-// stroke already drawn: a sample must cost the same however long the stroke has grown. Then the drawing side of a sample
-// on a stroke already 10 or 5,000 points long: the stroke's pixel mask brought up to date
-// with one more point (redrawn only around the new end, so flat in the stroke's length),
-// and a whole frame at 540 x 960 on the software renderer against a bare clear-and-present
-// frame measured in the same run (x_clear_frame; it grows with the stroke's drawn area,
-// whose pixels are blended every frame).
+// stroke already drawn: a sample must cost the same however long the stroke has grown. Then the drawing side
+// of a sample on a stroke already 10 or 5,000 points long: the stroke's pixel mask brought up to date with
+// one more point (redrawn only around the new end, so flat in the stroke's length), and a whole frame at 540
+// x 960 on the software renderer against a bare clear-and-present frame measured in the same run
+// (x_clear_frame; it grows with the stroke's drawn area, whose pixels are blended every frame).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -13,7 +13,9 @@
 #include "app/NotificationsCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/TerminalText.h"
+#include "app/scenes/LoadingScene.h"
 #include "drawing/content/ContentPack.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/notifications/DesktopNotifier.h"
 #include "platform/notifications/LocalDateTime.h"
@@ -32,6 +34,18 @@ struct WindowedRun {
     std::unique_ptr<NotificationDelivery> delivery;
 };
 
+// The window shows its first loading frame before the content pack, the store and the services
+// are read and started, so the game is seen to start as soon as a window can be; GameSetup then
+// builds the loading scene again with all of them in place, and its bar starts from the same empty.
+void ShowLoadingFrame(Engine& engine, Display& display, const PlayOptions& options) {
+    if (options.scene && *options.scene != kLoadingSceneName) return;
+    if (options.lang) Device::SetLanguageOverride(*options.lang);
+    engine.RegisterScene(kLoadingSceneName, BuildLoadingScene);
+    engine.LoadSceneNow(kLoadingSceneName);
+    engine.Step(0);
+    display.Present();
+}
+
 int RunWindowed(const PlayOptions& options) {
     const auto launch = std::chrono::system_clock::now();
     auto run = std::make_shared<WindowedRun>();
@@ -41,6 +55,7 @@ int RunWindowed(const PlayOptions& options) {
         return 1;
     }
     run->display->Attach(run->engine);
+    ShowLoadingFrame(run->engine, *run->display, options);
     run->setup = GameSetup::Prepare(run->engine, options);
     if (!run->setup) return 1;
     // Notifications fall due on the real clock, also while the window is minimised. Nothing

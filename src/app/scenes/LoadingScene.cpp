@@ -3,10 +3,13 @@
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/SceneParts.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "foundation/LoadSceneScript.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/PictureRaster.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ProgressBar.h"
@@ -24,14 +27,34 @@ constexpr float kBarY = 1360;  // from the top
 // bar's frame uses to round its corners.
 constexpr uint32_t kBarSurround = 0xF8E8EEFF;
 
+// The background is soft, a gradient under four pale circles, so it is drawn from a raster a
+// quarter of the canvas's size that the renderer scales up: the first frame of a start then
+// rasterises a fraction of the pixels (at 540 x 960, some 3 ms instead of 13). Against the
+// SVG drawn at full size no channel of any pixel differs by more than 16 of 255, and those only
+// on the circles' rims (tests/app/scenes/LoadingSceneTest.cpp).
+constexpr int kBackgroundRasterWidth = 270, kBackgroundRasterHeight = 480;
+
 }  // namespace
+
+PictureRef LoadingBackgroundSvg() {
+    return UiPicture("loading_background");
+}
+
+PictureRef LoadingBackground() {
+    const PictureRef svg = LoadingBackgroundSvg();
+    std::string why;
+    std::optional<RgbaImage> raster =
+        RasterisePicture(*svg, kBackgroundRasterWidth, kBackgroundRasterHeight, why);
+    if (!raster) return svg;  // drawn from the SVG, which then says what is wrong with it
+    return Picture::FromPixels(raster->width, raster->height, std::move(raster->rgba), svg->Name());
+}
 
 void BuildLoadingScene(Engine& engine) {
     GameObject& canvas = engine.CreateObject("LoadingCanvas");
     canvas.Transform().Stretch();
     canvas.AddComponent<Canvas>();
 
-    ui::AddPicture(ui::AddFill(engine, "Background", &canvas), UiPicture("loading_background"));
+    ui::AddPicture(ui::AddFill(engine, "Background", &canvas), LoadingBackground());
     ui::AddPicture(ui::AddChild(engine, "Logo", &canvas, {540, 660}, {360, 300}), UiPicture("loading_logo"));
     ui::AddLabel(engine, "Title", &canvas, {540, 910}, {960, 170}, UiText("loading.title"), TextStyle::Logo,
                  Palette::Ink);

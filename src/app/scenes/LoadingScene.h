@@ -2,6 +2,8 @@
 // LoadSceneScript fills before it loads the game scene.
 #pragma once
 
+#include "platform/render/Picture.h"
+
 namespace pn {
 
 class Engine;
@@ -9,5 +11,9 @@ class Engine;
 inline constexpr const char* kLoadingSceneName = "LoadingScene";
 
 void BuildLoadingScene(Engine& engine);
+
+// The background as the scene draws it, from a small raster of the SVG, and the SVG itself.
+PictureRef LoadingBackground();
+PictureRef LoadingBackgroundSvg();
 
 }  // namespace pn

@@ -4,7 +4,6 @@
 #include "platform/audio/Audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include <set>
 
 #include "platform/ContentFile.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/log/Log.h"
 
 namespace pn {
@@ -67,8 +67,8 @@ Mix_Chunk* Chunk(std::string_view name) {
     if (auto it = state.chunks.find(name); it != state.chunks.end()) return it->second;
     std::string why;
     const std::string bytes = ReadSound(name, Audio::kMaxEffectBytes, why);
-    Mix_Chunk* chunk = why.empty() ? Mix_LoadWAV_RW(MemoryStream(bytes), 1) : nullptr;
-    if (!chunk && why.empty()) why = Mix_GetError();
+    Mix_Chunk* chunk = why.empty() ? Mixer().Mix_LoadWAV_RW(MemoryStream(bytes), 1) : nullptr;
+    if (!chunk && why.empty()) why = SDL_GetError();
     if (!chunk) WarnOnce(name, "sound " + std::string(name) + " cannot be played: " + why);
     state.chunks.emplace(std::string(name), chunk);
     return chunk;
@@ -80,8 +80,8 @@ Mix_Music* Track(std::string_view name) {
     std::string why;
     std::string& bytes = state.trackBytes[std::string(name)];
     bytes = ReadSound(name, Audio::kMaxMusicBytes, why);
-    Mix_Music* track = why.empty() ? Mix_LoadMUS_RW(MemoryStream(bytes), 1) : nullptr;
-    if (!track && why.empty()) why = Mix_GetError();
+    Mix_Music* track = why.empty() ? Mixer().Mix_LoadMUS_RW(MemoryStream(bytes), 1) : nullptr;
+    if (!track && why.empty()) why = SDL_GetError();
     if (!track) {
         WarnOnce(name, "music " + std::string(name) + " cannot be played: " + why);
         state.trackBytes.erase(std::string(name));
@@ -95,13 +95,13 @@ void ApplyMusic() {
     AudioState& state = State();
     if (!state.device) return;
     if (!state.musicOn || state.music.empty()) {
-        Mix_HaltMusic();
+        Mixer().Mix_HaltMusic();
         return;
     }
-    if (Mix_PlayingMusic()) return;
+    if (Mixer().Mix_PlayingMusic()) return;
     if (Mix_Music* track = Track(state.music)) {
-        Mix_VolumeMusic(MIX_MAX_VOLUME / 4);  // a quiet bed under the effects
-        Mix_PlayMusic(track, -1);
+        Mixer().Mix_VolumeMusic(MIX_MAX_VOLUME / 4);  // a quiet bed under the effects
+        Mixer().Mix_PlayMusic(track, -1);
     }
 }
 
@@ -124,27 +124,34 @@ void Audio::Open(const std::filesystem::path& soundDir, const std::filesystem::p
         }
         state.subsystemStarted = true;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("no audio device, the game plays silently: ") + Mix_GetError());
+    std::string unavailable;
+    if (!LoadMixer(&unavailable)) {
+        Log::Warning("no audio device, the game plays silently: " + unavailable);
+        if (state.subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        state.subsystemStarted = false;
+        return;
+    }
+    if (Mixer().Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("no audio device, the game plays silently: ") + SDL_GetError());
         if (state.subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         state.subsystemStarted = false;
         return;
     }
     state.device = true;
-    Mix_AllocateChannels(16);  // ten coin landings overlap
+    Mixer().Mix_AllocateChannels(16);  // ten coin landings overlap
     ApplyMusic();
 }
 
 void Audio::Close() {
     AudioState& state = State();
     if (state.device) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        Mixer().Mix_HaltChannel(-1);
+        Mixer().Mix_HaltMusic();
         for (auto& [name, chunk] : state.chunks)
-            if (chunk) Mix_FreeChunk(chunk);
+            if (chunk) Mixer().Mix_FreeChunk(chunk);
         for (auto& [name, track] : state.tracks)
-            if (track) Mix_FreeMusic(track);
-        Mix_CloseAudio();
+            if (track) Mixer().Mix_FreeMusic(track);
+        Mixer().Mix_CloseAudio();
     }
     state.chunks.clear();
     state.tracks.clear();
@@ -166,14 +173,14 @@ void Audio::PlayEffect(std::string_view name) {
         state.played.erase(state.played.begin(), state.played.begin() + kPlayedEffectsKept / 4);
     state.played.emplace_back(name);
     if (!state.device) return;
-    if (Mix_Chunk* chunk = Chunk(name)) Mix_PlayChannel(-1, chunk, 0);
+    if (Mix_Chunk* chunk = Chunk(name)) Mixer().Mix_PlayChannel(-1, chunk, 0);
 }
 
 void Audio::PlayMusic(std::string_view name) {
     AudioState& state = State();
     if (state.music == name) return;
     state.music = std::string(name);
-    if (state.device) Mix_HaltMusic();
+    if (state.device) Mixer().Mix_HaltMusic();
     ApplyMusic();
 }
 
@@ -185,7 +192,7 @@ void Audio::StopMusic() {
 void Audio::SetEffectsOn(bool on) {
     AudioState& state = State();
     state.effectsOn = on;
-    if (!on && state.device) Mix_HaltChannel(-1);
+    if (!on && state.device) Mixer().Mix_HaltChannel(-1);
 }
 
 bool Audio::EffectsOn() {

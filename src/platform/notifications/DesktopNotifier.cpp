@@ -1,9 +1,6 @@
-// Desktop notifications over D-Bus (libdbus); in a browser, DesktopNotifierWeb.cpp.
+// Desktop notifications over D-Bus (libdbus, loaded at the first notification: DBusLibrary.h);
+// in a browser, DesktopNotifierWeb.cpp.
 #include "platform/notifications/DesktopNotifier.h"
-
-#ifndef __EMSCRIPTEN__
-#include <dbus/dbus.h>
-#endif
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +10,7 @@
 #include "platform/FileRead.h"
 #include "platform/FileWrite.h"
 #include "platform/log/Log.h"
+#include "platform/notifications/DBusLibrary.h"
 
 namespace pn {
 #ifndef __EMSCRIPTEN__
@@ -27,31 +25,32 @@ constexpr uintmax_t kMaxShownFileBytes = 64 * 1024;  // a note of a bus, a serve
 void AppendHint(DBusMessageIter& dict, const char* key, int type, const void* value) {
     const char signature[2] = {static_cast<char>(type), '\0'};
     DBusMessageIter entry, variant;
-    dbus_message_iter_open_container(&dict, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
-    dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &key);
-    dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT, signature, &variant);
-    dbus_message_iter_append_basic(&variant, type, value);
-    dbus_message_iter_close_container(&entry, &variant);
-    dbus_message_iter_close_container(&dict, &entry);
+    DBus().dbus_message_iter_open_container(&dict, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
+    DBus().dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &key);
+    DBus().dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT, signature, &variant);
+    DBus().dbus_message_iter_append_basic(&variant, type, value);
+    DBus().dbus_message_iter_close_container(&entry, &variant);
+    DBus().dbus_message_iter_close_container(&dict, &entry);
 }
 
 // The bus's own id: a restarted bus (a new login) gives out the same server ids again.
 std::string BusId(DBusConnection* connection) {
-    char* id = dbus_bus_get_id(connection, nullptr);
+    char* id = DBus().dbus_bus_get_id(connection, nullptr);
     if (!id) return {};
     std::string text(id);
-    dbus_free(id);
+    DBus().dbus_free(id);
     return text;
 }
 
 void SendClose(DBusConnection* connection, const char* destination, dbus_uint32_t id) {
-    if (!dbus_validate_bus_name(destination, nullptr)) return;  // a note edited by hand
-    DBusMessage* call = dbus_message_new_method_call(destination, kPath, kService, "CloseNotification");
+    if (!DBus().dbus_validate_bus_name(destination, nullptr)) return;  // a note edited by hand
+    DBusMessage* call =
+        DBus().dbus_message_new_method_call(destination, kPath, kService, "CloseNotification");
     if (!call) return;
-    dbus_message_append_args(call, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);
-    dbus_message_set_no_reply(call, true);
-    dbus_connection_send(connection, call, nullptr);
-    dbus_message_unref(call);
+    DBus().dbus_message_append_args(call, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);
+    DBus().dbus_message_set_no_reply(call, true);
+    DBus().dbus_connection_send(connection, call, nullptr);
+    DBus().dbus_message_unref(call);
 }
 
 }  // namespace
@@ -101,8 +100,8 @@ void DesktopNotifier::SaveShown(DBusConnection* connection) {
 
 DesktopNotifier::~DesktopNotifier() {
     if (_connection) {
-        dbus_connection_close(_connection);
-        dbus_connection_unref(_connection);
+        DBus().dbus_connection_close(_connection);
+        DBus().dbus_connection_unref(_connection);
     }
 }
 
@@ -133,31 +132,36 @@ std::string DesktopNotifier::IconUri(const std::string& name) const {
 }
 
 DBusConnection* DesktopNotifier::Connection(std::string& error) {
-    if (_connection && dbus_connection_get_is_connected(_connection)) return _connection;
+    if (_connection && DBus().dbus_connection_get_is_connected(_connection)) return _connection;
     if (_connection) {
-        dbus_connection_unref(_connection);
+        DBus().dbus_connection_unref(_connection);
         _connection = nullptr;
     }
+    std::string unavailable;
+    if (!LoadDBus(&unavailable)) {
+        error = unavailable;
+        return nullptr;
+    }
     DBusError dbusError;
-    dbus_error_init(&dbusError);
+    DBus().dbus_error_init(&dbusError);
     // A private connection: ours to close, and it never takes the process down on a drop.
     // The address is read at each connect (libdbus remembers the first one it saw).
     if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) {
-        _connection = dbus_connection_open_private(address, &dbusError);
-        if (_connection && !dbus_bus_register(_connection, &dbusError)) {
-            dbus_connection_close(_connection);
-            dbus_connection_unref(_connection);
+        _connection = DBus().dbus_connection_open_private(address, &dbusError);
+        if (_connection && !DBus().dbus_bus_register(_connection, &dbusError)) {
+            DBus().dbus_connection_close(_connection);
+            DBus().dbus_connection_unref(_connection);
             _connection = nullptr;
         }
     } else {
-        _connection = dbus_bus_get_private(DBUS_BUS_SESSION, &dbusError);
+        _connection = DBus().dbus_bus_get_private(DBUS_BUS_SESSION, &dbusError);
     }
     if (!_connection) {
         error = dbusError.message ? dbusError.message : "no session bus";
-        dbus_error_free(&dbusError);
+        DBus().dbus_error_free(&dbusError);
         return nullptr;
     }
-    dbus_connection_set_exit_on_disconnect(_connection, false);
+    DBus().dbus_connection_set_exit_on_disconnect(_connection, false);
     return _connection;
 }
 
@@ -171,7 +175,7 @@ bool DesktopNotifier::Present(const ScheduledNotification& notification) {
                      "\" was not shown");
         return false;
     }
-    DBusMessage* call = dbus_message_new_method_call(kService, kPath, kService, "Notify");
+    DBusMessage* call = DBus().dbus_message_new_method_call(kService, kPath, kService, "Notify");
     const char* appName = "PaletteNest";
     const dbus_uint32_t replacesId = 0;
     const std::string appIcon = IconUri(n.smallIcon);
@@ -183,15 +187,15 @@ bool DesktopNotifier::Present(const ScheduledNotification& notification) {
     const dbus_int32_t expireTimeout = -1;  // the server's default
 
     DBusMessageIter args, actions, hints;
-    dbus_message_iter_init_append(call, &args);
-    dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &appName);
-    dbus_message_iter_append_basic(&args, DBUS_TYPE_UINT32, &replacesId);
-    dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &appIconText);
-    dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &summary);
-    dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &bodyText);
-    dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &actions);
-    dbus_message_iter_close_container(&args, &actions);
-    dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &hints);
+    DBus().dbus_message_iter_init_append(call, &args);
+    DBus().dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &appName);
+    DBus().dbus_message_iter_append_basic(&args, DBUS_TYPE_UINT32, &replacesId);
+    DBus().dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &appIconText);
+    DBus().dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &summary);
+    DBus().dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &bodyText);
+    DBus().dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &actions);
+    DBus().dbus_message_iter_close_container(&args, &actions);
+    DBus().dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &hints);
     if (!largeIcon.empty()) {
         const char* imagePath = largeIcon.c_str();
         AppendHint(hints, "image-path", DBUS_TYPE_STRING, &imagePath);
@@ -200,35 +204,35 @@ bool DesktopNotifier::Present(const ScheduledNotification& notification) {
     AppendHint(hints, "category", DBUS_TYPE_STRING, &category);
     const unsigned char urgency = 1;  // normal: a high-importance channel still times out
     AppendHint(hints, "urgency", DBUS_TYPE_BYTE, &urgency);
-    dbus_message_iter_close_container(&args, &hints);
-    dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &expireTimeout);
+    DBus().dbus_message_iter_close_container(&args, &hints);
+    DBus().dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &expireTimeout);
 
     DBusError dbusError;
-    dbus_error_init(&dbusError);
+    DBus().dbus_error_init(&dbusError);
     DBusMessage* reply =
-        dbus_connection_send_with_reply_and_block(connection, call, kReplyTimeoutMs, &dbusError);
-    dbus_message_unref(call);
+        DBus().dbus_connection_send_with_reply_and_block(connection, call, kReplyTimeoutMs, &dbusError);
+    DBus().dbus_message_unref(call);
     if (!reply) {
-        const bool noService = dbus_error_has_name(&dbusError, DBUS_ERROR_SERVICE_UNKNOWN) ||
-                               dbus_error_has_name(&dbusError, DBUS_ERROR_NAME_HAS_NO_OWNER);
+        const bool noService = DBus().dbus_error_has_name(&dbusError, DBUS_ERROR_SERVICE_UNKNOWN) ||
+                               DBus().dbus_error_has_name(&dbusError, DBUS_ERROR_NAME_HAS_NO_OWNER);
         Log::Warning(std::string("Desktop notifications: ") +
                      (noService ? "no notification service is running"
                                 : std::string("the notification service failed (") +
                                       (dbusError.message ? dbusError.message : "no reply") + ")") +
                      "; \"" + n.title + "\" was not shown");
-        dbus_error_free(&dbusError);
+        DBus().dbus_error_free(&dbusError);
         return false;
     }
     dbus_uint32_t id = 0;
-    if (dbus_message_get_args(reply, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID)) {
-        if (const char* server = dbus_message_get_sender(reply); server && _shown.server != server) {
+    if (DBus().dbus_message_get_args(reply, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID)) {
+        if (const char* server = DBus().dbus_message_get_sender(reply); server && _shown.server != server) {
             _shown.server = server;  // a restarted server: ids from before are not its own
             _shown.ids.clear();
         }
         _shown.ids.push_back(id);
         SaveShown(connection);
     }
-    dbus_message_unref(reply);
+    DBus().dbus_message_unref(reply);
     Log::Info("Desktop notifications: showed \"" + n.title + "\"");
     return true;
 }
@@ -246,7 +250,7 @@ void DesktopNotifier::CloseAll() {
     // Sent to the server that showed them: another one (after a restart) has other ids.
     if (!_earlier.ids.empty() && _earlier.bus == BusId(connection))
         for (dbus_uint32_t id : _earlier.ids) SendClose(connection, _earlier.server.c_str(), id);
-    dbus_connection_flush(connection);
+    DBus().dbus_connection_flush(connection);
     _shown.ids.clear();
     _earlier = {};
     SaveShown(connection);

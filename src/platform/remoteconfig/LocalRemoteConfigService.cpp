@@ -1,10 +1,6 @@
 // Fetch, activation and cache keeping of the desktop remote-config service.
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 
-#ifndef __EMSCRIPTEN__
-#include <curl/curl.h>
-#endif
-
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -13,6 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 #include "platform/remoteconfig/ConfigCache.h"
+#include "platform/remoteconfig/CurlLibrary.h"
 #include "platform/remoteconfig/FetchThrottle.h"
 
 namespace pn {
@@ -76,7 +73,6 @@ struct LocalRemoteConfigService::Shared {
 LocalRemoteConfigService::LocalRemoteConfigService(MainThreadDispatcher& dispatcher,
                                                    LocalRemoteConfigOptions options)
     : _shared(std::make_shared<Shared>(dispatcher, std::move(options))) {
-    InitDownloads();
     Shared& s = *_shared;
     if (!s.options.cacheFile.empty()) {
         ConfigCacheLoad load = LoadConfigCache(s.options.cacheFile);
@@ -102,7 +98,9 @@ Task<DependencyStatus> LocalRemoteConfigService::CheckAndFixDependenciesAsync() 
     TaskSource<DependencyStatus> source(_shared->dispatcher);
     _shared->dispatcher.RunInBackground([shared = _shared, source] {
 #ifndef __EMSCRIPTEN__  // a browser always speaks http and https
-        const curl_version_info_data* curl = curl_version_info(CURLVERSION_NOW);
+        // Also where libcurl is first loaded, off the main thread.
+        const CurlLibrary* library = Curl();
+        const curl_version_info_data* curl = library ? library->curl_version_info(CURLVERSION_NOW) : nullptr;
         if (!curl || !HasProtocol(*curl, "http") || !HasProtocol(*curl, "https") ||
             !HasProtocol(*curl, "file")) {
             source.SetResult(DependencyStatus::UnavailableMissing);

@@ -21,9 +21,6 @@ struct DownloadResult {
     std::string error;  // when not ok: one line, without the URL's query
 };
 
-// Call once before any thread downloads (libcurl's global set-up is not thread-safe).
-void InitDownloads();
-
 DownloadResult Download(const std::string& url, const DownloadLimits& limits);
 
 }  // namespace pn

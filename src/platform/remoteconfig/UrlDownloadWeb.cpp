@@ -50,8 +50,6 @@ bool IsHttp(const std::string& url) {
 
 }  // namespace
 
-void InitDownloads() {}
-
 DownloadResult Download(const std::string& url, const DownloadLimits& limits) {
     if (!IsHttp(url)) return {false, {}, "only http(s) URLs can be fetched in a browser"};
     std::unique_ptr<char, decltype(&std::free)> answer(

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <type_traits>
@@ -22,12 +23,15 @@ namespace {
 // Opening may wait for another process a while; a write on the main thread may not.
 constexpr int kOpenBusyTimeoutMs = 5000;
 constexpr int kWriteBusyTimeoutMs = 2;
+constexpr int kFullDiskCheckpointWaitMs = 500;
 
 // The journal stays small beside a few kilobytes of settings, so a nearly full disk with room
 // for the data keeps taking writes: a checkpoint every 16 journal pages (about 64 KiB) and the
 // journal cut back to that size after each, where SQLite's own 1000 pages (4 MiB) would fill a
-// small data disk with journal alone.
+// small data disk with journal alone. The checkpoints run on WalCheckpointer's thread, within the
+// same bound; SQLite's own, inside the commit that crosses it, only when that thread cannot start.
 constexpr const char* kWalAutocheckpoint = "PRAGMA wal_autocheckpoint = 16";
+static_assert(WalCheckpointer::kMostPages == 16);
 constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit = 65536";
 
 constexpr const char* kSchema =
@@ -206,7 +210,35 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open(const std::filesystem:
         }
     }
     sqlite3_busy_timeout(db, kWriteBusyTimeoutMs);
+    store->StartCheckpointer();
     return {std::move(store), OpenStatus::Ok, {}};
+}
+
+const WalCheckpointer* SqliteSettingsStore::Checkpointer() const {
+#ifndef __EMSCRIPTEN__
+    return _checkpointer.get();
+#else
+    return nullptr;
+#endif
+}
+
+void SqliteSettingsStore::StartCheckpointer() {
+#ifndef __EMSCRIPTEN__
+    std::string why;
+    _checkpointer = WalCheckpointer::Start(_file, why);
+    if (!_checkpointer) {
+        Log::Warning("Settings store: the journal is checkpointed in the frame (" + why + ")");
+        return;
+    }
+    // Replaces SQLite's automatic checkpoint, which is a hook of the same kind.
+    sqlite3_wal_hook(
+        _db,
+        [](void* checkpointer, sqlite3*, const char*, int pages) {
+            static_cast<WalCheckpointer*>(checkpointer)->Committed(pages);
+            return SQLITE_OK;
+        },
+        _checkpointer.get());
+#endif
 }
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::OpenForReading(const std::filesystem::path& file) {
@@ -279,6 +311,9 @@ SqliteSettingsStore::~SqliteSettingsStore() {
                        (_readOnly ? " (the file is read-only)" : " (" + _lastError + ")"));
         }
     }
+#ifndef __EMSCRIPTEN__
+    _checkpointer.reset();  // before the last connection closes, which checkpoints what is left
+#endif
     for (sqlite3_stmt* statement : {_select, _upsert, _delete, _all}) sqlite3_finalize(statement);
     sqlite3_close_v2(_db);
 }
@@ -392,11 +427,31 @@ int SqliteSettingsStore::StoreAllInOneTransaction() {
         _lastError = sqlite3_errstr(_injectedFault);
         return _injectedFault;
     }
+#ifndef __EMSCRIPTEN__
+    // The checkpoint thread restarts the journal only between commits, and not while a full
+    // disk's journal is being emptied below.
+    std::unique_lock<std::mutex> between;
+    if (_checkpointer) between = std::unique_lock(_checkpointer->CommitLock());
+#endif
     const int code = TryTransaction();
     if ((code & 0xFF) != SQLITE_FULL) return code;
+#ifndef __EMSCRIPTEN__
+    // A full disk leaves no room for a second connection's checkpoints racing this one's:
+    // from now on the frame checkpoints the journal itself, as SQLite does, every 16 pages.
+    if (_checkpointer) {
+        between.unlock();
+        _checkpointer.reset();
+        sqlite3_wal_autocheckpoint(_db, 16);
+        Log::Warning("Settings store: " + _file.string() +
+                     " is on a full disk; its journal is checkpointed in the frame from now on");
+    }
+#endif
     // The journal may hold the space the commit needs: move it into the database, empty it,
-    // and try once more.
+    // and try once more. Emptying it waits for the checkpoint thread's reading to end, which a
+    // full disk may make slow, so this once the wait is longer than a commit's.
+    sqlite3_busy_timeout(_db, kFullDiskCheckpointWaitMs);
     Execute(_db, "PRAGMA wal_checkpoint(TRUNCATE)");
+    sqlite3_busy_timeout(_db, kWriteBusyTimeoutMs);
     return TryTransaction();
 }
 
@@ -449,6 +504,9 @@ bool SqliteSettingsStore::CommitPending() {
                   std::to_string(_pending.size()) + " pending change(s)");
     }
     _pending.clear();
+#ifndef __EMSCRIPTEN__
+    if (_checkpointer) _checkpointer->AfterCommit();
+#endif
     return true;
 }
 

@@ -5,7 +5,8 @@
 // price). In WAL mode a commit survives a killed process, and the file stays consistent across
 // a power cut (only the last moments may roll back), without an fsync on the main thread.
 //
-// The journal is kept small (a checkpoint every 16 pages, cut back to 64 KiB), and a commit
+// The journal is kept small (a checkpoint every 16 pages, cut back to 64 KiB; the checkpoints
+// run on a thread of their own, WalCheckpointer, so a frame's commit does not pay for them), and a commit
 // refused for space is tried once more after the journal has been moved into the database and
 // emptied, so a small data disk with room for the data keeps taking writes.
 //
@@ -28,6 +29,7 @@
 
 #include "platform/settings/FrameTrace.h"
 #include "platform/settings/ISettingsStore.h"
+#include "platform/settings/WalCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -95,6 +97,9 @@ public:
     // Fault injection for tests: while set, every write fails with this SQLite result code
     // (SQLITE_FULL, SQLITE_BUSY, ...) before reaching the file; 0 clears it.
     void InjectWriteFault(int sqliteCode) { _injectedFault = sqliteCode; }
+    // The journal's checkpoint thread; null when read-only, when it could not start, and in a
+    // browser, where there is no journal to checkpoint.
+    const WalCheckpointer* Checkpointer() const;
 
 private:
     struct PendingWrite {
@@ -118,6 +123,7 @@ private:
     bool CommitPending();                  // true when nothing is left pending
     void KeepPending(std::string_view key, std::optional<SettingValue> value);
     void LogError(std::string_view action, std::string_view key) const;
+    void StartCheckpointer();
 
     sqlite3* _db;
     std::filesystem::path _file;
@@ -135,6 +141,9 @@ private:
     mutable std::set<std::string, std::less<>> _typeWarnedKeys;
     std::unique_ptr<FrameTrace> _trace = FrameTrace::FromEnvironment();
     bool _changedThisFrame = false;  // for the trace
+#ifndef __EMSCRIPTEN__
+    std::unique_ptr<WalCheckpointer> _checkpointer;
+#endif
 };
 
 }  // namespace pn

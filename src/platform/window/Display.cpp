@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -234,6 +235,8 @@ void Display::RenderFrame() {
 
 void Display::Present() {
     _renderer->Present();
+    // Start-up is timed to this line (scripts/measure-startup.sh).
+    if (_window && !std::exchange(_presented, true)) Log::Info("First frame presented");
 }
 
 bool Display::RequestScreenshot(const std::filesystem::path& file) {

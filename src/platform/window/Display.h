@@ -98,6 +98,7 @@ private:
     std::unique_ptr<EventSystem> _events;
     bool _quit = false;
     bool _minimised = false;
+    bool _presented = false;  // a window's first frame is logged
     int64_t _renderedFrame = -1;
     std::vector<std::filesystem::path> _pendingScreenshots;
 };

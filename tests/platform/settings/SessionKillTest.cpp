@@ -34,6 +34,18 @@ namespace {
 namespace fs = std::filesystem;
 using pn::testing::TempDir;
 
+// The most journal writes one thread made in a trace of `strace -f -o FILE` (each line starts
+// with the thread's id).
+int MostWritesOfOneThread(const fs::path& file) {
+    std::map<std::string, int> writesOf;
+    std::ifstream lines(file);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("pwrite64(") != std::string::npos) ++writesOf[line.substr(0, line.find(' '))];
+    int most = 0;
+    for (const auto& [thread, count] : writesOf) most = std::max(most, count);
+    return most;
+}
+
 // Runs ARGV with its output discarded and ENV added; the wait status.
 int RunCommand(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {}) {
     const pid_t pid = fork();
@@ -167,18 +179,27 @@ TEST_F(SessionKill, AKillAtAnyJournalWriteLeavesAStateTheGameHeldAtAFrameBoundar
 
     std::mutex mutex;
     std::vector<std::string> torn;
-    std::vector<int> survived;  // kill points the run outlived
+    std::vector<int> survived;  // kill points the run reached and outlived
+    int shorter = 0;            // runs that ended before their kill point
     std::atomic<int> next{1};
     auto worker = [&] {
         for (int n = next++; n <= writes; n = next++) {
             const fs::path data = dir / ("kill" + std::to_string(n));
             Prepare(data);
-            const int killed = RunCommand(Traced(
-                data, {"-o", "/dev/null", "-e", "inject=pwrite64:signal=SIGKILL:when=" + std::to_string(n)}));
+            const fs::path trace = dir / ("writes" + std::to_string(n) + ".txt");
+            const int killed =
+                RunCommand(Traced(data, {"-o", trace.string(), "-e",
+                                         "inject=pwrite64:signal=SIGKILL:when=" + std::to_string(n)}));
             const testing::ProgramResult dump =
                 testing::RunProgram({"prefs", "dump", "--raw", "--data-dir", data.string()});
+            const int written = MostWritesOfOneThread(trace);
             std::lock_guard lock(mutex);
-            if (!WIFSIGNALED(killed)) survived.push_back(n);
+            // The journal's checkpoints run on a thread of their own, so how often the journal
+            // is started again, and by which thread, varies from run to run: a run may write
+            // fewer times than the uninterrupted one and end before the last kill points. Only a
+            // run that made the Nth write (strace counts each thread's own) and lived failed.
+            if (!WIFSIGNALED(killed) && written >= n) survived.push_back(n);
+            if (!WIFSIGNALED(killed) && written < n) ++shorter;
             if (dump.exitCode != 0) {
                 torn.push_back("write " + std::to_string(n) + ": prefs dump failed: " + dump.err);
                 continue;
@@ -195,7 +216,9 @@ TEST_F(SessionKill, AKillAtAnyJournalWriteLeavesAStateTheGameHeldAtAFrameBoundar
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << "kill points: " << writes << ", states held at frame boundaries: " << held.size()
-              << ", torn: " << torn.size() << ", " << seconds << " s\n";
+              << ", torn: " << torn.size() << ", runs that wrote too few times to reach theirs: " << shorter
+              << ", " << seconds << " s\n";
+    EXPECT_LE(shorter, writes / 4) << "too few kill points were reached";
     EXPECT_TRUE(survived.empty()) << survived.size() << " runs were not killed, the first at write "
                                   << survived.front();
     EXPECT_TRUE(torn.empty()) << torn.size() << " torn states, the first: " << torn.front();
