@@ -33,6 +33,10 @@ void ImageSet::Init(const ImageSetObjects& model) {
     ClearCurrent();
     Id = model.Id();
     if (Image* before = imgBefore.Get()) before->SetSprite(model.SpriteBefore);
+    if (LetterboxTone* tone = letterbox.Get(); tone && model.SpriteBefore) {
+        tone->color = EdgeTone(*model.SpriteBefore);
+        tone->sides = EdgeColumn(*model.SpriteBefore);
+    }
     if (Image* after = imgAfter.Get()) after->SetSprite(model.SpriteAfter);
     telopBefore = model.TelopBefore;
     telopAfter = model.TelopAfter;

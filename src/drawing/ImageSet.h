@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/Picture.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LetterboxTone.h"
 #include "platform/ui/LineRenderer.h"
 
 namespace pn {
@@ -36,6 +37,8 @@ public:
     // Scene values: the view's own picture widgets.
     Ref<Image> imgBefore;
     Ref<Image> imgAfter;
+    // The window's bars take the unsolved picture's edge tone; null for black bars.
+    Ref<LetterboxTone> letterbox;
 
     // The current stage's ranges, read by the judgement.
     RangeFloat DistanceRange;

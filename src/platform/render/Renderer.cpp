@@ -147,21 +147,31 @@ void Renderer::UpdateOutputSize() {
     _text->SetTextureBudget(TextRenderer::TextureBudgetForOutput(w, h));
 }
 
-void Renderer::BeginFrame(Color background) {
+void Renderer::BeginFrame(Color background, Color bars, const Picture* sideBars) {
     _covers.Clear();
     _turnedClips.clear();
     _clips.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
     const SDL_Rect canvas = CanvasPixels(_viewport);
     const int w = _viewport.OutputWidth(), h = _viewport.OutputHeight();
-    const SDL_Rect bars[] = {{0, 0, w, canvas.y},
-                             {0, canvas.y + canvas.h, w, h - canvas.y - canvas.h},
-                             {0, canvas.y, canvas.x, canvas.h},
-                             {canvas.x + canvas.w, canvas.y, w - canvas.x - canvas.w, canvas.h}};
+    const SDL_Rect outside[] = {{0, 0, w, canvas.y},
+                                {0, canvas.y + canvas.h, w, h - canvas.y - canvas.h},
+                                {0, canvas.y, canvas.x, canvas.h},
+                                {canvas.x + canvas.w, canvas.y, w - canvas.x - canvas.w, canvas.h}};
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    for (const SDL_Rect& bar : bars)
-        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(_renderer, &bar);
+    const SDL_Color tone = ToSdl(bars);
+    SDL_SetRenderDrawColor(_renderer, tone.r, tone.g, tone.b, 255);
+    const PictureCache::Texture sides = sideBars && canvas.h > 0
+                                            ? _pictures->Get(*sideBars, 1, canvas.h, Color::White())
+                                            : PictureCache::Texture{};
+    for (size_t i = 0; i < std::size(outside); ++i) {
+        const SDL_Rect& bar = outside[i];
+        if (bar.w <= 0 || bar.h <= 0) continue;
+        if (i >= 2 && sides.texture)
+            SDL_RenderCopy(_renderer, sides.texture, nullptr, &bar);
+        else
+            SDL_RenderFillRect(_renderer, &bar);
+    }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _pendingBackground = background;
     // From here on nothing reaches the letterbox bars, particles flying off the edge included.

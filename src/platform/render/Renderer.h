@@ -66,7 +66,9 @@ public:
 
     // Fills the letterbox bars black; the canvas gets BACKGROUND before the first drawing
     // that does not cover it with an opaque picture (or when the frame is read or shown).
-    void BeginFrame(Color background);
+    // BARS fills the output outside the canvas (the letterbox bars); SIDE_BARS, a picture one
+    // pixel wide, is stretched over the bars left and right of it when given.
+    void BeginFrame(Color background, Color bars = Color::Black(), const Picture* sideBars = nullptr);
     void FillQuad(const Quad& world, Color color);
     void DrawPicture(const Picture& picture, const Quad& world, Color tint);
     // One line of text with its lower-left corner at ORIGIN (in the frame LOCAL_TO_WORLD maps

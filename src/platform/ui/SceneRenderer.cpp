@@ -1,5 +1,6 @@
 // Scene drawing.
 #include "platform/ui/SceneRenderer.h"
+#include "platform/ui/LetterboxTone.h"
 
 #include <cmath>
 #include <optional>
@@ -49,7 +50,10 @@ std::optional<Quad> PlainImageQuad(const Image& image) {
 }  // namespace
 
 void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
-    renderer.BeginFrame(background);
+    const LetterboxTone* tone = engine.FindFirstObjectOfType<LetterboxTone>();
+    const bool toned = tone && tone->Enabled();
+    renderer.BeginFrame(background, toned ? tone->color : Color::Black(),
+                        toned ? tone->sides.get() : nullptr);
     // Everything drawn before an occluder may leave out what it will paint over.
     std::unordered_multimap<const GameObject*, int> covers;
     for (const Occluder* occluder : engine.FindObjectsOfType<Occluder>())

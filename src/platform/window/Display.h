@@ -33,7 +33,8 @@ struct DisplayOptions {
     int height = 960;
     std::string title = "PaletteNest";
     bool vsync = true;
-    // What the canvas shows where nothing is drawn; the letterbox bars are black.
+    // What the canvas shows where nothing is drawn; the letterbox bars are black unless
+    // the scene holds a LetterboxTone.
     Color background = Color::FromHex(0xF4EFE6FF);
     // Headless runs draw only the frames someone reads (screenshots, frame captures).
     std::optional<bool> renderEveryFrame;

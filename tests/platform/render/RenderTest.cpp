@@ -14,6 +14,7 @@
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LetterboxTone.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/Text.h"
 #include "platform/window/Display.h"
@@ -624,6 +625,54 @@ TEST_F(RenderTest, LetterboxBarsStayBlackUnderACoveringPicture) {
     EXPECT_EQ(at(795, 480), 0x000000FFu);
     EXPECT_TRUE(Near(at(400, 480), 0x00C000FF, 2));
     EXPECT_TRUE(Near(at(131, 10), 0x00C000FF, 2));
+}
+
+// A scene with a letterbox tone carries it out to the window's edges; the canvas is as before.
+TEST_F(RenderTest, LetterboxBarsTakeTheScenesToneWhenItHasOne) {
+    display->Resize(800, 960);
+    Widget({540, 960}, {1080, 1920}).sprite = Picture::FromSvg(kOpaqueGreen);
+    LetterboxTone& tone = engine.CreateObject("tone").AddComponent<LetterboxTone>();
+    tone.color = Color::FromHex(0x87CEEBFF);
+    engine.Step(1.0 / 60);
+    display->RenderFrame();
+    PictureRef output = ReadOutput();
+    ASSERT_TRUE(output);
+    auto at = [&](int x, int y) { return output->PixelAt(x, y).value_or(0); };
+    EXPECT_EQ(at(5, 480), 0x87CEEBFFu);
+    EXPECT_EQ(at(795, 480), 0x87CEEBFFu);
+    EXPECT_TRUE(Near(at(400, 480), 0x00C000FF, 2));
+    // The side bars follow the picture's edges row by row: red at the top, blue at the foot.
+    tone.sides = Picture::FromPixels(1, 2, {255, 0, 0, 255, 0, 0, 255, 255});
+    display->RenderFrame();
+    output = ReadOutput();
+    EXPECT_TRUE(Near(output->PixelAt(5, 5).value_or(0), 0xFF0000FF, 24));
+    EXPECT_TRUE(Near(output->PixelAt(795, 955).value_or(0), 0x0000FFFF, 24));
+    tone.SetEnabled(false);
+    display->RenderFrame();
+    output = ReadOutput();
+    EXPECT_EQ(output->PixelAt(5, 480).value_or(0), 0x000000FFu) << "a disabled tone leaves them black";
+}
+
+// A picture's edge tone is the commonest colour of its outermost pixels, whatever lies
+// inside them: the sky over a strip of grass.
+TEST(EdgeToneTest, IsTheCommonestColourOfThePicturesEdge) {
+    const PictureRef skyAndGrass = Picture::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="200"><rect width="100" height="150" fill="#87CEEB"/>)"
+        R"(<rect y="150" width="100" height="50" fill="#00FF00"/><rect x="20" y="20" width="60" height="60" fill="#FF0000"/></svg>)");
+    const Color tone = EdgeTone(*skyAndGrass);
+    EXPECT_NEAR(tone.r, 0x87 / 255.0, 0.02);
+    EXPECT_NEAR(tone.g, 0xCE / 255.0, 0.02);
+    EXPECT_NEAR(tone.b, 0xEB / 255.0, 0.02);
+    EXPECT_EQ(tone.a, 1);
+    EXPECT_EQ(EdgeTone(*Picture::FromSvg("not a picture")), Color::Black());
+
+    const PictureRef column = EdgeColumn(*skyAndGrass);
+    ASSERT_TRUE(column);
+    EXPECT_EQ(column->NaturalSize().x, 1);
+    const Vec2 size = column->NaturalSize();
+    EXPECT_EQ(column->PixelAt(0, 1).value_or(0), 0x87CEEBFFu) << "sky at the top";
+    EXPECT_EQ(column->PixelAt(0, static_cast<int>(size.y) - 2).value_or(0), 0x00FF00FFu)
+        << "grass at the foot";
 }
 
 // Whatever spills past the canvas edge (a flying particle, a mask wider than the canvas, a

@@ -4,6 +4,7 @@
 #include "app/scenes/GameSceneArt.h"
 #include "drawing/CaptionCard.h"
 #include "drawing/StageManager.h"
+#include "platform/ui/LetterboxTone.h"
 #include "platform/ui/SceneKit.h"
 
 namespace pn {
@@ -12,6 +13,7 @@ StageViewPanel BuildStageViewPanel(StageScreen& screen) {
     Engine& engine = screen.engine;
     GameObject& viewObject = ui::AddFill(engine, "ImageSet", &screen.canvas);
     ImageSet& view = viewObject.AddComponent<ImageSet>();
+    view.letterbox = Ref<LetterboxTone>(viewObject.AddComponent<LetterboxTone>());
     view.imgBefore = Ref<Image>(ui::AddPicture(ui::AddFill(engine, "PictureBefore", &viewObject), nullptr));
     view.imgAfter = Ref<Image>(ui::AddPicture(ui::AddFill(engine, "PictureAfter", &viewObject), nullptr));
     GameObject& overlays = ui::AddFill(engine, "StageOverlays", &viewObject);

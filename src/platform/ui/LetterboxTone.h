@@ -1,0 +1,27 @@
+// The colour of the window's bars beside or above and below the canvas while a scene shows
+// it: a scene whose edges are one tone (a stage's sky and ground) carries it out to the
+// window's edge instead of ending in black. Without one in the scene the bars are black.
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/render/Color.h"
+#include "platform/render/Picture.h"
+
+namespace pn {
+
+class LetterboxTone final : public Component {
+public:
+    Color color = Color::Black();
+    // One pixel wide, stretched over the bars beside the canvas (their colour row by row);
+    // null for the colour there too.
+    PictureRef sides;
+};
+
+// The tone along PICTURE's edges: the commonest colour of its outermost pixels, opaque
+// (black for a picture that cannot be drawn).
+Color EdgeTone(const Picture& picture);
+// PICTURE's left and right edges, row by row the mean of the two, as a picture one pixel wide
+// (null for a picture that cannot be drawn).
+PictureRef EdgeColumn(const Picture& picture);
+
+}  // namespace pn
