@@ -28,9 +28,7 @@ int DiamondStepValue(int prevCount, int nextCount, size_t landed, size_t count) 
 DiamondAnimator::DiamondAnimator() : Diamonds(kDiamondCount) {}
 
 void DiamondAnimator::PlayAnimation(int prevCount, int nextCount) {
-    GameObject* from = From.Get();
-    GameObject* target = Target.Get();
-    if (!from || !target) {
+    if (!From.Get() || !Target.Get()) {
         // Without its icons the animation cannot play; pay at once so the caller goes on.
         Log::Error("DiamondAnimator: From or Target is not set; the coins are paid without the animation");
         if (TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get()) wallet->Coin.SetValue(nextCount);
@@ -38,7 +36,25 @@ void DiamondAnimator::PlayAnimation(int prevCount, int nextCount) {
         _animEndSbj.OnNext(Unit{});
         return;
     }
+    Fly(Bind(this,
+             [prevCount, nextCount](DiamondAnimator& a, size_t i) { a.Land(i, prevCount, nextCount); }));
+}
 
+void DiamondAnimator::PlayShowing(int prevCount, int nextCount, std::function<void(int)> show) {
+    if (!From.Get() || !Target.Get()) {
+        if (show) show(nextCount);
+        _animEndSbj.OnNext(Unit{});
+        return;
+    }
+    Fly(Bind(this, [prevCount, nextCount, show](DiamondAnimator& a, size_t i) {
+        if (show) show(DiamondStepValue(prevCount, nextCount, i + 1, a.Diamonds.size()));
+        a.Arrive(i);
+    }));
+}
+
+void DiamondAnimator::Fly(std::function<void(size_t)> land) {
+    GameObject* from = From.Get();
+    GameObject* target = Target.Get();
     const Vec2 start = from->Transform().WorldPosition();
     Engine& engine = GetEngine();
     for (Ref<GameObject>& slot : Diamonds) {
@@ -65,19 +81,23 @@ void DiamondAnimator::PlayAnimation(int prevCount, int nextCount) {
         auto flight = Tweens::Move(*diamond, landing, kFlightSeconds);
         flight->SetDelay(kFlightDelaySeconds + kFlightStaggerSeconds * static_cast<double>(i))
             .SetEase(Ease::OutCubic)
-            .OnComplete(Bind(this, &DiamondAnimator::Land, i, prevCount, nextCount));
+            .OnComplete([land, i] { land(i); });
         sequence->Append(flight);
         sequence->Play();
     }
 }
 
 void DiamondAnimator::Land(size_t index, int prevCount, int nextCount) {
-    if (index < Diamonds.size()) {
-        if (GameObject* diamond = Diamonds[index].Get()) diamond->SetActive(false);
-    }
     const int landed = DiamondStepValue(prevCount, nextCount, index + 1, Diamonds.size());
     if (TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get()) wallet->Coin.SetValue(landed);
     _landedSbj.OnNext(landed - DiamondStepValue(prevCount, nextCount, index, Diamonds.size()));
+    Arrive(index);
+}
+
+void DiamondAnimator::Arrive(size_t index) {
+    if (index < Diamonds.size()) {
+        if (GameObject* diamond = Diamonds[index].Get()) diamond->SetActive(false);
+    }
     if (TapticActiveManager* taptic = TapticActiveManager::Instance()) taptic->Impact();
     GameSound::PlayCoinLanding(index + 1);
     if (index + 1 == Diamonds.size()) _animEndSbj.OnNext(Unit{});

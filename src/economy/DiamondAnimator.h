@@ -4,6 +4,8 @@
 // OnAnimEnd. The copies are made on the first play and reused afterwards.
 #pragma once
 
+#include <functional>
+
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -32,13 +34,22 @@ public:
     // Starts one play that raises the balance from PREV_COUNT to NEXT_COUNT in as many
     // steps as there are diamonds. Do not start another before OnAnimEnd has fired.
     void PlayAnimation(int prevCount, int nextCount);
+    // The same flight for coins already paid: each landing hands SHOW the count a label
+    // should show on the way from PREV_COUNT to NEXT_COUNT, with the landing's sound and tap,
+    // and the wallet is left alone. OnAnimEnd fires as for a play.
+    void PlayShowing(int prevCount, int nextCount, std::function<void(int)> show);
     // One unit per play, when the last diamond lands.
     Observable<Unit> OnAnimEnd() const { return _animEndSbj.AsObservable(); }
     // The coins each landing adds to the balance (together NEXT_COUNT - PREV_COUNT a play).
     Observable<int> OnCoinsLanded() const { return _landedSbj.AsObservable(); }
 
 private:
+    // The diamonds burst and fly; LAND runs as each one arrives, with its index.
+    void Fly(std::function<void(size_t)> land);
     void Land(size_t index, int prevCount, int nextCount);
+    // What every landing does whoever pays: the diamond goes, a tap and the landing's sound,
+    // and the end of the play after the last one.
+    void Arrive(size_t index);
 
     Subject<Unit> _animEndSbj;
     Subject<int> _landedSbj;

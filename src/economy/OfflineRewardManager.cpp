@@ -105,10 +105,29 @@ void OfflineRewardManager::ShowOfflineRewardView() {
 }
 
 void OfflineRewardManager::Claim(int amount) {
-    if (TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get())
-        wallet->Coin.SetValue(wallet->Coin.Value() + amount);
+    TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get();
+    const int before = wallet ? wallet->Coin.Value() : TotalCoin::Value();
+    DiamondAnimator* flight = _claimFlight.Get();
+    TotalCoinTextSetter* counter = _coinCounter.Get();
+    const bool flying = flight && counter && wallet;
+    if (flying) counter->HoldAt(before);  // the counter counts up as the diamonds land
+    if (wallet)
+        wallet->Coin.SetValue(before + amount);
     else
-        TotalCoin::SetValue(TotalCoin::Value() + amount);  // no wallet loaded: straight to the store
+        TotalCoin::SetValue(before + amount);  // no wallet loaded: straight to the store
+    // Stored above; the flight only shows it arriving (it starts while the dialog still shows
+    // where the diamonds come from).
+    if (flying) {
+        flight->OnAnimEnd()
+            .First()
+            .Subscribe([counterRef = _coinCounter](const Unit&) {
+                if (TotalCoinTextSetter* c = counterRef.Get()) c->Release();
+            })
+            .AddTo(flight->GetGameObject());
+        flight->PlayShowing(before, wallet->Coin.Value(), [counterRef = _coinCounter](int shown) {
+            if (TotalCoinTextSetter* c = counterRef.Get()) c->HoldAt(shown);
+        });
+    }
     if (HasRewardView* view = _hasRewardView.Get()) view->GetGameObject().SetActive(false);
     IsAdShowing = false;
 }

@@ -11,7 +11,9 @@
 #include <optional>
 #include <string_view>
 
+#include "economy/DiamondAnimator.h"
 #include "economy/HasRewardView.h"
+#include "economy/TotalCoinTextSetter.h"
 #include "foundation/OfflineRewardRate.h"
 #include "foundation/SettingsKeys.h"
 #include "platform/engine/Engine.h"
@@ -26,6 +28,10 @@ public:
     static constexpr int kMaxAmount = OfflineRewardRate::kMaxAmount;
 
     Ref<HasRewardView> _hasRewardView;
+    // A claim's diamonds fly from the dialog into the coin counter, which counts up as they
+    // land; the coins themselves are stored at the claim. Null: the counter jumps.
+    Ref<DiamondAnimator> _claimFlight;
+    Ref<TotalCoinTextSetter> _coinCounter;
     // While true, pause and resume are ignored; a claim clears it.
     bool IsAdShowing = false;
 

@@ -20,6 +20,20 @@ void TotalCoinTextSetter::Start() {
 }
 
 void TotalCoinTextSetter::Show(int value) {
+    if (!_held) Write(value);
+}
+
+void TotalCoinTextSetter::HoldAt(int value) {
+    _held = true;
+    Write(value);
+}
+
+void TotalCoinTextSetter::Release() {
+    _held = false;
+    if (const TotalCoinObserver* wallet = TotalCoinObserver::Singleton.Get()) Write(wallet->Coin.Value());
+}
+
+void TotalCoinTextSetter::Write(int value) {
     if (Text* label = _totalCoinText.Get()) label->SetText(std::to_string(value));
 }
 

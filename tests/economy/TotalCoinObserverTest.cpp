@@ -87,11 +87,12 @@ TEST_F(WalletTest, SecondWalletInTheSceneRemovesItselfAndTheBalanceLoadsOnce) {
 TEST_F(WalletTest, ReloadedSceneRegistersTheNewWalletAndReloadsTheStoredBalance) {
     LoadWalletScene();
     Wallet().Coin.SetValue(30);
-    TotalCoinObserver* first = &Wallet();
+    // Held by the engine's life token: a new wallet may well reuse the old one's address.
+    const Ref<TotalCoinObserver> first(Wallet());
     engine.LoadSceneNow("Coins");
     engine.Step(1.0 / 60);
     ASSERT_TRUE(TotalCoinObserver::Singleton);
-    EXPECT_NE(&Wallet(), first);
+    EXPECT_FALSE(first) << "the first wallet went with its scene";
     EXPECT_EQ(Wallet().Coin.Value(), 30);
     EXPECT_EQ(LabelText("TopLabel"), "30");
     // The old wallet's write-through ended with it: one write per change, from the new one.

@@ -65,16 +65,25 @@ TEST_F(AwayAndBack, LeavingSchedulesTheWeekAndComingBackOffersTheCoins) {
 
     const auto second =
         Run("frames 1\nwait 1\nstate\npause\nclock +7800\nresume\nframes 1\nstate\ntap "
-            "ClaimButton\nstate\nquit\n");
+            "ClaimButton\nstate\nwait 2\nstate\nquit\n");
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    ASSERT_EQ(second.states.size(), 3u);
+    ASSERT_EQ(second.states.size(), 4u);
     EXPECT_EQ(second.states[0]["pendingNotifications"], 0);  // a start cancels what was left
     EXPECT_EQ(second.states[0]["offlineRewardShown"], false);
     EXPECT_EQ(second.states[1]["offlineRewardShown"], true);
     EXPECT_EQ(second.states[1]["offlineRewardAmount"], 20);
     EXPECT_EQ(second.states[1]["pendingNotifications"], 0);
     EXPECT_EQ(second.states[2]["offlineRewardShown"], false);
-    EXPECT_EQ(second.states[2]["coins"], 30);
+    EXPECT_EQ(second.states[2]["coins"], 30);  // stored at the claim
+    // The counter counts up as the claimed diamonds fly in, and ends at the balance.
+    const auto shows = [](const json& state, const char* text) {
+        for (const json& label : state["labels"])
+            if (label == text) return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(second.states[2], "10")) << second.states[2]["labels"];
+    EXPECT_FALSE(shows(second.states[2], "30"));
+    EXPECT_TRUE(shows(second.states[3], "30")) << second.states[3]["labels"];
 
     const json prefs = Tool("prefs dump");
     EXPECT_EQ(prefs["TotalCoin"]["value"], 30);

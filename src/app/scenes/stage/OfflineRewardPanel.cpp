@@ -4,6 +4,7 @@
 #include "app/scenes/GameSceneArt.h"
 #include "app/scenes/SceneParts.h"
 #include "app/scenes/ServiceObjects.h"
+#include "app/scenes/stage/TopBarPanel.h"
 #include "economy/OfflineRewardManager.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
@@ -20,8 +21,8 @@ OfflineRewardPanel BuildOfflineRewardPanel(StageScreen& screen) {
     GameObject& amountBox =
         ui::AddChild(engine, "OfflineRewardAmountBox", dialog.card, {440, 380}, {520, 200});
     ui::AddPicture(amountBox, game_art::Pill(520, 200, "#EAF6FD", "#B3DDF2"));
-    ui::AddPicture(ui::AddChild(engine, "OfflineRewardDiamond", &amountBox, {120, 100}, {140, 140}),
-                   game_art::Diamond());
+    GameObject& diamond = ui::AddChild(engine, "OfflineRewardDiamond", &amountBox, {120, 100}, {140, 140});
+    ui::AddPicture(diamond, game_art::Diamond());
     Text& amount = ui::AddLabel(engine, "OfflineRewardAmount", &amountBox, {320, 96}, {240, 150}, "0",
                                 TextStyle::Amount, Palette::Diamond);
     Button& claim = dialog.AddButton(engine, "Claim", UiText("offline_reward.claim"),
@@ -31,8 +32,17 @@ OfflineRewardPanel BuildOfflineRewardPanel(StageScreen& screen) {
     view._rewardAmountText = Ref<Text>(amount);
     view._claimBtn = Ref<Button>(claim);
 
-    if (OfflineRewardManager* manager = FindOfflineRewardManager(engine))
+    // The claimed diamonds fly from the dialog to the counter: a root of its own, over the canvas.
+    DiamondAnimator& flight = engine.CreateObject("OfflineRewardFlight").AddComponent<DiamondAnimator>();
+    flight.From = Ref<GameObject>(diamond);
+    if (const TopBarPanel* topBar = screen.Find<TopBarPanel>()) flight.Target = topBar->coinIcon;
+
+    if (OfflineRewardManager* manager = FindOfflineRewardManager(engine)) {
         manager->_hasRewardView = Ref<HasRewardView>(view);
+        manager->_claimFlight = Ref<DiamondAnimator>(flight);
+        if (const TopBarPanel* topBar = screen.Find<TopBarPanel>())
+            manager->_coinCounter = topBar->coinCounter;
+    }
     return {Ref<HasRewardView>(view)};
 }
 

@@ -13,10 +13,11 @@ TopBarPanel BuildTopBarPanel(StageScreen& screen) {
     Text& levelLabel = ui::AddLabel(engine, "LevelLabel", &screen.canvas, {540, 150}, {440, 130}, "Level1",
                                     TextStyle::Banner, Palette::Ink);
     const CoinCounter coins = AddCoinCounter(engine, "", screen.canvas);
-    coins.counter->AddComponent<TotalCoinTextSetter>()._totalCoinText = Ref<Text>(*coins.count);
+    TotalCoinTextSetter& counter = coins.counter->AddComponent<TotalCoinTextSetter>();
+    counter._totalCoinText = Ref<Text>(*coins.count);
 
     screen.manager._dayText = Ref<Text>(levelLabel);
-    return {Ref<Text>(levelLabel), Ref<GameObject>(*coins.icon)};
+    return {Ref<Text>(levelLabel), Ref<GameObject>(*coins.icon), Ref<TotalCoinTextSetter>(counter)};
 }
 
 }  // namespace pn

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/scenes/stage/StageScreen.h"
+#include "economy/TotalCoinTextSetter.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 
@@ -10,6 +11,7 @@ namespace pn {
 struct TopBarPanel {
     Ref<Text> levelLabel;
     Ref<GameObject> coinIcon;  // where flying coins land
+    Ref<TotalCoinTextSetter> coinCounter;
 };
 
 TopBarPanel BuildTopBarPanel(StageScreen& screen);
