@@ -1,6 +1,8 @@
 // The stage list's costs on the real game scene with the list open: a frame while the
 // list scrolls at a steady speed, for lists of 100, 10,000 and 100,000 stages, which must
-// cost the same (x_vs_100 within 1.2), and the frames in which a row is added or a
+// cost the same (x_vs_100 within 1.2), with none cleared and with every stage cleared (each
+// card then shows its stage's finished picture, read and rasterised as its row first shows;
+// x_vs_plain is its cost over the same list with none cleared), and the frames in which a row is added or a
 // removal pass takes a row out, as ratios to a frame of the idle open list (logic only,
 // where those steps run; drawing is the same in all of them).
 #include <benchmark/benchmark.h>
@@ -10,6 +12,7 @@
 
 #include "GameSceneBench.h"
 #include "drawing/StageManager.h"
+#include "foundation/StoredCounters.h"
 #include "navigation/StageListManager.h"
 
 namespace pn {
@@ -28,7 +31,9 @@ struct OpenList {
     GameSceneFixture scene;
     InfiniteVerticalGridScroll* grid = nullptr;
 
-    explicit OpenList(int maxCount) {
+    // CLEARED: every stage of the list has been cleared.
+    explicit OpenList(int maxCount, bool cleared = false) {
+        if (cleared) ClearedStageLevel::SetValue(maxCount);
         for (int i = 0; i < 5; ++i) Frame();  // the list takes its length from the stage order
         StageManager* manager = StageManager::Singleton.Get();
         StageListManager* list = manager ? manager->_stageList.Get() : nullptr;
@@ -56,8 +61,8 @@ struct OpenList {
 };
 
 // Whole-frame times while scrolling a list of MAX_COUNT stages, appended to FRAMES.
-bool ScrollingFrames(int maxCount, int count, std::vector<double>& frames) {
-    OpenList list(maxCount);
+bool ScrollingFrames(int maxCount, int count, std::vector<double>& frames, bool cleared = false) {
+    OpenList list(maxCount, cleared);
     if (!list.grid) return false;
     for (int f = 0; f < count; ++f) {
         list.Steer(f);
@@ -89,6 +94,33 @@ BENCHMARK(BM_StageListScrollingFrame)
     ->Arg(100)
     ->Arg(10000)
     ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// As above with every stage cleared, against the same lists with none cleared.
+void BM_StageListScrollingFrameWithThumbnails(benchmark::State& state) {
+    const int maxCount = static_cast<int>(state.range(0));
+    constexpr int kRounds = 4;
+    std::vector<double> baseline, plain, frames;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            if (!ScrollingFrames(100, kMeasuredFrames / kRounds, baseline, true) ||
+                !ScrollingFrames(maxCount, kMeasuredFrames / kRounds, plain) ||
+                !ScrollingFrames(maxCount, kMeasuredFrames / kRounds, frames, true)) {
+                state.SkipWithError("the game scene has no stage list");
+                return;
+            }
+        }
+        state.SetIterationTime(Median(frames) * kMeasuredFrames);
+    }
+    state.counters["frame_us"] = Median(frames) * 1e6;
+    state.counters["x_vs_100"] = Median(frames) / Median(baseline);
+    state.counters["x_vs_plain"] = Median(frames) / Median(plain);
+}
+BENCHMARK(BM_StageListScrollingFrameWithThumbnails)
+    ->Arg(100)
+    ->Arg(10000)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
