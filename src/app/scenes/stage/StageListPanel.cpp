@@ -31,7 +31,7 @@ constexpr float kListTop = 256;  // picture y of the view's top edge, under the 
 constexpr float kListBottom = kCanvasSize.y - kBannerHeight - 10;
 // A cleared card's thumbnail, and the backing that keeps its caption readable over it.
 constexpr int kThumbnail = 224;
-constexpr Vec2 kCaptionBacking{244, 80};
+constexpr Vec2 kCaptionBacking{260, 80};
 
 // A cover in the paper's colour over the rows at the view's top (AT_TOP) or bottom edge: solid at
 // the edge and clearing inward, so a row passing the edge fades out rather than being cut. Plain
