@@ -2,7 +2,8 @@
 // target graphic (the graphic on the same object unless set) shows the normal, pressed
 // and disabled looks as a colour tint, and the button itself sinks a little while pressed
 // and springs back on release. A press that turns into a drag of something else (a list
-// scrolled from the button) ends the pressed and the hover look at once. Every click plays the shared click sound, when one is set.
+// scrolled from the button) ends the pressed and the hover look at once. Every click plays
+// the shared click sound, when one is set.
 #pragma once
 
 #include <string>
