@@ -2,11 +2,13 @@
 // list scrolls at a steady speed, for lists of 100, 10,000 and 100,000 stages, which must
 // cost the same (x_vs_100 within 1.2), with none cleared and with every stage cleared (each
 // card then shows its stage's finished picture, read and rasterised as its row first shows;
-// x_vs_plain is its cost over the same list with none cleared), and the frames in which a row is added or a
-// removal pass takes a row out, as ratios to a frame of the idle open list (logic only,
-// where those steps run; drawing is the same in all of them).
+// x_vs_plain is its cost over the same list with none cleared, and worst_us the frame only one in
+// a hundred is slower than: those where a row's pictures are rasterised), and the frames in which a row is
+// added or a removal pass takes a row out, as ratios to a frame of the idle open list (logic only, where
+// those steps run; drawing is the same in all of them).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,8 @@ void BM_StageListScrollingFrameWithThumbnails(benchmark::State& state) {
     state.counters["frame_us"] = Median(frames) * 1e6;
     state.counters["x_vs_100"] = Median(frames) / Median(baseline);
     state.counters["x_vs_plain"] = Median(frames) / Median(plain);
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty()) state.counters["worst_us"] = frames[frames.size() * 99 / 100] * 1e6;
 }
 BENCHMARK(BM_StageListScrollingFrameWithThumbnails)
     ->Arg(100)
