@@ -1,11 +1,11 @@
 // The stage list's costs on the real game scene with the list open: a frame while the
 // list scrolls at a steady speed, for lists of 100, 10,000 and 100,000 stages, which must
-// cost the same (x_vs_100 within 1.2), with none cleared and with every stage cleared (each
-// card then shows its stage's finished picture, read and rasterised as its row first shows;
-// x_vs_plain is its cost over the same list with none cleared, and worst_us the frame only one in
-// a hundred is slower than: those where a row's pictures are rasterised), and the frames in which a row is
-// added or a removal pass takes a row out, as ratios to a frame of the idle open list (logic only, where
-// those steps run; drawing is the same in all of them).
+// cost the same (x_vs_100 within 1.2); the same with every stage cleared, so each card
+// shows its stage's finished picture, read and rasterised as its row first shows
+// (x_vs_plain: its cost over the list with none cleared; worst_us: the frame only one in a
+// hundred is slower than, as rows' pictures are rasterised in those); and the frames in
+// which a row is added or a removal pass takes a row out, as ratios to a frame of the idle
+// open list (logic only, where those steps run; drawing is the same in all of them).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
