@@ -1,6 +1,8 @@
 // The stage list panel.
 #include "app/scenes/stage/StageListPanel.h"
 
+#include <memory>
+
 #include "app/GameContent.h"
 #include "app/scenes/GameSceneArt.h"
 #include "app/scenes/SceneParts.h"
@@ -14,8 +16,6 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTexts.h"
-
-#include <memory>
 
 namespace pn {
 namespace {
