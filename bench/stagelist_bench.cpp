@@ -1,16 +1,21 @@
 // The stage list's costs on the real game scene with the list open: a frame while the
 // list scrolls at a steady speed, for lists of 100, 10,000 and 100,000 stages, which must
 // cost the same (x_vs_100 within 1.2), each against a bare clear-and-present frame of the
-// same size timed alternately with it (per_bare), and the frames in which a row is added or a
-// removal pass takes a row out, as ratios to a frame of the idle open list (logic only,
-// where those steps run; drawing is the same in all of them).
+// same size timed alternately with it (per_bare); the same with every stage cleared, so each card
+// shows its stage's finished picture, read and rasterised as its row first shows
+// (x_vs_plain: its cost over the list with none cleared; worst_us: the frame only one in a
+// hundred is slower than, as rows' pictures are rasterised in those); and the frames in
+// which a row is added or a removal pass takes a row out, as ratios to a frame of the idle
+// open list (logic only, where those steps run; drawing is the same in all of them).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "GameSceneBench.h"
 #include "drawing/StageManager.h"
+#include "foundation/StoredCounters.h"
 #include "navigation/StageListManager.h"
 
 namespace pn {
@@ -30,7 +35,9 @@ struct OpenList {
     GameSceneFixture scene;
     InfiniteVerticalGridScroll* grid = nullptr;
 
-    explicit OpenList(int maxCount) {
+    // CLEARED: every stage of the list has been cleared.
+    explicit OpenList(int maxCount, bool cleared = false) {
+        if (cleared) ClearedStageLevel::SetValue(maxCount);
         for (int i = 0; i < 5; ++i) Frame();  // the list takes its length from the stage order
         StageManager* manager = StageManager::Singleton.Get();
         StageListManager* list = manager ? manager->_stageList.Get() : nullptr;
@@ -57,10 +64,11 @@ struct OpenList {
     }
 };
 
-// Whole-frame times while scrolling a list of MAX_COUNT stages, appended to FRAMES; with
-// TIMING, each frame is followed by a bare one.
-bool ScrollingFrames(int maxCount, int count, std::vector<double>& frames, AgainstBare* timing = nullptr) {
-    OpenList list(maxCount);
+// Whole-frame times while scrolling a list of MAX_COUNT stages, appended to FRAMES; CLEARED
+// stages show their thumbnails; with TIMING, each frame is followed by a bare one.
+bool ScrollingFrames(int maxCount, int count, std::vector<double>& frames, bool cleared = false,
+                     AgainstBare* timing = nullptr) {
+    OpenList list(maxCount, cleared);
     if (!list.grid) return false;
     for (int f = 0; f < count; ++f) {
         list.Steer(f);
@@ -79,7 +87,7 @@ void BM_StageListScrollingFrame(benchmark::State& state) {
     for (auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
             if (!ScrollingFrames(100, kMeasuredFrames / kRounds, baseline) ||
-                !ScrollingFrames(maxCount, kMeasuredFrames / kRounds, frames, &timing)) {
+                !ScrollingFrames(maxCount, kMeasuredFrames / kRounds, frames, false, &timing)) {
                 state.SkipWithError("the game scene has no stage list");
                 return;
             }
@@ -93,6 +101,35 @@ BENCHMARK(BM_StageListScrollingFrame)
     ->Arg(100)
     ->Arg(10000)
     ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// As above with every stage cleared, against the same lists with none cleared.
+void BM_StageListScrollingFrameWithThumbnails(benchmark::State& state) {
+    const int maxCount = static_cast<int>(state.range(0));
+    constexpr int kRounds = 4;
+    std::vector<double> baseline, plain, frames;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            if (!ScrollingFrames(100, kMeasuredFrames / kRounds, baseline, true) ||
+                !ScrollingFrames(maxCount, kMeasuredFrames / kRounds, plain) ||
+                !ScrollingFrames(maxCount, kMeasuredFrames / kRounds, frames, true)) {
+                state.SkipWithError("the game scene has no stage list");
+                return;
+            }
+        }
+        state.SetIterationTime(Median(frames) * kMeasuredFrames);
+    }
+    state.counters["frame_us"] = Median(frames) * 1e6;
+    state.counters["x_vs_100"] = Median(frames) / Median(baseline);
+    state.counters["x_vs_plain"] = Median(frames) / Median(plain);
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty()) state.counters["worst_us"] = frames[frames.size() * 99 / 100] * 1e6;
+}
+BENCHMARK(BM_StageListScrollingFrameWithThumbnails)
+    ->Arg(100)
+    ->Arg(10000)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

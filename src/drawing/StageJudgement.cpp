@@ -18,6 +18,10 @@ size_t CycleIndex(int level, size_t length) {
 
 int32_t GetStageIdFromLevel(int level, const std::vector<int32_t>& stageIdList, const StageCatalog& stages) {
     Log::Info("idList: " + std::to_string(stageIdList.size()));
+    return StageIdAtLevel(level, stageIdList, stages);
+}
+
+int32_t StageIdAtLevel(int level, const std::vector<int32_t>& stageIdList, const StageCatalog& stages) {
     if (!stageIdList.empty()) {
         const int32_t listed = stageIdList[CycleIndex(level, stageIdList.size())];
         if (stages.Has(listed) || stages.Empty()) return listed;

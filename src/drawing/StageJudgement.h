@@ -37,6 +37,8 @@ bool IsSuccess(const T& imageSet, const DrawResult& result,
 // length. An empty id list uses the catalog order; an empty catalog returns the listed id
 // (or 0), so nothing here can index out of range.
 int32_t GetStageIdFromLevel(int level, const std::vector<int32_t>& stageIdList, const StageCatalog& stages);
+// The same choice without the log line, for lookups that set no level up (the stage list's cards).
+int32_t StageIdAtLevel(int level, const std::vector<int32_t>& stageIdList, const StageCatalog& stages);
 
 // The level label's text from the UI text table: "Level" immediately followed by the number, "Level12".
 std::string DayText(int level);

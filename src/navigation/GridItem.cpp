@@ -23,6 +23,8 @@ void GridItem::RemapReferences(const CloneMap& map) {
     _check = map.Remap(_check);
     _lock = map.Remap(_lock);
     _next = map.Remap(_next);
+    _thumbnail = map.Remap(_thumbnail);
+    _thumbnailImage = map.Remap(_thumbnailImage);
 }
 
 void GridItem::SetTitle(const std::string& title) {
@@ -46,6 +48,16 @@ void GridItem::SetLockState(bool isLocked) {
 
 void GridItem::SetNextState(bool isNext) {
     ShowIfPresent(_next, isNext);
+}
+
+void GridItem::SetThumbnail(PictureRef picture) {
+    Image* image = _thumbnailImage.Get();
+    if (image) image->SetSprite(picture);
+    ShowIfPresent(_thumbnail, image && picture);
+}
+
+bool GridItem::HasThumbnail() const {
+    return Shown(_thumbnail);
 }
 
 bool GridItem::IsNext() const {

@@ -1,10 +1,12 @@
-// One cell of a recycling grid: a button with a caption, a check mark, a lock mark and a
-// mark for the item to play next. A locked item shows its lock and cannot be clicked.
+// One cell of a recycling grid: a button with a caption, a check mark, a lock mark, a mark
+// for the item to play next and a thumbnail picture. A locked item shows its lock and cannot
+// be clicked.
 #pragma once
 
 #include <string>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace pn {
@@ -21,6 +23,9 @@ public:
     Ref<GameObject> _check;
     Ref<GameObject> _lock;
     Ref<GameObject> _next;
+    // Shown with a picture; the image it draws the picture with may sit on a child.
+    Ref<GameObject> _thumbnail;
+    Ref<Image> _thumbnailImage;
     // The list index the item shows; written by its owner.
     int Index = 0;
 
@@ -31,6 +36,9 @@ public:
     void SetLockState(bool isLocked);
     // Marks the item the player is to play next (the first one not cleared).
     void SetNextState(bool isNext);
+    // Shows PICTURE as the thumbnail; null hides it.
+    void SetThumbnail(PictureRef picture);
+    bool HasThumbnail() const;
     bool IsChecked() const;
     bool IsLocked() const;
     bool IsNext() const;

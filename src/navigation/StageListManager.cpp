@@ -1,4 +1,4 @@
-// Stage list start-up, item captions and states, showing and hiding, and the chosen item.
+// Stage list start-up, item captions, states and thumbnails, showing and hiding, and the chosen item.
 #include "navigation/StageListManager.h"
 
 #include <algorithm>
@@ -52,8 +52,10 @@ Routine StageListManager::SetMaxCount() {
     Log::Info("_stageList.MaxCount: " + std::to_string(grid->MaxCount));
 }
 
-void StageListManager::ApplyStates(GridItem& item, int cleared) {
-    item.SetCheckState(item.Index < cleared);
+void StageListManager::ApplyStates(GridItem& item, int cleared) const {
+    const bool checked = item.Index < cleared;
+    item.SetCheckState(checked);
+    item.SetThumbnail(checked && _thumbnailOf ? _thumbnailOf(item.Index) : nullptr);
     item.SetLockState(item.Index > cleared);
     item.SetNextState(item.Index == cleared);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "navigation/GridItem.h"
 #include "navigation/InfiniteVerticalGridScroll.h"
 #include "platform/log/Log.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -44,7 +45,9 @@ protected:
         content->AddComponent<GridLayoutGroup>().cellSize = {100, 100};
         content->AddComponent<ContentSizeFitter>();
         grid->content = *content;
-        scene.engine.CreateObject("item", content).AddComponent<Image>();
+        GameObject& cell = scene.engine.CreateObject("item", content);
+        cell.AddComponent<Image>();
+        cell.AddComponent<GridItem>();
         grid->OnCreatedNewItem().Subscribe([this](int index, GameObject* item) {
             created.push_back(index);
             item->tag = std::to_string(index);
@@ -194,6 +197,47 @@ TEST_F(InfiniteGridScrollTest, AfterALongFlingOnlyTheRowsNearTheViewAreAlive) {
     // The view is covered: the content reaches past both of its edges.
     EXPECT_GE(ContentY(), 0);
     EXPECT_GE(content->Transform().Size().y - ContentY(), 400);
+}
+
+// A press on a card that turns into a drag of the list ends the card's pressed look, by mouse
+// and by touch: while the list is dragged the card looks as it does untouched (not even
+// highlighted under the mouse that carries it along), and after the release it is not pressed
+// and back to its full size (the mouse left over it may highlight it as any hover does).
+TEST_F(InfiniteGridScrollTest, ACardADragStartedOnDoesNotStayPressed) {
+    Init(100);
+    grid->ShiftContent({0, 300});
+    Frames(120);
+    scene.events.dragThreshold = 10;
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "mouse");
+        const Vec2 at = kViewTop + Vec2{-100, -150};  // the middle of a card in the left column
+        const auto hits = scene.events.RaycastAll(at);
+        ASSERT_FALSE(hits.empty());
+        GridItem* card = hits.front().gameObject->GetComponent<GridItem>();
+        ASSERT_NE(card, nullptr);
+        auto pointer = [&](PointerPhase phase, Vec2 to) {
+            scene.Pointer(phase, to, touch ? 3 : kMousePointerId, touch);
+        };
+        auto looksNormal = [&] {
+            const Graphic* face = card->targetGraphic.Get();
+            return !card->IsPressed() && face && face->stateTint == card->normalColor &&
+                   card->GetGameObject().Transform().feedbackScale == 1.0f;
+        };
+        pointer(PointerPhase::Down, at);
+        Frames(20);
+        EXPECT_TRUE(card->IsPressed()) << "a press shows until it is known to be a drag";
+        for (int step = 1; step <= 4; ++step) {
+            pointer(PointerPhase::Move, at + Vec2{0, 12.0f * static_cast<float>(step)});
+            scene.Frame();
+        }
+        Frames(20);
+        EXPECT_TRUE(looksNormal()) << "while the list is dragged";
+        pointer(PointerPhase::Up, at + Vec2{0, 48});
+        Frames(60);
+        EXPECT_FALSE(card->IsPressed());
+        EXPECT_NE(card->targetGraphic->stateTint, card->pressedColor) << "after the drag";
+        EXPECT_EQ(card->GetGameObject().Transform().feedbackScale, 1.0f);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
-// The stage list in the real game: lock and check states, choosing a stage from any
-// state, scrolling far with drags, and a list as long as the remote stage order.
+// The stage list in the real game: lock and check states, thumbnails of cleared days,
+// choosing a stage from any state, scrolling far with drags, the last row above the banner,
+// rows fading at the view's top edge, and a list as long as the remote stage order.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "drawing/stage/StageRun.h"
+#include "platform/ads/AdOverlays.h"
+#include "platform/render/Picture.h"
+#include "platform/render/PictureRaster.h"
 
 namespace pn::stage_test {
 namespace {
@@ -114,6 +120,84 @@ TEST_F(StageList, AFetchedStageOrderSetsTheListLengthAFrameLater) {
     ASSERT_NE(first, std::string::npos) << run.log;
     ASSERT_NE(fetched, std::string::npos) << run.log;
     EXPECT_LT(first, fetched);
+}
+
+TEST_F(StageList, ClearedDaysShowTheirFinishedPictureAndOthersNone) {
+    SetCleared(5);
+    const StageRun run = Play("tap StageListOpenButton\nframes 2\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 1u);
+    EXPECT_EQ(Labels(run.states[0]["stageListItems"], "thumbnails"), Days(1, 5));
+    EXPECT_EQ(run.log.find("picture cannot be read"), std::string::npos) << run.log;
+}
+
+TEST_F(StageList, FlungToItsEndTheLastRowStandsWholeAboveTheBanner) {
+    std::string script = "tap StageListOpenButton\nframes 2\n";
+    for (int i = 0; i < 25; ++i) script += kFlingUp;
+    script += "wait 1\nstate\n";
+    const StageRun run = Play(script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 1u);
+    ASSERT_EQ(run.states[0]["bannerShown"], true);
+    const nlohmann::json& list = run.states[0]["stageListItems"];
+    ASSERT_EQ(Labels(list, "labels").back(), "Day 200");
+    const float bannerTop = kCanvasSize.y - kBannerHeight;
+    const std::vector<float> bottoms = list["bottoms"].get<std::vector<float>>();
+    const std::vector<float> tops = list["tops"].get<std::vector<float>>();
+    // The last row: Days 199 and 200.
+    for (size_t i = bottoms.size() - 2; i < bottoms.size(); ++i) {
+        EXPECT_LE(bottoms[i], bannerTop) << Labels(list, "labels")[i];
+        EXPECT_GT(tops[i], bannerTop - 2 * 320) << "the list did not reach its end";
+    }
+}
+
+std::optional<RgbaImage> Decode(const fs::path& file) {
+    std::string why;
+    PictureRef picture = Picture::Load(file, {});
+    return picture ? RasterisePicture(*picture, 0, 0, why) : std::nullopt;
+}
+
+// How far a pixel (0xRRGGBBAA) is from the stage list's paper, summed over the channels.
+int FromPaper(uint32_t pixel) {
+    constexpr int kPaper[3] = {0xF6, 0xF0, 0xE8};
+    int distance = 0;
+    for (int channel = 0; channel < 3; ++channel)
+        distance += std::abs(static_cast<int>((pixel >> (24 - 8 * channel)) & 0xff) - kPaper[channel]);
+    return distance;
+}
+
+TEST_F(StageList, ARowPassingUnderTheTitleFadesOutAndRowsInsideDoNot) {
+    // A slow drag leaves Day 1's card across the view's top edge (canvas y 256); Day 4 is next.
+    SetCleared(3);
+    const StageRun run = Play(
+        "tap StageListOpenButton\nwait 0.5\nstroke 540 1000 540 880 over 1.0\nwait 2\n"
+        "state\nscreenshot " +
+        (dir / "list.png").string() + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 1u);
+    const nlohmann::json& list = run.states[0]["stageListItems"];
+    ASSERT_EQ(Labels(list, "labels").front(), "Day 1");
+    const float top = list["tops"][0], bottom = list["bottoms"][0];
+    constexpr float kViewTop = 256, kFade = 64;
+    // Canvas x 94 is inside Day 1's face (left edge 80), clear of its caption and marks.
+    constexpr float kX = 94;
+    ASSERT_LE(top + 20, kViewTop + 2) << "Day 1 is not across the top edge";
+    ASSERT_GE(bottom - 26, kViewTop + kFade + 40) << "Day 1 is not across the top edge";
+    const std::optional<RgbaImage> shot = Decode(dir / "list.png");
+    ASSERT_TRUE(shot);
+    const float scale = static_cast<float>(shot->width) / kCanvasSize.x;
+    auto at = [&](float y) {
+        return FromPaper(shot->PixelAt(static_cast<int>(kX * scale), static_cast<int>(y * scale)));
+    };
+    const int face = at(kViewTop + kFade + 30);  // the card's own white face, below the fade
+    EXPECT_EQ(face, (0xFF - 0xF6) + (0xFF - 0xF0) + (0xFF - 0xE8)) << "not the card's white face";
+    EXPECT_LE(at(kViewTop + 2), face / 6) << "the row is cut off hard at the edge";
+    const int middle = at(kViewTop + kFade / 2);
+    EXPECT_GT(middle, 0);
+    EXPECT_LT(middle, face);
+    EXPECT_EQ(at(kViewTop + kFade + 4), face) << "the fade reaches too far in";
+    // A card wholly inside the view: Day 4's white face below Day 1 is untouched.
+    EXPECT_EQ(at(list["tops"][3].get<float>() + 140), face);
 }
 
 // The whole road, as tests/data/scripts/stage-list-tour.txt plays it.

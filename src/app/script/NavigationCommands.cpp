@@ -1,9 +1,11 @@
 // State fields: "ratingShown" and "rating" read the stage screen's rating dialog (null
 // when the screen has none); "openedUrls" lists every URL the game asked to open;
-// "stageListOpen" and "stageListItems" (the live items' labels, list index range, and
-// which are checked, locked and next to play) read the stage list.
+// "stageListOpen" and "stageListItems" (the live items' labels, list index range, which
+// are checked, locked, next to play and show a thumbnail, and each item's top and bottom
+// edge in canvas units from the top) read the stage list.
 #include "app/script/NavigationCommands.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "navigation/RatingPanel.h"
 #include "navigation/StageListManager.h"
 #include "platform/device/Device.h"
+#include "platform/render/CanvasViewport.h"
 
 namespace pn {
 namespace {
@@ -31,7 +34,8 @@ nlohmann::json StageListItems() {
     const InfiniteVerticalGridScroll* grid = list ? list->_stageList.Get() : nullptr;
     if (!grid) return nullptr;
     nlohmann::json labels = nlohmann::json::array(), checked = nlohmann::json::array(),
-                   locked = nlohmann::json::array(), next = nullptr;
+                   locked = nlohmann::json::array(), thumbnails = nlohmann::json::array(),
+                   tops = nlohmann::json::array(), bottoms = nlohmann::json::array(), next = nullptr;
     // Until its first showing the grid holds only its template, which is no stage.
     const std::vector<GameObject*> items =
         grid->IsInitialised() ? grid->CurrentItems() : std::vector<GameObject*>{};
@@ -42,11 +46,22 @@ nlohmann::json StageListItems() {
         if (cell->IsChecked()) checked.push_back(cell->Title());
         if (cell->IsLocked()) locked.push_back(cell->Title());
         if (cell->IsNext()) next = cell->Title();
+        if (cell->HasThumbnail()) thumbnails.push_back(cell->Title());
+        float top = 1e30f, bottom = -1e30f;
+        for (Vec2 corner : item->Transform().WorldCorners()) {
+            const float y = CanvasViewport::CanvasToTopLeft(corner).y;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        tops.push_back(top);
+        bottoms.push_back(bottom);
     }
     return {{"count", labels.size()},    {"start", grid->startViewIndex},
             {"end", grid->endViewIndex}, {"max", grid->MaxCount},
             {"labels", labels},          {"checked", checked},
-            {"locked", locked},          {"next", next}};
+            {"locked", locked},          {"next", next},
+            {"thumbnails", thumbnails},  {"tops", tops},
+            {"bottoms", bottoms}};
 }
 
 }  // namespace

@@ -84,8 +84,12 @@ void Button::OnPointerDown(PointerEventData&) {
     ApplyLook();
 }
 
-void Button::OnPointerUp(PointerEventData&) {
+void Button::OnPointerUp(PointerEventData& event) {
     _pressed = false;
+    // The press became a drag of something else (a list scrolled from this button): the pointer
+    // no longer means this button, though it may still be over it as the list carries the button
+    // along, so the button stops showing the hover as well, until the pointer comes back in.
+    if (event.dragging) _hovered = false;
     ApplyLook();
 }
 

@@ -1,7 +1,9 @@
 // A button: clicks when a press and its release land on it while it is interactable. Its
 // target graphic (the graphic on the same object unless set) shows the normal, pressed
 // and disabled looks as a colour tint, and the button itself sinks a little while pressed
-// and springs back on release. Every click plays the shared click sound, when one is set.
+// and springs back on release. A press that turns into a drag of something else (a list
+// scrolled from the button) ends the pressed and the hover look at once. Every click plays
+// the shared click sound, when one is set.
 #pragma once
 
 #include <string>

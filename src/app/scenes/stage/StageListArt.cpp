@@ -23,4 +23,12 @@ PictureRef NextRing(int size) {
     return UiTemplatePicture("next_ring", {{"size", std::to_string(size)}});
 }
 
+PictureRef CaptionBacking(int width, int height) {
+    return UiTemplatePicture("rounded_box", {{"width", std::to_string(width)},
+                                             {"height", std::to_string(height)},
+                                             {"radius", std::to_string(height / 2)},
+                                             {"fill", "#FFFFFF"},
+                                             {"edge", "#E3D6EA"}});
+}
+
 }  // namespace pn::stage_list_art
