@@ -24,8 +24,12 @@ PictureRef SunburstRays() {
     return UiPicture("sunburst_rays");
 }
 
-PictureRef Arrow(bool right) {
-    return right ? UiPicture("arrow_right") : UiPicture("arrow_left");
+PictureRef ArrowLeft() {
+    return UiPicture("arrow_left");
+}
+
+PictureRef ArrowRight() {
+    return UiPicture("arrow_right");
 }
 
 PictureRef Card(int width, int height, const char* fill, int radius) {

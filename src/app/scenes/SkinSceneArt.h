@@ -13,8 +13,9 @@ PictureRef PresentSegment();
 // The sunburst behind a won pen, 600 x 600: its disc and its rays, in white for the image to tint.
 PictureRef SunburstDisc();
 PictureRef SunburstRays();
-// An arrow pointing left, or right when RIGHT.
-PictureRef Arrow(bool right);
+// The page arrows of My Pens.
+PictureRef ArrowLeft();
+PictureRef ArrowRight();
 // A rounded card of WIDTH x HEIGHT in FILL with a soft shadow.
 PictureRef Card(int width, int height, const char* fill, int radius);
 PictureRef Dot();

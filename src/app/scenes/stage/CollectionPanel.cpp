@@ -147,9 +147,9 @@ CollectionPanel BuildCollectionPanel(StageScreen& screen) {
         pager.dots.emplace_back(ui::AddPicture(dot, skin_art::Dot()));
     }
     pager.previousBtn = Ref<Button>(
-        ui::AddButton(engine, "CollectionPrevPage", &panel, {250, 1660}, {110, 110}, skin_art::Arrow(false)));
+        ui::AddButton(engine, "CollectionPrevPage", &panel, {250, 1660}, {110, 110}, skin_art::ArrowLeft()));
     pager.nextBtn = Ref<Button>(
-        ui::AddButton(engine, "CollectionNextPage", &panel, {830, 1660}, {110, 110}, skin_art::Arrow(true)));
+        ui::AddButton(engine, "CollectionNextPage", &panel, {830, 1660}, {110, 110}, skin_art::ArrowRight()));
 
     GameObject& confettiObject = ui::AddChild(engine, "CollectionConfetti", &panel, {540, 1700}, {10, 10});
     ParticleSystem& confetti = confettiObject.AddComponent<ParticleSystem>();
