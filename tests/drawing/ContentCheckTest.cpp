@@ -18,6 +18,7 @@
 #include "drawing/content/StageProof.h"
 #include "platform/engine/RectTransform.h"
 #include "services/RemoteConfigDataStore.h"
+#include "support/ContentCheckRun.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
@@ -85,9 +86,8 @@ TEST(ContentCheck, FailingPacksNameTheirFault) {
          {"before.svg has no <g id=\"backdrop\"> group", "after.svg has no <g id=\"backdrop\"> group"}},
     };
     for (const Case& c : cases) {
-        ::testing::internal::CaptureStderr();
-        EXPECT_EQ(RunContentCommand({"check", (DATA / c.pack).string()}), 1) << c.pack;
-        const std::string err = ::testing::internal::GetCapturedStderr();
+        const auto [code, err] = testing::CheckContentPack(DATA / c.pack);
+        EXPECT_EQ(code, 1) << c.pack;
         for (const std::string& expected : c.expected)
             EXPECT_NE(err.find(expected), std::string::npos) << c.pack << ": " << err;
     }
@@ -156,9 +156,7 @@ TEST(ContentCheck, UiFaultsNameTheirTextOrPicture) {
         }
         if (*c.file && !c.content) fs::remove(pack.Path() / "ui" / c.file);
         if (*c.file && c.content) std::ofstream(pack.Path() / "ui" / c.file, std::ios::trunc) << c.content;
-        ::testing::internal::CaptureStderr();
-        const int code = RunContentCommand({"check", pack.Path().string()});
-        const std::string err = ::testing::internal::GetCapturedStderr();
+        const auto [code, err] = testing::CheckContentPack(pack.Path());
         EXPECT_EQ(code, *c.expected ? 1 : 0) << err;
         EXPECT_NE(err.find(c.expected), std::string::npos) << err;
         std::istringstream lines(err);
@@ -198,9 +196,7 @@ TEST(ContentCheck, RoomAndPenPicturesMustFillTheirRectanglesAndDrawSomething) {
         fs::copy(DATA / "good", pack.Path(), fs::copy_options::recursive);
         fs::copy(ASSETS / "room", pack.Path() / "room", fs::copy_options::recursive);
         if (*c.file) std::ofstream(pack.Path() / c.file, std::ios::trunc) << c.svg;
-        ::testing::internal::CaptureStderr();
-        const int code = RunContentCommand({"check", pack.Path().string()});
-        const std::string err = ::testing::internal::GetCapturedStderr();
+        const auto [code, err] = testing::CheckContentPack(pack.Path());
         EXPECT_EQ(code, *c.expected ? 1 : 0) << err;
         EXPECT_NE(err.find(c.expected), std::string::npos) << err;
 
@@ -262,9 +258,7 @@ TEST(ContentCheck, StagePicturesMustCoverTheCanvasAndChangeAlongTheAnswer) {
                         R"(, "animationAfter": {"frames": ["frame.svg"], "frameSeconds": 0.2})");
             std::ofstream(stageDir / "stage.json", std::ios::trunc) << json;
         }
-        ::testing::internal::CaptureStderr();
-        const int code = RunContentCommand({"check", pack.Path().string()});
-        const std::string err = ::testing::internal::GetCapturedStderr();
+        const auto [code, err] = testing::CheckContentPack(pack.Path());
         EXPECT_EQ(code, *c.expected ? 1 : 0) << err;
         EXPECT_NE(err.find(c.expected), std::string::npos) << err;
     }

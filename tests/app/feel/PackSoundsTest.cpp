@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ContentCommand.h"
+#include "support/ContentCheckRun.h"
 #include "support/TempDir.h"
 
 namespace pn {
@@ -79,9 +80,7 @@ TEST(PackSounds, EverySoundFadesOutAndTheMusicLoopsAMinute) {
         fs::copy(fs::path(PN_TEST_DATA_DIR) / "content" / "good", pack.Path(), fs::copy_options::recursive);
         fs::copy(fs::path(PN_SOURCE_DIR) / "assets" / "sounds", pack.Path() / "sounds");
         if (*c.file) WriteWav(pack.Path() / "sounds" / c.file, c.rate, c.seconds, c.wave);
-        ::testing::internal::CaptureStderr();
-        const int code = RunContentCommand({"check", pack.Path().string()});
-        const std::string err = ::testing::internal::GetCapturedStderr();
+        const auto [code, err] = testing::CheckContentPack(pack.Path());
         EXPECT_EQ(code, *c.expected ? 1 : 0) << err;
         EXPECT_NE(err.find(c.expected), std::string::npos) << err;
         // No other sound is named.
