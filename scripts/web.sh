@@ -46,15 +46,17 @@ build_site() {
   check_site_size build/web/site
 }
 
-# The site a player downloads: at most 16 MB, and 6 MB as served compressed.
+# The site a player downloads: at most 16 MB, and 8 MB as served compressed. The minute of
+# music is 3.8 MB of WAV, which compresses little: the browser's SDL_mixer is built with the
+# WAV codec alone, and a compressed music format would take that budget back down.
 check_site_size() {
   local raw=0 packed=0 file
   for file in "$1"/*.*; do
     raw=$((raw + $(stat -c %s "$file")))
     packed=$((packed + $(gzip -9 -c "$file" | wc -c)))
   done
-  echo "site: $1, $raw bytes, $packed gzip-compressed (budget 16000000 and 6000000)"
-  if [ "$raw" -gt 16000000 ] || [ "$packed" -gt 6000000 ]; then
+  echo "site: $1, $raw bytes, $packed gzip-compressed (budget 16000000 and 8000000)"
+  if [ "$raw" -gt 16000000 ] || [ "$packed" -gt 8000000 ]; then
     echo "web.sh: the site is over its size budget" >&2
     exit 1
   fi
