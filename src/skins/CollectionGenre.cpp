@@ -8,9 +8,16 @@
 #include <string>
 
 #include <algorithm>
+#include <limits>
 
 namespace pn {
 namespace {
+
+// The level after the last one cleared (a stored count at the int limit stays there).
+int FirstLevelToClear() {
+    const int cleared = ClearedStageLevel::Value();
+    return cleared < std::numeric_limits<int>::max() ? cleared + 1 : cleared;
+}
 
 bool StateOf(const SkinImageSetter::UnlockStates& states, int32_t id) {
     auto it = states.find(id);
@@ -81,7 +88,7 @@ void CollectionGenre::ShowHowPensAreWon() {
     const PresentProgress* row = progress.Get();
     // Counted from the first level not yet cleared: clearing the present's level wins the pen.
     const std::optional<int> levels =
-        next && row ? std::optional<int>(row->LevelsToPresent(ClearedStageLevel::Value() + 1)) : std::nullopt;
+        next && row ? std::optional<int>(row->LevelsToPresent(FirstLevelToClear())) : std::nullopt;
     for (CollectionItem* item : AllItems())
         if (!item->IsActive()) item->ShowHowItIsWon(next && item->ItemId == next->Id ? levels : std::nullopt);
     if (Text* line = nextPenLine.Get()) {

@@ -2,6 +2,7 @@
 #include "skins/PresentProgress.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/engine/Bind.h"
@@ -99,7 +100,7 @@ bool PresentProgress::IsPresentPhase(int level) const {
 int PresentProgress::LevelsToPresent(int level) const {
     // A phase holds at most the remote count's upper bound of levels, so the present is near.
     constexpr int kFarthest = 1000;
-    for (int count = 1; count <= kFarthest; ++count)
+    for (int count = 1; count <= kFarthest && level <= std::numeric_limits<int>::max() - (count - 1); ++count)
         if (IsPresentPhase(level + count - 1)) return count;
     return kFarthest;
 }
