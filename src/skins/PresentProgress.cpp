@@ -101,7 +101,7 @@ int PresentProgress::LevelsToPresent(int level) const {
     // A phase holds at most the remote count's upper bound of levels, so the present is near.
     constexpr int kFarthest = 1000;
     for (int count = 1; count <= kFarthest && level <= std::numeric_limits<int>::max() - (count - 1); ++count)
-        if (IsPresentPhase(level + count - 1)) return count;
+        if (IsPresentPhase(level + (count - 1))) return count;
     return kFarthest;
 }
 
