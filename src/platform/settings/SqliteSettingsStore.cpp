@@ -47,6 +47,10 @@ constexpr const char* kUpsert =
     " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* kAll = "SELECT key, type, value FROM settings ORDER BY key";
+// Prepared once like the statements above: a commit parses no SQL, as a bare upsert parses none.
+// IMMEDIATE takes the write lock first, so a busy file fails before anything is stored.
+constexpr const char* kBegin = "BEGIN IMMEDIATE";
+constexpr const char* kCommit = "COMMIT";
 
 // Resets a statement and clears its bindings on every way out of a use.
 class StatementUse {
@@ -194,10 +198,9 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open(const std::filesystem:
         result.error = std::string("cannot create the settings table: ") + sqlite3_errmsg(db);
         return result;
     }
-    const std::pair<sqlite3_stmt**, const char*> statements[] = {{&store->_select, kSelect},
-                                                                 {&store->_upsert, kUpsert},
-                                                                 {&store->_delete, kDelete},
-                                                                 {&store->_all, kAll}};
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&store->_select, kSelect}, {&store->_upsert, kUpsert}, {&store->_delete, kDelete},
+        {&store->_all, kAll},       {&store->_begin, kBegin},   {&store->_commit, kCommit}};
     for (const auto& [slot, sql] : statements) {
         code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
         if (code != SQLITE_OK) {
@@ -314,7 +317,8 @@ SqliteSettingsStore::~SqliteSettingsStore() {
 #ifndef __EMSCRIPTEN__
     _checkpointer.reset();  // before the last connection closes, which checkpoints what is left
 #endif
-    for (sqlite3_stmt* statement : {_select, _upsert, _delete, _all}) sqlite3_finalize(statement);
+    for (sqlite3_stmt* statement : {_select, _upsert, _delete, _all, _begin, _commit})
+        sqlite3_finalize(statement);
     sqlite3_close_v2(_db);
 }
 
@@ -409,7 +413,6 @@ bool SqliteSettingsStore::DeleteKey(std::string_view key) {
 
 int SqliteSettingsStore::Store(const PendingWrite& write) {
     sqlite3_stmt* statement = write.value ? _upsert : _delete;
-    StatementUse use(statement);
     BindText(statement, 1, write.key);
     if (write.value) {
         const SettingValue& value = *write.value;
@@ -418,6 +421,11 @@ int SqliteSettingsStore::Store(const PendingWrite& write) {
         if (const auto* f = std::get_if<float>(&value)) sqlite3_bind_double(statement, 3, *f);
         if (const auto* s = std::get_if<std::string>(&value)) BindText(statement, 3, *s);
     }
+    return Step(statement);
+}
+
+int SqliteSettingsStore::Step(sqlite3_stmt* statement) {
+    StatementUse use(statement);
     const int code = sqlite3_step(statement);
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
@@ -456,11 +464,10 @@ int SqliteSettingsStore::StoreAllInOneTransaction() {
 }
 
 int SqliteSettingsStore::TryTransaction() {
-    // IMMEDIATE takes the write lock first, so a busy file fails before anything is stored.
-    int code = Execute(_db, "BEGIN IMMEDIATE");
+    int code = Step(_begin);
     for (auto write = _pending.begin(); code == SQLITE_OK && write != _pending.end(); ++write)
         code = Store(*write);
-    if (code == SQLITE_OK) code = Execute(_db, "COMMIT");
+    if (code == SQLITE_OK) code = Step(_commit);
     if (code == SQLITE_OK) {
         PersistFiles(_file);
         return SQLITE_OK;
