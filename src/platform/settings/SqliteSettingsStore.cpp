@@ -34,6 +34,14 @@ constexpr const char* kWalAutocheckpoint = "PRAGMA wal_autocheckpoint = 16";
 static_assert(WalCheckpointer::kMostPages == 16);
 constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit = 65536";
 
+// The table's CHECK on the type name costs each upsert two temporary b-trees (SQLite builds the
+// IN list as one, with a page cache of its own: an 87 KB allocation, faulted in and given back,
+// each time), most of what a commit costs. This connection writes only SettingTypeName's
+// three names, so it skips the check; the table keeps it for any other writer, and
+// CheckIntegrity turns it back on, since SQLite's integrity check honours the setting.
+constexpr const char* kSkipTypeCheck = "PRAGMA ignore_check_constraints = ON";
+constexpr const char* kTypeCheck = "PRAGMA ignore_check_constraints = OFF";
+
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings ("
     " key TEXT PRIMARY KEY NOT NULL,"
@@ -182,6 +190,8 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open(const std::filesystem:
         code = Execute(db, bound);
         if (code != SQLITE_OK) return fail(code, "cannot bound the journal");
     }
+    code = Execute(db, kSkipTypeCheck);
+    if (code != SQLITE_OK) return fail(code, "cannot set the type check");
 
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db, file, false));
     std::string integrity = store->CheckIntegrity();
@@ -323,6 +333,7 @@ SqliteSettingsStore::~SqliteSettingsStore() {
 }
 
 std::string SqliteSettingsStore::CheckIntegrity() const {
+    if (!_readOnly) Execute(_db, kTypeCheck);
     sqlite3_stmt* statement = nullptr;
     int code = sqlite3_prepare_v2(_db, "PRAGMA integrity_check", -1, &statement, nullptr);
     std::string report;
@@ -340,6 +351,7 @@ std::string SqliteSettingsStore::CheckIntegrity() const {
                  std::string(sqlite3_errmsg(_db));
     }
     sqlite3_finalize(statement);
+    if (!_readOnly) Execute(_db, kSkipTypeCheck);
     return report;
 }
 
