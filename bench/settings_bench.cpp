@@ -1,33 +1,37 @@
-// What a frame pays to store a value: one write-through (a Set and the frame boundary's
-// commit) timed one at a time, alternating with one bare SQLite upsert of the same row in a
-// database of its own (SQLite's defaults: a checkpoint every 1000 pages, inside its commits),
-// in one run: once with a frame's idle time between writes, as the game makes them, and once
-// back to back. Then the write-through beside the usual mobile approach, rewriting a 4 KB
-// preferences file with fsync and an atomic rename, alternating the same way, with a bare
-// upsert under synchronous=FULL (an fsync per commit) as the reference of what a sync per
-// write costs.
+// What a frame pays to store a value: one write-through (a Set and the frame boundary's commit)
+// timed one at a time, taking turns with three bare SQLite upserts of the same row, each in a
+// database of its own, in one run: once with a frame's idle time between writes, as the game makes
+// them, and once back to back. The bare upserts: one with SQLite's defaults (a checkpoint every
+// 1000 pages, inside its commits; in a run of 600 writes it never checkpoints), one bounded as the
+// store's journal is (every 16 pages, cut back to 64 KiB) the way SQLite bounds it, inside the
+// commit that crosses the bound, and one with the defaults that skips the table's type check as the
+// store's connection does. Then the write-through beside the usual mobile approach, rewriting a
+// 4 KB preferences file with fsync and an atomic rename, taking turns with a bare upsert the same
+// way, and a bare upsert under synchronous=FULL (an fsync per commit) as the reference of what a
+// sync per write costs.
 //
 // Each figure is a mean over every write, slow ones included: a write that runs a journal
 // checkpoint (two fdatasyncs) costs a hundred ordinary ones, and a frame that pays for it is a
-// dropped frame, so the median alone would hide it. The counters: store_us, bare_us, rewrite_us,
-// full_sync_us (means), store_p50_us and bare_p50_us (medians), store_max_us, ratio (the
-// store's mean over the bare upsert's; the budget is 1.3 at the frame's pace) and speedup (the
-// rewrite's mean over the store's; the budget is at least 10). Run with
-// --benchmark_repetitions for min / median / max.
+// dropped frame, so the median alone would hide it. The counters: store_us, bare_us, bounded_us,
+// rewrite_us, full_sync_us (means), store_p50_us and bare_p50_us (medians), unchecked_us,
+// store_max_us and bare_max_us, ratio (the store's mean over the default bare upsert's; the budget
+// is 1.3), ratio_bounded and ratio_unchecked (over the other two), speedup (the rewrite's mean over
+// the store's; the budget is at least 10) and bare_speedup (the rewrite's over the bare upsert's:
+// what the disk allows any commit without a sync). Run with --benchmark_repetitions=5 for min /
+// median / max; bench/README.md has the figures.
 //
-// Notes on measuring it. An earlier version timed only Set, which since the frame commit only
-// keeps the value in memory: it compared a map update with an SQLite commit (0.13 us against
-// 86 us, a "ratio" of 0.002) and said nothing of what a write costs. Before that, when each Set
-// still committed, it summed whole runs of writes, into which the checkpoint the store ran every
-// 16 pages inside its commit (two fdatasyncs on the main thread) fell now and then, and its
-// figure hovered near 1. Timed one write at a time, interleaved with the bare upsert, the same
-// store read 3.8 to 4.9 times the bare upsert on the mean (here 16 to 19 times on a busy disk):
-// that is what a frame paid, since the bare database checkpoints only every 1000 pages. The
-// checkpoints now run on the store's own thread (WalCheckpointer), off the frame. At the frame's
-// pace the store then reads 1.08 / 1.13 / 1.40 times the bare upsert (min / median / max of
-// three runs on a machine under heavy load; one run met a 10 ms stall of the disk). Back to
-// back, faster than a checkpoint ends, a commit still waits for one when the journal reaches 16
-// pages, which keeps the journal bounded, and the store reads about 1.8 times.
+// What a write-through does beside a bare upsert, by strace and perf: an ordinary commit makes the
+// same system calls (six lock calls on the -shm file, two writes to the journal, no sync), less the
+// two heap calls of the type check the store skips (see SqliteSettingsStore.cpp). Every 8th commit
+// also wakes the checkpoint thread; the commit after the thread restarts the journal rereads two
+// pages the other connection changed. Back to back, faster than a checkpoint and its three
+// fdatasyncs end, a commit that leaves 16 pages waits for one: that is the journal's bound, which
+// the default bare upsert does not keep and the bounded one pays inside its commit.
+//
+// Earlier versions of this benchmark timed only Set (a map update against an SQLite commit) or
+// summed whole runs of writes, so the checkpoint the store then ran on the main thread every 16
+// pages fell now and then into the sum; timed one write at a time, that store read 3.8 to 4.9 times
+// the bare upsert on the mean.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -36,6 +40,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <numeric>
 #include <string>
 #include <thread>
@@ -61,10 +67,21 @@ struct BenchDir {
 // otherwise, driven through one prepared statement and nothing else.
 class BareSqlite {
 public:
-    explicit BareSqlite(const fs::path& file, const char* synchronous = "NORMAL") {
+    // How often SQLite checkpoints the journal, inside the commit that crosses the bound.
+    enum class Journal {
+        SqliteDefault,  // every 1000 pages
+        StoreBound,     // every 16 pages, cut back to 64 KiB: the store's bound, SQLite's way
+    };
+    // Whether the table's CHECK on the type runs, as the store's connection skips it.
+    enum class TypeCheck { Run, Skip };
+
+    explicit BareSqlite(const fs::path& file, const char* synchronous = "NORMAL",
+                        Journal journal = Journal::SqliteDefault, TypeCheck check = TypeCheck::Run) {
         sqlite3_open(file.c_str(), &_db);
-        const std::string pragmas =
-            std::string("PRAGMA journal_mode = WAL; PRAGMA synchronous = ") + synchronous;
+        std::string pragmas = std::string("PRAGMA journal_mode = WAL; PRAGMA synchronous = ") + synchronous;
+        if (journal == Journal::StoreBound)
+            pragmas += "; PRAGMA wal_autocheckpoint = 16; PRAGMA journal_size_limit = 65536";
+        if (check == TypeCheck::Skip) pragmas += "; PRAGMA ignore_check_constraints = ON";
         sqlite3_exec(_db, pragmas.c_str(), nullptr, nullptr, nullptr);
         sqlite3_exec(
             _db,
@@ -130,28 +147,36 @@ void BM_WriteThroughIntVersusBareUpsert(benchmark::State& state) {
     BenchDir dir;
     auto store = pn::SqliteSettingsStore::Open(dir.path / "settings.db").store;
     BareSqlite bare(dir.path / "bare.db");
+    BareSqlite bounded(dir.path / "bounded.db", "NORMAL", BareSqlite::Journal::StoreBound);
+    BareSqlite unchecked(dir.path / "unchecked.db", "NORMAL", BareSqlite::Journal::SqliteDefault,
+                         BareSqlite::TypeCheck::Skip);
     const std::chrono::microseconds idle(state.range(0));
-    Samples storeTimes, bareTimes;
+    Samples storeTimes, bareTimes, boundedTimes, uncheckedTimes;
     int value = 0;
     for (auto _ : state) {
         ++value;
-        // Alternating which goes first, so neither always finds the caches the other left.
-        if (value % 2) {
-            storeTimes.Time([&] { return WriteThrough(*store, value); });
-            bareTimes.Time([&] { return bare.Upsert("TotalCoin", value); });
-        } else {
-            bareTimes.Time([&] { return bare.Upsert("TotalCoin", value); });
-            storeTimes.Time([&] { return WriteThrough(*store, value); });
-        }
+        const std::function<void()> writes[] = {
+            [&] { storeTimes.Time([&] { return WriteThrough(*store, value); }); },
+            [&] { bareTimes.Time([&] { return bare.Upsert("TotalCoin", value); }); },
+            [&] { boundedTimes.Time([&] { return bounded.Upsert("TotalCoin", value); }); },
+            [&] { uncheckedTimes.Time([&] { return unchecked.Upsert("TotalCoin", value); }); }};
+        // Turn about which goes first, so none always finds the caches another left.
+        for (size_t i = 0; i < std::size(writes); ++i)
+            writes[(i + static_cast<size_t>(value)) % std::size(writes)]();
         state.SetIterationTime(storeTimes.Last() * 1e-6);  // the reported time is the store's
         if (idle.count() > 0) std::this_thread::sleep_for(idle);
     }
     state.counters["store_us"] = storeTimes.Mean();
     state.counters["bare_us"] = bareTimes.Mean();
+    state.counters["bounded_us"] = boundedTimes.Mean();
     state.counters["store_p50_us"] = storeTimes.Median();
     state.counters["bare_p50_us"] = bareTimes.Median();
     state.counters["store_max_us"] = storeTimes.Max();
+    state.counters["bare_max_us"] = bareTimes.Max();
     state.counters["ratio"] = storeTimes.Mean() / bareTimes.Mean();
+    state.counters["unchecked_us"] = uncheckedTimes.Mean();
+    state.counters["ratio_bounded"] = storeTimes.Mean() / boundedTimes.Mean();
+    state.counters["ratio_unchecked"] = storeTimes.Mean() / uncheckedTimes.Mean();
 }
 BENCHMARK(BM_WriteThroughIntVersusBareUpsert)
     ->Arg(16667)
@@ -192,22 +217,36 @@ BENCHMARK(BM_RewriteFourKilobyteFileWithFsync)->Unit(benchmark::kMicrosecond);
 void BM_WriteThroughVersusFileRewriteWithFsync(benchmark::State& state) {
     BenchDir dir;
     auto store = pn::SqliteSettingsStore::Open(dir.path / "settings.db").store;
+    BareSqlite bare(dir.path / "bare.db");
     BareSqlite fullSync(dir.path / "full.db", "FULL");
     std::string content(4096, 'p');
-    Samples storeTimes, rewriteTimes, fullSyncTimes;
+    Samples storeTimes, bareTimes, rewriteTimes, fullSyncTimes;
     int value = 0;
     for (auto _ : state) {
         ++value;
-        storeTimes.Time([&] { return WriteThrough(*store, value); });
-        rewriteTimes.Time([&] { return RewriteWithFsync(dir.path / "prefs.xml", content, value); });
-        fullSyncTimes.Time([&] { return fullSync.Upsert("TotalCoin", value); });
+        auto timeStore = [&] { storeTimes.Time([&] { return WriteThrough(*store, value); }); };
+        auto timeBare = [&] { bareTimes.Time([&] { return bare.Upsert("TotalCoin", value); }); };
+        // Either sync may leave the disk busy for what comes next: each write follows each in turn.
+        if (value % 2) {
+            timeStore();
+            rewriteTimes.Time([&] { return RewriteWithFsync(dir.path / "prefs.xml", content, value); });
+            timeBare();
+            fullSyncTimes.Time([&] { return fullSync.Upsert("TotalCoin", value); });
+        } else {
+            timeBare();
+            rewriteTimes.Time([&] { return RewriteWithFsync(dir.path / "prefs.xml", content, value); });
+            timeStore();
+            fullSyncTimes.Time([&] { return fullSync.Upsert("TotalCoin", value); });
+        }
         state.SetIterationTime(storeTimes.Last() * 1e-6);
     }
     state.counters["store_us"] = storeTimes.Mean();
+    state.counters["bare_us"] = bareTimes.Mean();
     state.counters["rewrite_us"] = rewriteTimes.Mean();
     state.counters["full_sync_us"] = fullSyncTimes.Mean();
     state.counters["store_p50_us"] = storeTimes.Median();
     state.counters["speedup"] = rewriteTimes.Mean() / storeTimes.Mean();
+    state.counters["bare_speedup"] = rewriteTimes.Mean() / bareTimes.Mean();
 }
 BENCHMARK(BM_WriteThroughVersusFileRewriteWithFsync)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

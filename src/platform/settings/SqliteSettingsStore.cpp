@@ -34,6 +34,14 @@ constexpr const char* kWalAutocheckpoint = "PRAGMA wal_autocheckpoint = 16";
 static_assert(WalCheckpointer::kMostPages == 16);
 constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit = 65536";
 
+// The table's CHECK on the type name costs each upsert two temporary b-trees (SQLite builds the
+// IN list as one, with a page cache of its own: an 87 KB allocation, faulted in and given back,
+// each time), most of what a commit costs. This connection writes only SettingTypeName's
+// three names, so it skips the check; the table keeps it for any other writer, and
+// CheckIntegrity turns it back on, since SQLite's integrity check honours the setting.
+constexpr const char* kSkipTypeCheck = "PRAGMA ignore_check_constraints = ON";
+constexpr const char* kTypeCheck = "PRAGMA ignore_check_constraints = OFF";
+
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings ("
     " key TEXT PRIMARY KEY NOT NULL,"
@@ -47,6 +55,10 @@ constexpr const char* kUpsert =
     " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* kAll = "SELECT key, type, value FROM settings ORDER BY key";
+// Prepared once like the statements above: a commit parses no SQL, as a bare upsert parses none.
+// IMMEDIATE takes the write lock first, so a busy file fails before anything is stored.
+constexpr const char* kBegin = "BEGIN IMMEDIATE";
+constexpr const char* kCommit = "COMMIT";
 
 // Resets a statement and clears its bindings on every way out of a use.
 class StatementUse {
@@ -178,6 +190,8 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open(const std::filesystem:
         code = Execute(db, bound);
         if (code != SQLITE_OK) return fail(code, "cannot bound the journal");
     }
+    code = Execute(db, kSkipTypeCheck);
+    if (code != SQLITE_OK) return fail(code, "cannot set the type check");
 
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db, file, false));
     std::string integrity = store->CheckIntegrity();
@@ -194,10 +208,9 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open(const std::filesystem:
         result.error = std::string("cannot create the settings table: ") + sqlite3_errmsg(db);
         return result;
     }
-    const std::pair<sqlite3_stmt**, const char*> statements[] = {{&store->_select, kSelect},
-                                                                 {&store->_upsert, kUpsert},
-                                                                 {&store->_delete, kDelete},
-                                                                 {&store->_all, kAll}};
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&store->_select, kSelect}, {&store->_upsert, kUpsert}, {&store->_delete, kDelete},
+        {&store->_all, kAll},       {&store->_begin, kBegin},   {&store->_commit, kCommit}};
     for (const auto& [slot, sql] : statements) {
         code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
         if (code != SQLITE_OK) {
@@ -314,11 +327,13 @@ SqliteSettingsStore::~SqliteSettingsStore() {
 #ifndef __EMSCRIPTEN__
     _checkpointer.reset();  // before the last connection closes, which checkpoints what is left
 #endif
-    for (sqlite3_stmt* statement : {_select, _upsert, _delete, _all}) sqlite3_finalize(statement);
+    for (sqlite3_stmt* statement : {_select, _upsert, _delete, _all, _begin, _commit})
+        sqlite3_finalize(statement);
     sqlite3_close_v2(_db);
 }
 
 std::string SqliteSettingsStore::CheckIntegrity() const {
+    if (!_readOnly) Execute(_db, kTypeCheck);
     sqlite3_stmt* statement = nullptr;
     int code = sqlite3_prepare_v2(_db, "PRAGMA integrity_check", -1, &statement, nullptr);
     std::string report;
@@ -336,6 +351,7 @@ std::string SqliteSettingsStore::CheckIntegrity() const {
                  std::string(sqlite3_errmsg(_db));
     }
     sqlite3_finalize(statement);
+    if (!_readOnly) Execute(_db, kSkipTypeCheck);
     return report;
 }
 
@@ -409,7 +425,6 @@ bool SqliteSettingsStore::DeleteKey(std::string_view key) {
 
 int SqliteSettingsStore::Store(const PendingWrite& write) {
     sqlite3_stmt* statement = write.value ? _upsert : _delete;
-    StatementUse use(statement);
     BindText(statement, 1, write.key);
     if (write.value) {
         const SettingValue& value = *write.value;
@@ -418,6 +433,11 @@ int SqliteSettingsStore::Store(const PendingWrite& write) {
         if (const auto* f = std::get_if<float>(&value)) sqlite3_bind_double(statement, 3, *f);
         if (const auto* s = std::get_if<std::string>(&value)) BindText(statement, 3, *s);
     }
+    return Step(statement);
+}
+
+int SqliteSettingsStore::Step(sqlite3_stmt* statement) {
+    StatementUse use(statement);
     const int code = sqlite3_step(statement);
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
@@ -456,11 +476,10 @@ int SqliteSettingsStore::StoreAllInOneTransaction() {
 }
 
 int SqliteSettingsStore::TryTransaction() {
-    // IMMEDIATE takes the write lock first, so a busy file fails before anything is stored.
-    int code = Execute(_db, "BEGIN IMMEDIATE");
+    int code = Step(_begin);
     for (auto write = _pending.begin(); code == SQLITE_OK && write != _pending.end(); ++write)
         code = Store(*write);
-    if (code == SQLITE_OK) code = Execute(_db, "COMMIT");
+    if (code == SQLITE_OK) code = Step(_commit);
     if (code == SQLITE_OK) {
         PersistFiles(_file);
         return SQLITE_OK;

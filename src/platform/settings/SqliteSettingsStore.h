@@ -117,10 +117,11 @@ private:
     template <typename T>
     T ReadAs(std::string_view key, T defaultValue) const;
     bool Write(std::string_view key, std::optional<SettingValue> value);
-    int Store(const PendingWrite& write);  // one statement; SQLite result code
-    int StoreAllInOneTransaction();        // SQLite result code; nothing is stored unless all is
-    int TryTransaction();                  // one try of the above
-    bool CommitPending();                  // true when nothing is left pending
+    int Store(const PendingWrite& write);      // one statement; SQLite result code
+    static int Step(sqlite3_stmt* statement);  // runs a statement without rows; SQLite result code
+    int StoreAllInOneTransaction();            // SQLite result code; nothing is stored unless all is
+    int TryTransaction();                      // one try of the above
+    bool CommitPending();                      // true when nothing is left pending
     void KeepPending(std::string_view key, std::optional<SettingValue> value);
     void LogError(std::string_view action, std::string_view key) const;
     void StartCheckpointer();
@@ -132,6 +133,8 @@ private:
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;
     sqlite3_stmt* _all = nullptr;
+    sqlite3_stmt* _begin = nullptr;
+    sqlite3_stmt* _commit = nullptr;
 
     std::vector<PendingWrite> _pending;  // one entry per key, in the order first written
     bool _outageLogged = false;

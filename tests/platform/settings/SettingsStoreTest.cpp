@@ -1,6 +1,7 @@
 // The SQLite settings store and the in-memory one behave alike; the SQLite one keeps values
 // across reopening and recovers from a damaged file.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 
@@ -125,6 +126,31 @@ TEST(SqliteSettingsStore, TwoConnectionsOnOneFileSeeEachOthersWrites) {
     EXPECT_EQ(first->GetInt("b49"), -49);
     EXPECT_EQ(second->GetInt("a49"), 49);
     EXPECT_EQ(first->CheckIntegrity(), "ok");
+}
+
+// The store skips the table's type check on its own writes; the integrity check must not.
+TEST(SqliteSettingsStore, TheIntegrityCheckStillRefusesATypeAnotherWriterLeft) {
+    TempDir dir;
+    auto store = OpenSqlite(dir.Path());
+    store->SetInt("TotalCoin", 5);
+    store->CommitFrame();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.Path() / kSettingsFileName).c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(other, "INSERT INTO settings VALUES ('odd', 'bool', 1)", nullptr, nullptr, nullptr),
+        SQLITE_CONSTRAINT)
+        << "the table keeps its check for other writers";
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA ignore_check_constraints = ON;"
+                           " INSERT INTO settings VALUES ('odd', 'bool', 1)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_NE(store->CheckIntegrity().find("CHECK constraint failed"), std::string::npos);
+    // The check is skipped again for the store's own writes, which go on.
+    store->SetInt("TotalCoin", 6);
+    store->CommitFrame();
+    EXPECT_EQ(store->PendingWriteCount(), 0u);
 }
 
 std::vector<std::filesystem::path> MovedAside(const std::filesystem::path& dir) {
