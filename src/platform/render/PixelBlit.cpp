@@ -40,6 +40,15 @@ uint64_t AlphasOfFour(const uint8_t* p) {
     return (first & kAlphaBytes) | (kLittleEndian ? second >> 8 : second << 8);
 }
 
+// Whether the four pixels from P are all PIXEL.
+bool FourAre(const uint8_t* p, uint32_t pixel) {
+    uint64_t first, second;
+    std::memcpy(&first, p, 8);
+    std::memcpy(&second, p + 8, 8);
+    const uint64_t two = uint64_t{pixel} << 32 | pixel;
+    return first == two && second == two;
+}
+
 // Both lanes of X divided by 255, rounded to nearest (exact for lanes up to 255 * 255).
 uint32_t DivideLanesBy255(uint32_t x) {
     const uint32_t t = x + 0x00800080;
@@ -172,6 +181,20 @@ void BlendPixels(ConstPixelRows src, PixelRows dst, int x, int y, PixelRect clip
                 while (i + run + 4 <= area.w && AlphasOfFour(s + run * 4) == kAllSolid) run += 4;
                 std::memcpy(d, s, static_cast<size_t>(run) * 4);
                 i += run, s += run * 4, d += run * 4;
+                continue;
+            }
+            if (const uint32_t pixel = Load(s); FourAre(s, pixel)) {
+                // A run of one see-through colour (a veil): the colour's share is weighed
+                // once for the run, as a fill does, and each pixel gives the same as blendTwo.
+                int run = 4;
+                while (i + run + 4 <= area.w && FourAre(s + run * 4, pixel)) run += 4;
+                const Channels8 pixels = LoadChannels(s);
+                Channels8 a = __builtin_shufflevector(pixels, pixels, 3, 3, 3, 3, 7, 7, 7, 7);
+                if (opacity != 255) a = DivideBy255(a * strength);
+                const Channels8 source = (pixels | fullAlpha) * a, keep = all - a;
+                for (int k = 0; k < run; k += 2, d += 8)
+                    StoreChannels(d, DivideBy255(source + LoadChannels(d) * keep));
+                i += run, s += run * 4;
                 continue;
             }
             blendTwo(s, d);

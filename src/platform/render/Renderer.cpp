@@ -111,6 +111,20 @@ bool Renderer::CopyIntoFrame(const ConstPixelRows& pixels, int x, int y, PixelRe
     return true;
 }
 
+bool Renderer::CopyIntoFrameUncovered(const ConstPixelRows& pixels, int x, int y, SDL_Color mod,
+                                      bool opaque) {
+    if (!_intoFrame) return false;
+    const PixelRect clip = ClipInPixels();
+    const int x0 = std::max(x, clip.x), y0 = std::max(y, clip.y);
+    const int x1 = std::min(x + pixels.width, clip.x + clip.w),
+              y1 = std::min(y + pixels.height, clip.y + clip.h);
+    if (x1 <= x0 || y1 <= y0) return true;
+    CutAroundCovers({x0, y0, x1 - x0, y1 - y0});
+    for (const SDL_Rect& span : _spans)
+        if (!CopyIntoFrame(pixels, x, y, {span.x, span.y, span.w, span.h}, mod, opaque)) return false;
+    return true;
+}
+
 void Renderer::FillRects(std::span<const SDL_Rect> rects, SDL_Color color) {
     if (rects.empty()) return;
     if (_intoFrame) {
@@ -224,8 +238,8 @@ int Renderer::AddCover(const std::vector<Vec2>& world) {
     return _covers.Add(ClipConvex(pixels, {{0, 0}, {w, 0}, {w, h}, {0, h}}));
 }
 
-int Renderer::AddCoverOf(const Picture* picture, const Quad& world, Color tint,
-                         const std::vector<Vec2>& area) {
+int Renderer::AddCoverOf(const Picture* picture, const Quad& world, Color tint, const std::vector<Vec2>& area,
+                         bool anySize) {
     const SDL_Color c = ToSdl(tint);
     // A tinted picture is left out: asking for its texture now would bake the tint a frame early.
     if (!_coverWithDrawings || c.a != 255 || (picture && (c.r != 255 || c.g != 255 || c.b != 255))) return -1;
@@ -251,7 +265,7 @@ int Renderer::AddCoverOf(const Picture* picture, const Quad& world, Color tint,
     }
     // Small ones would cost more in cutting what lies beneath than they save.
     const Rect canvas = _viewport.PixelArea();
-    if ((x1 - x0) * (y1 - y0) < canvas.width * canvas.height * kLeastCoveringShare) return -1;
+    if (!anySize && (x1 - x0) * (y1 - y0) < canvas.width * canvas.height * kLeastCoveringShare) return -1;
     std::vector<Vec2> within;
     within.reserve(area.size());
     for (const Vec2& w : area) within.push_back(_viewport.CanvasToPixel(w));
@@ -397,9 +411,14 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool
     if (upright) {
         // The whole pixels the software renderer would copy it to.
         const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
-        if (static_cast<int>(dst.w) == pixels.width && static_cast<int>(dst.h) == pixels.height &&
-            CopyIntoFrame(pixels, x, y, ClipInPixels(), c, opaque))
-            return;
+        if (static_cast<int>(dst.w) == pixels.width && static_cast<int>(dst.h) == pixels.height) {
+            // Off whole pixels (an outline's copies a half pixel aside) it still lands on
+            // those pixels, so it can be cut around the covers as well.
+            if (!_covers.Empty() && dst.w * dst.h >= kLeastAreaToCut &&
+                CopyIntoFrameUncovered(pixels, x, y, c, opaque))
+                return;
+            if (CopyIntoFrame(pixels, x, y, ClipInPixels(), c, opaque)) return;
+        }
         SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
     } else {
         SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, angle, nullptr,

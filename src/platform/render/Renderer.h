@@ -101,8 +101,11 @@ public:
     // The cover that PICTURE (or, when null, a fill) drawn later this frame at WORLD in
     // TINT will paint, if it is large and sure: an upright drawing at full strength, of
     // its solid part only, cut to the convex region AREA (world points) it is drawn within.
-    // -1 when it adds none.
-    int AddCoverOf(const Picture* picture, const Quad& world, Color tint, const std::vector<Vec2>& area);
+    // -1 when it adds none. Small drawings add none unless ANY_SIZE: a cover costs cuts in
+    // whatever is drawn while it stands, which only pays for a large one or for drawings
+    // known to lie mostly beneath it.
+    int AddCoverOf(const Picture* picture, const Quad& world, Color tint, const std::vector<Vec2>& area,
+                   bool anySize = false);
     // Whether AddCoverOf adds covers (on unless switched off; tests compare the two).
     void CoverWithOpaqueDrawings(bool on) { _coverWithDrawings = on; }
     void RemoveCover(int id) { _covers.Remove(id); }
@@ -149,6 +152,8 @@ private:
     // copy them with MOD; false (nothing drawn) when that is left to SDL.
     bool CopyIntoFrame(const ConstPixelRows& pixels, int x, int y, PixelRect clip, SDL_Color mod,
                        bool opaque);
+    // The same within the clip, leaving out what the covers hide.
+    bool CopyIntoFrameUncovered(const ConstPixelRows& pixels, int x, int y, SDL_Color mod, bool opaque);
 
     SDL_Renderer* _renderer;
     CanvasViewport _viewport;

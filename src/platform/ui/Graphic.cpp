@@ -47,14 +47,19 @@ Quad Graphic::WorldQuad() const {
 
 void Graphic::Render(Renderer& renderer) {
     const Color base = DrawColor();
+    // The outline's copies lie mostly beneath the widget itself: where it is opaque they
+    // are left out, and only the rim they show around it is drawn.
+    int ownCover = -1;
     for (Outline* outline : GetGameObject().GetComponents<Outline>()) {
         if (!outline->Enabled()) continue;
+        if (ownCover < 0) ownCover = CoverOwnShape(renderer, base);
         Color c = outline->effectColor;
         if (outline->useGraphicAlpha) c.a *= base.a;
         const Vec2 d = outline->effectDistance;
         for (Vec2 offset : {Vec2{d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, d.y}, Vec2{-d.x, -d.y}})
             DrawShape(renderer, offset, c);
     }
+    if (ownCover >= 0) renderer.RemoveCover(ownCover);
     DrawShape(renderer, {}, base);
 }
 

@@ -32,6 +32,9 @@ public:
 protected:
     // Draws the widget shifted by OFFSET (world units) in COLOR.
     virtual void DrawShape(Renderer& renderer, Vec2 offset, Color color) = 0;
+    // The cover (Renderer::AddCoverOf) of the part of the widget that DrawShape in COLOR,
+    // unshifted, paints opaquely, or -1 when it is not sure to.
+    virtual int CoverOwnShape(Renderer&, Color) { return -1; }
     // Effective colour: color times the state tint.
     Color DrawColor() const { return color * stateTint; }
 };

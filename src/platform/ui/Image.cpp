@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/render/Renderer.h"
 
 namespace pn {
 
@@ -13,9 +14,8 @@ void Image::SetNativeSize() {
     if (size.x > 0 && size.y > 0) GetTransform().SetSize(size);
 }
 
-void Image::DrawShape(Renderer& renderer, Vec2 offset, Color c) {
-    const RectTransform& t = GetTransform();
-    Rect r = t.LocalRect();
+Rect Image::ShapeRect() const {
+    Rect r = GetTransform().LocalRect();
     if (sprite && preserveAspect) {
         const Vec2 natural = sprite->NaturalSize();
         if (natural.x > 0 && natural.y > 0 && r.width > 0 && r.height > 0) {
@@ -24,8 +24,28 @@ void Image::DrawShape(Renderer& renderer, Vec2 offset, Color c) {
             r = {r.x + (r.width - size.x) / 2, r.y + (r.height - size.y) / 2, size.x, size.y};
         }
     }
-    const Affine2 m = t.LocalToWorld();
-    Quad q{m.Apply(r.Min()), m.Apply({r.x, r.y + r.height}), m.Apply(r.Max()), m.Apply({r.x + r.width, r.y})};
+    return r;
+}
+
+namespace {
+Quad WorldQuadOf(const Affine2& m, const Rect& r) {
+    return {m.Apply(r.Min()), m.Apply({r.x, r.y + r.height}), m.Apply(r.Max()),
+            m.Apply({r.x + r.width, r.y})};
+}
+}  // namespace
+
+int Image::CoverOwnShape(Renderer& renderer, Color c) {
+    // A flipped picture is drawn in pieces of its own.
+    if (material.HasFloat(kFlipParameter)) return -1;
+    const Quad q = WorldQuadOf(GetTransform().LocalToWorld(), ShapeRect());
+    // Within its own rectangle: a mask that cuts it cuts what is drawn beneath it the same way.
+    return renderer.AddCoverOf(sprite.get(), q, c, {q.begin(), q.end()}, true);
+}
+
+void Image::DrawShape(Renderer& renderer, Vec2 offset, Color c) {
+    const Rect r = ShapeRect();
+    const Affine2 m = GetTransform().LocalToWorld();
+    Quad q = WorldQuadOf(m, r);
     for (Vec2& v : q) v += offset;
     if (material.HasFloat(kFlipParameter)) {
         DrawFlipped(renderer, m, r, q, c);

@@ -24,8 +24,11 @@ public:
 
 protected:
     void DrawShape(Renderer& renderer, Vec2 offset, Color color) override;
+    int CoverOwnShape(Renderer& renderer, Color color) override;
 
 private:
+    // The rectangle the picture or fill is drawn in (the picture's shape kept when asked).
+    Rect ShapeRect() const;
     void DrawFlipped(Renderer& renderer, const Affine2& localToWorld, const Rect& rect, const Quad& world,
                      Color color);
 };

@@ -83,7 +83,7 @@ void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
                 for (auto cover = first; cover != last; ++cover) renderer.RemoveCover(cover->second);
             }
             for (const auto& component : object.Components())
-                if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
+                if (auto* graphic = ComponentCast<Graphic>(component.get()); graphic && graphic->Enabled())
                     graphic->Render(renderer);
             const RectMask2D* mask = object.GetComponent<RectMask2D>();
             if (!mask || !mask->Enabled()) return;

@@ -1,6 +1,7 @@
 // Fills, copies and blends on pixels in memory against the rule they follow, worked out a
 // pixel at a time: every row length (so the runs of two and four pixels and the ends), places
-// reaching past the frame and the clip, and opacities from clear to solid.
+// reaching past the frame and the clip, opacities from clear to solid, and pictures of
+// mixed pixels or of runs of one colour.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -30,6 +31,16 @@ Image Noise(int w, int h, std::mt19937& random) {
     for (size_t i = 0; i < image.bytes.size(); ++i) image.bytes[i] = static_cast<uint8_t>(random());
     for (size_t i = 3; i < image.bytes.size(); i += 4)
         if (random() % 3 == 0) image.bytes[i] = random() % 2 ? 255 : 0;
+    return image;
+}
+
+// One see-through colour (a veil), broken here and there by another pixel, so that runs of
+// it of every length start and end at every place.
+Image Veil(int w, int h, std::mt19937& random) {
+    Image image = Noise(w, h, random);
+    const uint8_t colour[4] = {255, 250, 240, 158};
+    for (size_t i = 0; i < image.bytes.size(); i += 4)
+        if (random() % 8 != 0) std::copy(colour, colour + 4, &image.bytes[i]);
     return image;
 }
 
@@ -64,30 +75,32 @@ TEST(PixelBlitTest, DrawingFollowsTheBlendRulePixelForPixel) {
     };
     for (int width = 1; width <= 13; ++width) {
         for (const Place& place : places) {
-            for (int opacity : {0, 1, 128, 254, 255}) {
-                const Image src = Noise(width, 6, random);
-                const Image frame = Noise(40, 30, random);
-                Image copied = frame, blended = frame, expectCopy = frame, expectBlend = frame;
-                CopyPixels(src.ConstRows(), copied.Rows(), place.x, place.y, place.clip);
-                BlendPixels(src.ConstRows(), blended.Rows(), place.x, place.y, place.clip,
-                            static_cast<uint8_t>(opacity));
-                for (int y = 0; y < frame.height; ++y)
-                    for (int x = 0; x < frame.width; ++x) {
-                        const int sx = x - place.x, sy = y - place.y;
-                        if (!Inside(x, y, place.clip) || sx < 0 || sy < 0 || sx >= width || sy >= 6) continue;
-                        const uint8_t* s = &src.bytes[(static_cast<size_t>(sy) * width + sx) * 4];
-                        std::copy(s, s + 4, expectCopy.At(x, y));
-                        const int a = Round255(s[3] * opacity);
-                        if (a == 255)
-                            std::copy(s, s + 4, expectBlend.At(x, y));
-                        else if (a > 0)
-                            Over(s, a, expectBlend.At(x, y));
-                    }
-                const std::string what =
-                    place.name + ", " + std::to_string(width) + " wide at opacity " + std::to_string(opacity);
-                EXPECT_EQ(copied.bytes, expectCopy.bytes) << "copy " << what;
-                EXPECT_EQ(blended.bytes, expectBlend.bytes) << "blend " << what;
-            }
+            for (int opacity : {0, 1, 128, 254, 255})
+                for (bool veil : {false, true}) {
+                    const Image src = veil ? Veil(width, 6, random) : Noise(width, 6, random);
+                    const Image frame = Noise(40, 30, random);
+                    Image copied = frame, blended = frame, expectCopy = frame, expectBlend = frame;
+                    CopyPixels(src.ConstRows(), copied.Rows(), place.x, place.y, place.clip);
+                    BlendPixels(src.ConstRows(), blended.Rows(), place.x, place.y, place.clip,
+                                static_cast<uint8_t>(opacity));
+                    for (int y = 0; y < frame.height; ++y)
+                        for (int x = 0; x < frame.width; ++x) {
+                            const int sx = x - place.x, sy = y - place.y;
+                            if (!Inside(x, y, place.clip) || sx < 0 || sy < 0 || sx >= width || sy >= 6)
+                                continue;
+                            const uint8_t* s = &src.bytes[(static_cast<size_t>(sy) * width + sx) * 4];
+                            std::copy(s, s + 4, expectCopy.At(x, y));
+                            const int a = Round255(s[3] * opacity);
+                            if (a == 255)
+                                std::copy(s, s + 4, expectBlend.At(x, y));
+                            else if (a > 0)
+                                Over(s, a, expectBlend.At(x, y));
+                        }
+                    const std::string what = place.name + ", " + std::to_string(width) + " wide at opacity " +
+                                             std::to_string(opacity) + (veil ? ", a veil" : "");
+                    EXPECT_EQ(copied.bytes, expectCopy.bytes) << "copy " << what;
+                    EXPECT_EQ(blended.bytes, expectBlend.bytes) << "blend " << what;
+                }
         }
     }
 }

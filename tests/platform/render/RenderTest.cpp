@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LetterboxTone.h"
 #include "platform/ui/LineRenderer.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
 #include "platform/window/Display.h"
 #include "support/TempDir.h"
@@ -556,6 +557,40 @@ TEST_F(RenderTest, OpaqueDrawingsHideWhatLiesBeneathAndTheFrameStaysTheSame) {
     renderer.BeginFrame(Color::White());
     EXPECT_LT(renderer.AddCoverOf(cardPicture.get(), upright, Color::White(), {}), 0)
         << "drawn within nothing, it hides nothing";
+}
+
+// A picture with an outline hides the outline's copies drawn beneath it where it is solid,
+// whether they lie on whole pixels or between them, however small it is; the frame looks
+// the same within two levels a channel: where the copies' soft corners overlap, two frames
+// of the same outline already differ by that much, with or without the shortcut. A copy
+// left out where it shows would differ by the outline's whole colour against the dialog.
+TEST_F(RenderTest, AnOutlinedPictureHidesItsOutlineBeneathItAndTheFrameStaysTheSame) {
+    Renderer& renderer = display->GetRenderer();
+    const PictureRef itemCard = Picture::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="330"><rect width="400" height="330" rx="44" fill="#FFFFFF"/></svg>)");
+    for (float distance : {8.0f, 9.0f}) {
+        for (GameObject* object : engine.Objects()) object->Destroy();
+        engine.Step(1.0 / 60);
+        BuildDialog(engine, 0.5f);
+        for (int i = 0; i < 2; ++i) {
+            GameObject& card = engine.CreateObject("card");
+            card.Transform().Place({0, 0}, {320 + 440.0f * static_cast<float>(i), 1300}, {400, 330});
+            Image& image = card.AddComponent<Image>();
+            image.sprite = itemCard;
+            if (i == 1) image.color = Color{1, 1, 1, 0.9f};  // a faded one hides nothing
+            Outline& outline = card.AddComponent<Outline>();
+            outline.effectColor = Color::FromHex(0x8E6CC9FF);
+            outline.effectDistance = {distance, -distance};
+        }
+        for (int i = 0; i < 2; ++i) engine.Step(1.0 / 60);
+        PictureRef covered = display->CaptureFrame();
+        renderer.CoverWithOpaqueDrawings(false);
+        for (int i = 0; i < 2; ++i) engine.Step(1.0 / 60);
+        PictureRef plain = display->CaptureFrame();
+        renderer.CoverWithOpaqueDrawings(true);
+        ASSERT_TRUE(covered && plain);
+        EXPECT_LE(LargestDifference(covered, plain), 2) << "outlines " << distance << " units aside";
+    }
 }
 
 // What is drawn before an occluder leaves out what it hides: under an object that wrongly
