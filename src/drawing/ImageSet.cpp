@@ -34,8 +34,9 @@ void ImageSet::Init(const ImageSetObjects& model) {
     Id = model.Id();
     if (Image* before = imgBefore.Get()) before->SetSprite(model.SpriteBefore);
     if (LetterboxTone* tone = letterbox.Get(); tone && model.SpriteBefore) {
-        tone->color = EdgeTone(*model.SpriteBefore);
-        tone->sides = EdgeColumn(*model.SpriteBefore);
+        const EdgeTones edges = EdgeTonesOf(*model.SpriteBefore);
+        tone->color = edges.color;
+        tone->sides = edges.sides;
     }
     if (Image* after = imgAfter.Get()) after->SetSprite(model.SpriteAfter);
     telopBefore = model.TelopBefore;

@@ -17,11 +17,13 @@ public:
     PictureRef sides;
 };
 
-// The tone along PICTURE's edges: the commonest colour of its outermost pixels, opaque
-// (black for a picture that cannot be drawn).
-Color EdgeTone(const Picture& picture);
-// PICTURE's left and right edges, row by row the mean of the two, as a picture one pixel wide
-// (null for a picture that cannot be drawn).
-PictureRef EdgeColumn(const Picture& picture);
+// The tones along a picture's edges, for the bars around it: COLOR the commonest colour of its
+// outermost pixels, opaque; SIDES its left and right edges, row by row the mean of the two, as
+// a picture one pixel wide. Black and null for a picture that cannot be drawn.
+struct EdgeTones {
+    Color color = Color::Black();
+    PictureRef sides;
+};
+EdgeTones EdgeTonesOf(const Picture& picture);
 
 }  // namespace pn

@@ -694,14 +694,15 @@ TEST(EdgeToneTest, IsTheCommonestColourOfThePicturesEdge) {
     const PictureRef skyAndGrass = Picture::FromSvg(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="200"><rect width="100" height="150" fill="#87CEEB"/>)"
         R"(<rect y="150" width="100" height="50" fill="#00FF00"/><rect x="20" y="20" width="60" height="60" fill="#FF0000"/></svg>)");
-    const Color tone = EdgeTone(*skyAndGrass);
+    const EdgeTones edges = EdgeTonesOf(*skyAndGrass);
+    const Color tone = edges.color;
     EXPECT_NEAR(tone.r, 0x87 / 255.0, 0.02);
     EXPECT_NEAR(tone.g, 0xCE / 255.0, 0.02);
     EXPECT_NEAR(tone.b, 0xEB / 255.0, 0.02);
     EXPECT_EQ(tone.a, 1);
-    EXPECT_EQ(EdgeTone(*Picture::FromSvg("not a picture")), Color::Black());
+    EXPECT_EQ(EdgeTonesOf(*Picture::FromSvg("not a picture")).color, Color::Black());
 
-    const PictureRef column = EdgeColumn(*skyAndGrass);
+    const PictureRef column = edges.sides;
     ASSERT_TRUE(column);
     EXPECT_EQ(column->NaturalSize().x, 1);
     const Vec2 size = column->NaturalSize();
