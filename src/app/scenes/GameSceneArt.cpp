@@ -36,18 +36,11 @@ PictureRef VideoBadge() {
 }
 
 PictureRef RoundedBox(int width, int height, const char* fill, const char* edge, int radius) {
-    return UiTemplatePicture("rounded_box", {{"width", std::to_string(width)},
-                                             {"height", std::to_string(height)},
-                                             {"radius", std::to_string(radius)},
-                                             {"fill", fill},
-                                             {"edge", edge}});
+    return UiRoundedBox(width, height, fill, edge, radius);
 }
 
 PictureRef Pill(int width, int height, const char* fill, const char* edge) {
-    return UiTemplatePicture("pill", {{"width", std::to_string(width)},
-                                      {"height", std::to_string(height)},
-                                      {"fill", fill},
-                                      {"edge", edge}});
+    return UiPill(width, height, fill, edge);
 }
 
 }  // namespace pn::game_art

@@ -14,20 +14,14 @@ namespace pn::ui {
 namespace {
 
 PictureRef CardFace(Vec2 size) {
-    return UiTemplatePicture("rounded_box", {{"width", std::to_string(static_cast<int>(size.x))},
-                                             {"height", std::to_string(static_cast<int>(size.y))},
-                                             {"radius", "48"},
-                                             {"fill", "#FFFDF8"},
-                                             {"edge", "#E6DCCF"}});
+    return UiRoundedBox(static_cast<int>(size.x), static_cast<int>(size.y), "#FFFDF8", "#E6DCCF", 48);
 }
 
 // A dialog button's pill: green for the main one, the card's own colour for a quiet one.
 PictureRef PillFace(Vec2 size, DialogButtonKind kind) {
     const bool main = kind == DialogButtonKind::Main;
-    return UiTemplatePicture("pill", {{"width", std::to_string(static_cast<int>(size.x))},
-                                      {"height", std::to_string(static_cast<int>(size.y))},
-                                      {"fill", main ? "#5BBF7A" : "#FFFDF8"},
-                                      {"edge", main ? "#3E9A5C" : "#FFFDF8"}});
+    return UiPill(static_cast<int>(size.x), static_cast<int>(size.y), main ? "#5BBF7A" : "#FFFDF8",
+                  main ? "#3E9A5C" : "#FFFDF8");
 }
 
 // Where a dialog's card sits on the canvas (its centre), and its title and prompt on the card.

@@ -114,4 +114,19 @@ void UseUiArtPack(std::filesystem::path packDir) {
     ArtState() = UiArtStore{std::move(packDir), {}, {}};
 }
 
+PictureRef UiRoundedBox(int width, int height, std::string_view fill, std::string_view edge, int radius) {
+    return UiTemplatePicture("rounded_box", {{"width", std::to_string(width)},
+                                             {"height", std::to_string(height)},
+                                             {"radius", std::to_string(radius)},
+                                             {"fill", std::string(fill)},
+                                             {"edge", std::string(edge)}});
+}
+
+PictureRef UiPill(int width, int height, std::string_view fill, std::string_view edge) {
+    return UiTemplatePicture("pill", {{"width", std::to_string(width)},
+                                      {"height", std::to_string(height)},
+                                      {"fill", std::string(fill)},
+                                      {"edge", std::string(edge)}});
+}
+
 }  // namespace pn

@@ -40,6 +40,12 @@ PictureRef UiTemplatePicture(UiArtName name, const PlaceholderValues& values);
 // RGBA (0xRRGGBBAA) as a template's colour parameter, "#RRGGBB" (SVG takes no alpha there).
 std::string SvgColour(uint32_t rgba);
 
+// The two shapes most screens use, filled from their templates: a box of WIDTH x HEIGHT with
+// corners of RADIUS and a soft shadow, and a pill (a box rounded at its ends). FILL and EDGE
+// are "#RRGGBB" colours.
+PictureRef UiRoundedBox(int width, int height, std::string_view fill, std::string_view edge, int radius);
+PictureRef UiPill(int width, int height, std::string_view fill, std::string_view edge);
+
 // The template's parameters as kUiArtPieces lists them, with their sample values.
 PlaceholderValues UiArtSample(const UiArtPiece& piece);
 
