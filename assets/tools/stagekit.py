@@ -42,6 +42,16 @@ def radial(gid, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
 
 # ---- curves -------------------------------------------------------------------------
 
+def cubic(p0, p1, p2, p3, samples=32):
+    """Dense points of the cubic Bezier curve P0 .. P3."""
+    out = []
+    for i in range(samples + 1):
+        t = i / samples
+        a, b, c, d = (1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t ** 3
+        out.append((a * p0[0] + b * p1[0] + c * p2[0] + d * p3[0], a * p0[1] + b * p1[1] + c * p2[1] + d * p3[1]))
+    return out
+
+
 def catmull(points, samples=12):
     """Dense points of a Catmull-Rom curve through POINTS."""
     if len(points) < 3:

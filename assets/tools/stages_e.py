@@ -273,6 +273,10 @@ def stage57():
         off = 0
         trail.append((nx + dx * 820 * t1 + px * off, ny + dy * 820 * t1 + py * off))
     dense = catmull(trail)
+    # A player may draw the climb as a launch goes: straight up off the pad, then leaning
+    # over into the rocket's line.
+    pad_x, pad_y = trail[-1]
+    climb = cubic((nx, ny), (nx + dx * 250, ny + dy * 250), (pad_x, pad_y - 450), (pad_x, pad_y))
     over = ink_line(smooth_d(trail), 96, "#ffd23f", 'stroke-opacity="0.35"') + ink_line(smooth_d(trail), 50,
                                                                                          "#fff6d0")
     puffs = along(dense, 70)[1:]
@@ -291,7 +295,7 @@ def stage57():
         frames.append(f)
     return Stage(57, ("Light up the rocket's trail!", "ロケットの煙をかこう！", "3, 2, 1... blast off!",
                       "3、2、1、発射！"), dense, (defs, b), body, over=over, guide=False, answer_points=24,
-                 anim_after=(frames, 0.35))
+                 anim_after=(frames, 0.35), readings=[climb])
 
 
 def stage58():
