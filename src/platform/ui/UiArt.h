@@ -14,18 +14,6 @@
 
 namespace pn {
 
-// A picture's name, checked when the code is compiled: it must be one of kUiArtPieces.
-class UiArtName {
-public:
-    consteval UiArtName(const char* name) : _name(name) {  // implicit, so a literal reads as a name
-        if (!IsUiArtName(_name)) throw "not a name of kUiArtPieces";
-    }
-    std::string_view Name() const { return _name; }
-
-private:
-    std::string_view _name;
-};
-
 // Where NAME's file lies in the pack at PACK_DIR.
 std::filesystem::path UiArtFile(const std::filesystem::path& packDir, std::string_view name);
 

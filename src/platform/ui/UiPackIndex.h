@@ -102,6 +102,24 @@ constexpr bool IsUiArtName(std::string_view name) {
                        [name](const UiArtPiece& piece) { return piece.name == name; });
 }
 
+// A key or name the code gives as a literal, checked when it is compiled: IS_LISTED must hold
+// for it, so the code can ask the pack for nothing this index does not list.
+template <bool (*IsListed)(std::string_view)>
+class PackIndexName {
+public:
+    consteval PackIndexName(const char* name) : _name(name) {  // implicit, so a literal reads as a name
+        if (!IsListed(_name)) throw "not listed in the UI pack index";
+    }
+    std::string_view Name() const { return _name; }
+
+private:
+    std::string_view _name;
+};
+
+// A key of kUiTextKeys, and a name of kUiArtPieces.
+using UiTextKey = PackIndexName<IsUiTextKey>;
+using UiArtName = PackIndexName<IsUiArtName>;
+
 constexpr const UiArtPiece* FindUiArtPiece(std::string_view name) {
     for (const UiArtPiece& piece : kUiArtPieces)
         if (piece.name == name) return &piece;

@@ -12,18 +12,6 @@
 
 namespace pn {
 
-// A key of the table, checked when the code is compiled: it must be one of kUiTextKeys.
-class UiTextKey {
-public:
-    consteval UiTextKey(const char* key) : _key(key) {  // implicit, so a literal reads as a key
-        if (!IsUiTextKey(_key)) throw "not a key of kUiTextKeys";
-    }
-    std::string_view Name() const { return _key; }
-
-private:
-    std::string_view _key;
-};
-
 // The text of KEY in the player's language with VALUES in its placeholders. The table is read
 // from the content pack on first use. A key the table lacks logs one error line and shows the
 // key itself; a placeholder without a value logs one and shows the text unfilled.
