@@ -742,10 +742,12 @@ def stage70():
     body += ink_line("M312 815 Q400 785 488 808", 10) + ink_line("M592 815 Q680 790 768 810", 10)
     body += blush(370, 1060, 40, 22) + blush(720, 1060, 40, 22)
     body += ink_line("M470 1120 Q540 1180 610 1120", 10) + path("M520 1146 Q540 1190 565 1147 Z", "#ff7f9e", 6)
-    wink = [(570, 940), (630, 905), (690, 892), (750, 905), (800, 935)]
+    # The wink is the open eye's width, mirrored across the face (the eye it closes is the size
+    # of the one left open), and arched high, a happy closed eye.
+    wink = [(594, 945), (637, 885), (680, 865), (723, 885), (766, 945)]
     dense = catmull(wink)
     over = ink_line(smooth_d(wink), 12)
-    for x, y, dx, dy in ((600, 925, -28, -26), (690, 893, 0, -34), (775, 918, 28, -26)):
+    for x, y, dx, dy in ((612, 918, -28, -20), (680, 865, 0, -30), (748, 918, 28, -20)):
         over += ink_line("M%d %d L%d %d" % (x, y, x + dx, y + dy), 8)
     frames = []
     for k in range(2):

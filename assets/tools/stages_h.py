@@ -248,16 +248,19 @@ def stage124():
     body += ellipse(200, 1085, 70, 36, "#ffffff") + circle(240, 1040, 30, "#ffffff")
     body += poly([(265, 1040), (300, 1050), (265, 1058)], "#ffb12e", 5) + eye(245, 1034, 7)
     body += ink_line("M270 980 Q285 960 275 945 M295 990 Q315 970 305 950", 6)
-    fin = [(575, 1100), (620, 990), (700, 870), (780, 790), (770, 900), (790, 1000), (830, 1100)]
+    # The ripples mark the fin's ends; nothing in the picture says how tall it stands, so a fin
+    # about as tall as its base is wide is the answer, and a tall swept one reads as well.
+    fin = [(575, 1100), (610, 1030), (660, 965), (725, 915), (728, 985), (760, 1050), (830, 1100)]
+    tall = [(575, 1100), (620, 990), (700, 870), (780, 790), (770, 900), (790, 1000), (830, 1100)]
     dense = catmull(fin)
-    over = path(smooth_d(fin) + " Z", "#8fa0b8") + ink_line("M650 1000 Q720 900 765 820", 8, "#ffffff",
+    over = path(smooth_d(fin) + " Z", "#8fa0b8") + ink_line("M640 1010 Q680 955 715 930", 8, "#ffffff",
                                                               'stroke-opacity="0.5"')
     over += circle(700, 1040, 10, INK, 0) + circle(696, 1036, 4, "#ffffff", 0) + ink_line("M660 1070 Q700 1086 736 1068", 6)
     over += closed_eye(245, 1034, 16) + heart(300, 940, 22, "#ff7f9e", 6)
     frames = ripple_frames([(575, 1102, 80), (830, 1102, 80)])
     return Stage(124, ("Who's there? Draw a fin!", "だれかいる？せびれをかこう！", "Just a friendly shark!",
                        "やさしいサメさんでした！"), dense, (defs, b), body, over=over, guide=False,
-                 anim_after=(frames, 0.4))
+                 anim_after=(frames, 0.4), readings=[catmull(tall)])
 
 
 def stage125():

@@ -48,6 +48,10 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
     {69,
      "642 872 637 760 582 735 507 730 441 715 391 692 365 665 365 635 391 608 441 585 "
      "507 570 582 565 657 570 723 585 773 608 799 635 799 665 773 692 723 715 657 730 582 735"},
+    // a closed eye smaller than the open one, as wide as it, and a flat one
+    {70, "640 950 670 925 700 918 730 925 760 950"},
+    {70, "594 945 637 885 680 865 723 885 766 945"},
+    {70, "600 940 680 900 760 940"},
     {71, "365 845 420 800 475 860 530 800 585 860 640 800 695 860 740 835"},
     {74, "380 1101 380 1416"},                   // straight down to the base plate
     {81, "620 1116 760 1116 760 856"},           // out of the bud and up, as the far arm
@@ -81,6 +85,10 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
      "180 960 201 929 264 902 360 882 477 871 602 871 719 882 815 902 878 929 900 960 878 990 815 1017 "
      "720 1037 602 1048 477 1048 360 1037 264 1017 201 990 180 960"},
     {98, "450 870 495 830 540 860 585 830 630 870"},
+    // a small fin over the near ripple, one from ripple to ripple, and a tall swept one
+    {124, "560 1110 570 1050 585 975 625 1015 665 1060 700 1110"},
+    {124, "575 1100 640 1000 720 900 740 1000 830 1100"},
+    {124, "575 1100 620 990 700 870 780 790 770 900 790 1000 830 1100"},
 };
 
 TEST_F(StageScenario, TheStrokesANewcomerDrawsFirstSolveEachMendedStage) {
