@@ -786,14 +786,16 @@ def stage92():
     body += ellipse(540, 1190, 250, 64, "none") + ellipse(540, 1190, 220, 48, "none", 0, 'stroke="#e8dcc8" stroke-width="5"')
     body += ink_line("M425 1110 L480 1160", 26) + ink_line("M425 1110 L480 1160", 12, "#ffe0b3")
     body += circle(480, 1160, 14, "#ffe0b3", 7) + circle(425, 1110, 32, "#b5835a")
-    # The stick comes down from the raised paw onto the worn spot of the drum head; held
-    # aloft, ready to strike, is as fair a reading.
+    # The stick is held aloft in the raised paw, ready to strike, no longer than the picture
+    # gives it room for; brought down onto the worn spot of the drum head, or held straight
+    # up, is as fair a reading.
     spot = ellipse(614, 1164, 44, 16, "#f0dfc0", 0) + ellipse(614, 1164, 44, 16, "none", 0,
                                                              'stroke="#d9c39a" stroke-width="5"')
     body += spot
-    stick = [(705, 845), (610, 1150)]
-    raised = [(705, 845), (790, 600)]
-    over = ink_line(path_d(stick), 26) + ink_line(path_d(stick), 12, "#ffe0b3") + circle(612, 1150, 14, "#ffe0b3", 7)
+    stick = [(705, 845), (850, 652)]
+    struck = [(705, 845), (610, 1150)]
+    upright = [(705, 845), (790, 600)]
+    over = ink_line(path_d(stick), 26) + ink_line(path_d(stick), 12, "#ffe0b3") + circle(850, 652, 14, "#ffe0b3", 7)
     over += circle(700, 850, 32, "#b5835a") + bear_face(540, 790, 115, happy=True)
     frames = []
     for k in range(2):
@@ -809,7 +811,7 @@ def stage92():
         frames.append(f)
     return Stage(92, ("Give the bear a drumstick!", "スティックでドラムをたたこう！", "Ba-dum tss!",
                       "ドンドン、パーン！"), stick, (defs, b), body, over=over, guide=False, anim_after=(frames, 0.25),
-                 readings=[raised])
+                 readings=[struck, upright])
 
 
 def stage93():

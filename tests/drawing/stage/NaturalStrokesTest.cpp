@@ -79,6 +79,7 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
     {91, "530 1180 210 1180"},                                    // a straight one
     {92, "705 845 615 1160"},                                     // paw to the worn spot on the drum head
     {92, "705 845 780 610"},                                      // held aloft, ready to strike
+    {92, "700 850 750 790 800 730"},                              // a short stick raised to the side
     {96, "830 644 940 844 910 1084 750 1244 540 1294 400 1214"},  // the way back, closing the loop
     {96, "830 644 960 894 870 1144 620 1274 400 1214"},
     {97,
