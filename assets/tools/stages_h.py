@@ -466,16 +466,17 @@ def stage131():
     b += path("M0 1480 Q300 1430 560 1470 T1080 1460 L1080 1920 L0 1920 Z", "#9ee07a", 0)
     body = shadow(700, 1500, 200, 26, 0.18) + panda(700, 1230)
     paw = (600, 1120)
-    body += tube("M650 1240 L%d %d" % paw, "#4a4560", 44)
-    # a cut stalk by the path, and its leafy top in the panda's paw: the stalk arches between them
-    body += tube("M260 1480 L260 1390", "#8fd36a", 40) + ink_line("M242 1430 L278 1430", 7, "#5cae5a")
+    # the foot of a stalk by the panda's feet, and its leafy top above the raised paw: the
+    # stalk rises between them, through the paw
+    foot = tube("M588 1470 L590 1385", "#8fd36a", 40) + ink_line("M570 1428 L608 1428", 7, "#5cae5a")
+    body += foot + tube("M650 1240 L%d %d" % paw, "#4a4560", 44)
     body += bamboo_leaves(610, 1010)
-    stalk = [(260, 1385), (275, 1140), (340, 930), (450, 800), (560, 830), (610, 940), (605, 1040)]
+    stalk = [(590, 1380), (596, 1230), (602, 1110), (608, 1010)]
     dense = catmull(stalk)
-    over = tube(smooth_d(stalk), "#8fd36a", 40)
-    for x, y in resample(dense, 7)[1:-1]:
+    over = panda(700, 1230, True) + foot + tube(smooth_d(stalk), "#8fd36a", 40)
+    for x, y in resample(dense, 5)[1:-1]:
         over += circle(x, y, 12, "#5cae5a", 0)
-    over += bamboo_leaves(610, 1010) + panda(700, 1230, True) + tube("M650 1240 L600 1120", "#4a4560", 44)
+    over += bamboo_leaves(610, 1010) + tube("M650 1240 L600 1120", "#4a4560", 44)
     over += path("M680 1210 Q700 1240 720 1210 Z", "#ff7f9e", 6)
     return Stage(131, ("Bamboo for the panda!", "パンダに竹をあげよう！", "Munch munch, yummy!",
                        "もぐもぐ、おいしい！"), dense, (defs, b), body, over=over, guide=False)

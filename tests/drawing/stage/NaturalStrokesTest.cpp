@@ -90,6 +90,10 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
     {124, "560 1110 570 1050 585 975 625 1015 665 1060 700 1110"},
     {124, "575 1100 640 1000 720 900 740 1000 830 1100"},
     {124, "575 1100 620 990 700 870 780 790 770 900 790 1000 830 1100"},
+    // up the arm from its elbow to the leaves, from the foot of the stalk, and leaning a little
+    {131, "650 1176 640 1106 625 1026 610 956 600 916"},
+    {131, "590 1306 596 1156 602 1036 608 936"},
+    {131, "575 1300 615 940"},
 };
 
 TEST_F(StageScenario, TheStrokesANewcomerDrawsFirstSolveEachMendedStage) {
