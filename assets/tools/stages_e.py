@@ -440,6 +440,9 @@ def stage62():
         body += circle(x, y, r, "#c9c3d6", 0, 'fill-opacity="0.9"')
     body += eye(480, 1100, 16) + eye(600, 1100, 16) + ink_line("M510 1150 Q540 1170 570 1150", 8)
     lava = [(590, 790), (650, 890), (630, 1000), (720, 1110), (715, 1230), (820, 1390)]
+    # A worn channel down the flank from the drip to a scorched hollow at the foot: the way
+    # the lava ran before, and will again.
+    body += ink_line(smooth_d(lava), 40, "#6b4a32", 'stroke-opacity="0.55"') + ellipse(820, 1400, 56, 17, "#6b4a32", 0)
     dense = catmull(lava)
     over = ink_line(smooth_d(lava), 64) + ink_line(smooth_d(lava), 44, "#ff5a1f") + \
         ink_line(smooth_d(lava), 16, "#ffd23f")

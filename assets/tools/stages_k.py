@@ -474,11 +474,15 @@ def stage176():
     body = slinky_rings([(start[0], start[1]), (start[0], start[1] - 60)], 50, 22)
     body += slinky_rings([(end[0], end[1]), (end[0], end[1] - 60)], 50, 22)
     body += eye(150, 925, 9) + eye(190, 925, 9)
+    # The hop it is about to make, dashed on the unsolved picture: one arch from the coil on the
+    # upper step over to its other end, already on the next step down.
+    hop = dashes([p for p in arch if p[1] < (895 if p[0] < 385 else 1065)], opacity=0.4)
     over = slinky_rings(arch) + eye(580, 1095, 9) + eye(620, 1095, 9) + sparkles([(200, 560, 28), (760, 620, 24)])
     frames = motion_marks([(500, 560, -30), (270, 560, 210), (700, 980, 0)], 50)
     return Stage(176, ("Slinky down the stairs!", "階段をおりよう！",
                        "Boing, boing, down!", "ビヨーン！じょうずにおりたね！"),
-                 arch, (defs, b), body, over=over, guide=False, answer_points=20, anim_after=(frames, 0.3))
+                 arch, (defs, b), body, over=over, guide=False, answer_points=20, anim_after=(frames, 0.3),
+                 before_extra=hop)
 
 
 def stage177():

@@ -38,6 +38,9 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
     {57, "636 618 175 1175"},                   // nozzle to launch pad
     {59, "540 918 540 830 560 790 600 775 635 800 640 850"},
     {60, "420 1004 370 984 355 1024 400 1044 510 1022 620 1044 665 1024 650 984 600 1004"},
+    // down the worn channel from the drip, and smoothing its bends
+    {62, "590 758 640 860 630 970 715 1080 715 1200 820 1358"},
+    {62, "590 758 660 960 720 1150 820 1358"},
     {63, "300 1404 760 799"},  // straight from the car to the door
     {66, "640 844 630 744 560 714 480 734 450 804 450 874"},
     // a loop above the hat from the raised hand, and a rounder one
@@ -94,6 +97,9 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
     {131, "650 1176 640 1106 625 1026 610 956 600 916"},
     {131, "590 1306 596 1156 602 1036 608 936"},
     {131, "575 1300 615 940"},
+    // along the dashed hop, and a flatter hop over the same steps
+    {176, "170 930 250 720 385 650 520 740 600 1090"},
+    {176, "170 920 230 780 385 720 540 790 600 1090"},
 };
 
 TEST_F(StageScenario, TheStrokesANewcomerDrawsFirstSolveEachMendedStage) {
