@@ -425,7 +425,10 @@ def stage130():
              (385, 1290), (430, 1400), (600, 1460)]
     dense = catmull(snake)
     green = "#7fd06a"
-    body += tube(smooth_d([(420, 600), (400, 560), (360, 540)]), green, 24)
+    # The tail heads down the left of the top rock, and the neck comes in under the bottom one
+    # from the left: the body weaves left, right, left between them.
+    body += tube(smooth_d([(402, 600), (428, 550), (470, 518)]), green, 24)
+    body += tube(smooth_d([(455, 1425), (520, 1452), (600, 1462)]), green, 44)
     head = circle(640, 1470, 46, green) + eye(650, 1455, 9) + eye(676, 1480, 9)
     head += ink_line("M684 1500 l24 14 l10 -6 M708 1514 l4 12", 5, "#ff5e7e")
     body += head

@@ -276,7 +276,10 @@ def stage192():
     nozzle = (720, 880)
     body += rect(nozzle[0] - 22, nozzle[1] - 10, 44, 50, "#cfd8e8", 10) + ellipse(nozzle[0], nozzle[1] + 140, 12, 18,
                                                                                 "#5cb8ff", 5)
-    spout = catmull([(380, 1180), (380, 900), (430, 720), (550, 650), (670, 700), (720, 870)], 10)
+    # A gooseneck from the base up over the nozzle and down into it, arched a little above the
+    # nozzle; one arched higher reads as well.
+    spout = catmull([(380, 1180), (385, 960), (440, 830), (560, 780), (675, 800), (720, 870)], 10)
+    tall = catmull([(380, 1180), (380, 900), (430, 720), (550, 650), (670, 700), (720, 870)], 10)
     over = tube(smooth_d(spout), "#cfd8e8", 50) + rect(nozzle[0] - 22, nozzle[1] - 10, 44, 50, "#cfd8e8", 10)
     over += ink_line("M720 930 L710 1250", 26, "#5cb8ff", 'stroke-opacity="0.8"')
     frames = []
@@ -284,7 +287,8 @@ def stage192():
         frames.append("".join(circle(700 + dx, 1230 - k * 20, 10, "#5cb8ff", 5) for dx in (-60, -20, 30, 70)))
     return Stage(192, ("Give the tap a spout!", "蛇口をつなげよう！",
                        "Splish! Time to wash up.", "ジャー！手をあらおう！"),
-                 spout, (defs, b), body, over=over, guide=False, answer_points=20, anim_after=(frames, 0.3))
+                 spout, (defs, b), body, over=over, guide=False, answer_points=20, anim_after=(frames, 0.3),
+                 readings=[tall])
 
 
 def stage193():

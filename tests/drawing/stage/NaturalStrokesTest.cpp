@@ -93,6 +93,9 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
     {124, "560 1110 570 1050 585 975 625 1015 665 1060 700 1110"},
     {124, "575 1100 640 1000 720 900 740 1000 830 1100"},
     {124, "575 1100 620 990 700 870 780 790 770 900 790 1000 830 1100"},
+    // from the tail down the left of the top rock, across, and back to the neck under the bottom one
+    {130, "400 522 375 680 460 840 690 990 600 1100 400 1180 400 1300 455 1347"},
+    {130, "402 522 380 640 420 800 560 880 680 960 660 1080 520 1120 400 1200 390 1290 455 1347"},
     // up the arm from its elbow to the leaves, from the foot of the stalk, and leaning a little
     {131, "650 1176 640 1106 625 1026 610 956 600 916"},
     {131, "590 1306 596 1156 602 1036 608 936"},
@@ -100,6 +103,10 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
     // along the dashed hop, and a flatter hop over the same steps
     {176, "170 930 250 720 385 650 520 740 600 1090"},
     {176, "170 920 230 780 385 720 540 790 600 1090"},
+    // a low gooseneck into the nozzle, a higher one, and one arched well over it
+    {192, "380 1180 380 1060 390 960 440 890 540 860 650 870 720 890"},
+    {192, "380 1180 390 950 450 820 560 770 680 790 720 870"},
+    {192, "380 1180 380 900 430 720 550 650 670 700 720 870"},
 };
 
 TEST_F(StageScenario, TheStrokesANewcomerDrawsFirstSolveEachMendedStage) {
