@@ -504,7 +504,10 @@ def stage132():
     # the foot of the trunk rises straight from the sand; the leafy top leans far out over the sea
     body += tube("M400 1300 L402 1220", "#c8874f", 56) + ink_line("M376 1250 L426 1250", 6, "#a2703f")
     body += palm_crown(850, 730)
-    trunk = [(402, 1215), (398, 960), (430, 830), (540, 750), (700, 720), (820, 740)]
+    # The trunk leans in one long curve from its foot up to the crown; one rising straighter
+    # and then arching over to it reads as well.
+    trunk = [(402, 1215), (410, 1080), (450, 975), (530, 885), (630, 815), (735, 765), (820, 740)]
+    arched = [(402, 1215), (398, 960), (430, 830), (540, 750), (700, 720), (820, 740)]
     dense = catmull(trunk)
     over = tube(smooth_d(trunk), "#c8874f", 56)
     for x, y in resample(dense, 9)[1:-1]:
@@ -521,7 +524,7 @@ def stage132():
         frames.append(f)
     return Stage(132, ("Grow the palm's trunk!", "ヤシの木の幹をのばそう！", "Aloha! Coconuts for all!",
                        "アロハ〜！ヤシの実どうぞ！"), dense, (defs, b), body, over=over, guide=False,
-                 anim_before=(frames, 0.5), anim_after=(frames, 0.5))
+                 anim_before=(frames, 0.5), anim_after=(frames, 0.5), readings=[catmull(arched)])
 
 
 def stage133():

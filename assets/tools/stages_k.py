@@ -115,8 +115,9 @@ def stage164():
     body += rect(430, 1150, 70, 170, "#ffd23f", 24) + circle(465, 1110, 46, "#ffd9bd") + rect(420, 1060, 90, 30,
                                                                                               "#ff5e5e", 12)
     body += eye(450, 1110, 8) + eye(480, 1110, 8)
-    body += rect(480, 1030, 40, 80, "#8a90ad", 10, 8)
-    water = [(500, 1020), (540, 800), (620, 640), (720, 610), (800, 700), (815, 820)]
+    body += rect(480, 1030, 40, 80, "#8a90ad", 10, 8, 'transform="rotate(30 500 1110)"')
+    # The nozzle is aimed at the window: the jet arcs from it onto the flame.
+    water = [(543, 1035), (585, 950), (640, 885), (705, 845), (765, 835), (815, 852)]
     dense = catmull(water)
     over = ink_line(smooth_d(water), 50, "#5cb8ff", 'stroke-opacity="0.9"') + ink_line(smooth_d(water), 16,
                                                                                          "#dff3ff")

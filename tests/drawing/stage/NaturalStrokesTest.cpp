@@ -100,6 +100,14 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
     {131, "650 1176 640 1106 625 1026 610 956 600 916"},
     {131, "590 1306 596 1156 602 1036 608 936"},
     {131, "575 1300 615 940"},
+    // a trunk leaning in one curve to the crown, rising straighter and arching over, and smoother
+    {132, "400 1200 410 1100 450 1000 520 910 610 840 720 780 850 730"},
+    {132, "402 1215 398 960 430 830 540 750 700 720 820 740"},
+    {132, "400 1215 500 950 650 800 820 740"},
+    // a jet from the hose's end onto the flame, from the nozzle's tip, and near straight
+    {164, "535 1010 590 920 650 860 720 825 790 820 840 840"},
+    {164, "573 1015 615 930 670 865 735 825 795 815 845 832"},
+    {164, "575 1010 700 850 845 830"},
     // along the dashed hop, and a flatter hop over the same steps
     {176, "170 930 250 720 385 650 520 740 600 1090"},
     {176, "170 920 230 780 385 720 540 790 600 1090"},
