@@ -226,12 +226,13 @@ def stage123():
         body += ellipse(x, 1322, 30, 16, "#c8a07a", 7)
     body += circle(868, 1250, 16, INK, 0) + eye(760, 1200, 11) + blush(790, 1240, 18, 10)
     body += ellipse(720, 1150, 22, 16, "#f2d7b0", 7)
-    dome = catmull([(720, 1150), (680, 1060), (590, 1000), (480, 995), (380, 1030), (305, 1110), (268, 1200),
+    # The coat of spikes hugs the back, a hand's width above it, from the ear round to the rump.
+    dome = catmull([(720, 1150), (680, 1100), (590, 1065), (480, 1060), (380, 1093), (305, 1170), (268, 1236),
                     (262, 1280)])
     spikes = zigzag_along(dome, 30, 10)
     over = path(path_d(spikes) + " L330 1250 L700 1200 Z", "#9a6a44")
-    over += ink_line(smooth_d([(700, 1160), (640, 1090), (540, 1060), (420, 1080), (330, 1160)]), 6, "#7a5238")
-    over += circle(520, 985, 40, "#ff5e5e") + ink_line("M520 945 l6 -22", 6) + ellipse(540, 930, 16, 8, "#6fd46a", 5)
+    over += ink_line(smooth_d([(700, 1165), (640, 1122), (540, 1100), (420, 1115), (330, 1185)]), 6, "#7a5238")
+    over += circle(520, 1030, 36, "#ff5e5e") + ink_line("M520 994 l6 -20", 6) + ellipse(540, 980, 15, 8, "#6fd46a", 5)
     over += closed_eye(760, 1202, 24) + path("M820 1270 Q840 1290 860 1272", "none", 0)
     return exact(Stage(123, ("Spikes for the hedgehog!", "ハリネズミにトゲトゲを！", "Prickly and proud!",
                              "チクチク、かっこいい！"), spikes, (defs, b), body, over=over, guide=False), spikes)
