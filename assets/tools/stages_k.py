@@ -381,6 +381,10 @@ def stage172():
     body = shadow(540, 1460, 220, 24)
     body += rect(440, 1420, 200, 40, "#c8874f", 14) + rect(525, cy + r + 40, 30, 1420 - (cy + r + 40), "#c8874f", 8)
     body += globe_ball(cx, cy, r)
+    # Stubs of the ring on the pins, both bending round the right side: a half ring from pin to pin.
+    for a0, a1 in ((-90, -72), (72, 90)):
+        stub = arc(cx, cy, r + 30, a0, a1, 6)
+        body += ink_line(smooth_d(stub), 44) + ink_line(smooth_d(stub), 26, "#ffd23f")
     body += circle(cx, cy - r - 30, 18, "#ffd23f", 8) + circle(cx, cy + r + 30, 18, "#ffd23f", 8)
     meridian = arc(cx, cy, r + 30, -90, 90, 48)
     over = ink_line(smooth_d(meridian[::2] + [meridian[-1]]), 44) + ink_line(

@@ -115,6 +115,9 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
     {164, "535 1010 590 920 650 860 720 825 790 820 840 840"},
     {164, "573 1015 615 930 670 865 735 825 795 815 845 832"},
     {164, "575 1010 700 850 845 830"},
+    // on from the stubs round the right of the globe, pin to pin, and a little tighter
+    {172, "590 592 700 640 790 740 820 868 795 990 700 1095 590 1144"},
+    {172, "600 600 740 680 800 868 740 1060 600 1136"},
     // along the dashed hop, and a flatter hop over the same steps
     {176, "170 930 250 720 385 650 520 740 600 1090"},
     {176, "170 920 230 780 385 720 540 790 600 1090"},
