@@ -81,11 +81,13 @@ def stage182():
 
 def stage183():
     defs, b = background("#ffe0ec", "#fff6fa", 183, "#ffffff")
-    # the ring stands turned a little, so its band is a tall oval
-    cx, cy, rx, ry = 540, 880, 210, 280
+    # the ring stands in the slot of its box, turned a little, so its band is a tall oval from
+    # the gem down into the slot
+    cx, cy, rx, ry = 540, 735, 115, 135
     top = cy - ry
-    body = rect(300, 1200, 480, 280, "#ff6f8f", 30) + rect(300, 1200, 480, 80, "#ff8fb3", 30)
-    body += ellipse(540, 1200, 170, 40, "#c93a62", 8)
+    box = cy + ry
+    body = rect(300, box, 480, 280, "#ff6f8f", 30) + rect(300, box, 480, 80, "#ff8fb3", 30)
+    body += ellipse(540, box, 170, 40, "#c93a62", 8)
     gem = poly([(540, top + 30), (470, top - 30), (500, top - 80), (580, top - 80), (610, top - 30)],
                "#8fe0ff") + ink_line("M470 %d L610 %d" % (top - 30, top - 30), 6)
     gem += shine(515, top - 55, 12, 6, -30, 0.9)

@@ -121,6 +121,12 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
     // along the dashed hop, and a flatter hop over the same steps
     {176, "170 930 250 720 385 650 520 740 600 1090"},
     {176, "170 920 230 780 385 720 540 790 600 1090"},
+    // a round ring under the gem, a tall one from the gem round to the slot, and one from the slot up
+    {183,
+     "540 591 576 597 608 613 633 638 649 670 655 706 649 742 633 774 608 799 576 815 540 821 504 815 472 "
+     "799 447 774 431 742 425 706 431 670 447 638 472 613 504 597 540 591"},
+    {183, "540 566 620 606 655 701 620 796 540 836 460 796 425 701 460 606 540 566"},
+    {183, "540 836 610 800 650 700 610 600 540 570 470 600 430 700 470 800 540 836"},
     // a low gooseneck into the nozzle, a higher one, and one arched well over it
     {192, "380 1180 380 1060 390 960 440 890 540 860 650 870 720 890"},
     {192, "380 1180 390 950 450 820 560 770 680 790 720 870"},
