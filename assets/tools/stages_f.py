@@ -563,16 +563,14 @@ def stage87():
     body += ellipse(296, 1335, 22, 16, "#ffffff", 8)
     body += bubbles([(150, 1000, 18), (120, 930, 12), (900, 1300, 20)])
     # The bubble grows out of the wand's ring, up and to the right: a film already bulges
-    # from the ring, and puffs of breath blow that way.
+    # from the ring, and the bubble it will be is dashed round it.
     towards = (math.cos(math.radians(-48)), math.sin(math.radians(-48)))
     contact = (360 + 40 * towards[0], 1150 + 40 * towards[1])
     film = circle(contact[0] + 44 * towards[0], contact[1] + 44 * towards[1], 46, "url(#soap)", 6) + \
         shine(contact[0] + 30 * towards[0] - 12, contact[1] + 30 * towards[1] - 14, 12, 6, -40, 0.8)
-    puffs = "".join(ink_line("M%s %s L%s %s" % (fmt(x), fmt(y), fmt(x + 44 * towards[0]), fmt(y + 44 * towards[1])), 9,
-                             "#7fc4ee", 'stroke-opacity="0.8"')
-                    for x, y in ((470, 1000), (500, 1050), (430, 950)))
     r = 210
     ring = tangent_ring(contact, towards, r, 64)
+    outline = ink_line(smooth_d(ring), 8, "#7fc4ee", 'stroke-dasharray="26 22" stroke-opacity="0.8"')
     cx, cy = contact[0] + towards[0] * r, contact[1] + towards[1] * r
     over = circle(cx, cy, r, "url(#soap)", 9) + shine(cx - 80, cy - 90, 50, 24, -40, 0.8) + \
         shine(cx + 110, cy + 90, 16, 8, -40, 0.6)
@@ -583,7 +581,7 @@ def stage87():
     readings = [tangent_ring(contact, towards, r * k, 64) for k in (0.85, 1.2)]
     return Stage(87, ("Blow a big bubble!", "大きなシャボン玉をふこう！", "Whoa, it's huge!",
                       "わあ、こんなに大きい！"), ring, (defs, b), body, over=over, guide=False, answer_points=32,
-                 before_extra=film + puffs, readings=readings)
+                 before_extra=outline + film, readings=readings)
 
 
 def stage88():
