@@ -708,12 +708,13 @@ def stage69():
         cx - 90, cx - 90, cx - 30, cx, cx + 30, cx + 90, cx + 90), "#a2703f")
     body += ink_line("M%d 838 L%d 838" % (cx - 88, cx + 88), 14, "#ffd23f")
     hand = (cx + 192, 872)
-    loop = [(hand[0] + 240 * math.cos(math.radians(a)) - 60, 650 + 90 * math.sin(math.radians(a)))
+    # The loop spins overhead, seen a little from below: an oval about half as tall as wide.
+    loop = [(hand[0] + 240 * math.cos(math.radians(a)) - 60, 650 + 115 * math.sin(math.radians(a)))
             for a in range(80, 80 + 361, 15)]
     lasso = [hand, (hand[0] - 5, 800)] + loop
     # The player twirls the loop, from its far end round; the rope up from the hand comes with
     # it in the finished picture.
-    dense = catmull([(hand[0] + 240 * math.cos(math.radians(a)) - 60, 650 + 90 * math.sin(math.radians(a)))
+    dense = catmull([(hand[0] + 240 * math.cos(math.radians(a)) - 60, 650 + 115 * math.sin(math.radians(a)))
                      for a in range(0, 361, 15)])
     over = ink_line(smooth_d(lasso), 20) + ink_line(smooth_d(lasso), 10, "#e8c27a")
     over += circle(cx + 190, 882, 24, "#ffd9bd")
