@@ -93,6 +93,9 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
      "180 960 201 929 264 902 360 882 477 871 602 871 719 882 815 902 878 929 900 960 878 990 815 1017 "
      "720 1037 602 1048 477 1048 360 1037 264 1017 201 990 180 960"},
     {98, "450 870 495 830 540 860 585 830 630 870"},
+    // water falling from the rose onto the sprout, and a wider arc
+    {103, "530 780 620 795 700 850 760 950 790 1080 795 1200"},
+    {103, "540 775 680 800 760 900 790 1050 795 1180"},
     // a row of spikes along the back, rising to the head, and a spiky coat from the ear to the rump
     {123,
      "280 1225 320 1131 360 1217 400 1123 440 1209 480 1115 520 1201 560 1107 600 1193 640 1099 680 1185 720 "
