@@ -941,7 +941,8 @@ def stage96():
     # Its flight out, dashed: up from the paw round to where it turns. The way back closes the loop.
     out_pts = [(390, 1180), (380, 1010), (450, 820), (580, 680), (730, 600), (790, 600)]
     body += ink_line(smooth_d(out_pts), 10, "#ffffff", 'stroke-dasharray="26 26" stroke-opacity="0.8"')
-    path_pts = [(830, 650), (935, 850), (905, 1085), (745, 1245), (535, 1300), (400, 1225)]
+    # The way back swings round the right about as far out as the way up reaches on the left.
+    path_pts = [(800, 630), (860, 780), (850, 960), (760, 1110), (600, 1200), (400, 1215)]
     dense = catmull(path_pts)
     over = ink_line(smooth_d(path_pts), 12, "#ffffff", 'stroke-dasharray="30 24"')
     over += poly([(395, 1222), (450, 1205), (430, 1255)], "#ffffff", 0)
@@ -950,7 +951,7 @@ def stage96():
     over += sparkle(480, 1120, 24, "#fff6b0") + sparkle(360, 1090, 18, "#fff6b0")
     return Stage(96, ("Bring the boomerang back!", "ブーメランをもどそう！", "It came back! Nice catch!",
                       "おかえり！ナイスキャッチ！"), dense, (defs, b), body, over=over, guide=False, answer_points=20,
-                 before_extra=turning)
+                 before_extra=turning, margin=100)
 
 
 def stage97():
