@@ -784,9 +784,8 @@ def stage92():
     body += ellipse(540, 1190, 250, 64, "none") + ellipse(540, 1190, 220, 48, "none", 0, 'stroke="#e8dcc8" stroke-width="5"')
     body += ink_line("M425 1110 L480 1160", 26) + ink_line("M425 1110 L480 1160", 12, "#ffe0b3")
     body += circle(480, 1160, 14, "#ffe0b3", 7) + circle(425, 1110, 32, "#b5835a")
-    # The stick is held aloft in the raised paw, ready to strike, no longer than the picture
-    # gives it room for; brought down onto the worn spot of the drum head, or held straight
-    # up, is as fair a reading.
+    # The stick is held aloft in the raised paw, ready to strike; brought down onto the worn
+    # spot of the drum head, or held straight up, is as fair a reading.
     spot = ellipse(614, 1164, 44, 16, "#f0dfc0", 0) + ellipse(614, 1164, 44, 16, "none", 0,
                                                              'stroke="#d9c39a" stroke-width="5"')
     body += spot
