@@ -440,6 +440,9 @@ def stage62():
         body += circle(x, y, r, "#c9c3d6", 0, 'fill-opacity="0.9"')
     body += eye(480, 1100, 16) + eye(600, 1100, 16) + ink_line("M510 1150 Q540 1170 570 1150", 8)
     lava = [(590, 790), (650, 890), (630, 1000), (720, 1110), (715, 1230), (820, 1390)]
+    # A worn channel down the flank from the drip to a scorched hollow at the foot: the way
+    # the lava ran before, and will again.
+    body += ink_line(smooth_d(lava), 40, "#6b4a32", 'stroke-opacity="0.55"') + ellipse(820, 1400, 56, 17, "#6b4a32", 0)
     dense = catmull(lava)
     over = ink_line(smooth_d(lava), 64) + ink_line(smooth_d(lava), 44, "#ff5a1f") + \
         ink_line(smooth_d(lava), 16, "#ffd23f")
@@ -705,12 +708,13 @@ def stage69():
         cx - 90, cx - 90, cx - 30, cx, cx + 30, cx + 90, cx + 90), "#a2703f")
     body += ink_line("M%d 838 L%d 838" % (cx - 88, cx + 88), 14, "#ffd23f")
     hand = (cx + 192, 872)
-    loop = [(hand[0] + 240 * math.cos(math.radians(a)) - 60, 650 + 90 * math.sin(math.radians(a)))
+    # The loop spins overhead, seen a little from below: an oval about half as tall as wide.
+    loop = [(hand[0] + 240 * math.cos(math.radians(a)) - 60, 650 + 115 * math.sin(math.radians(a)))
             for a in range(80, 80 + 361, 15)]
     lasso = [hand, (hand[0] - 5, 800)] + loop
     # The player twirls the loop, from its far end round; the rope up from the hand comes with
     # it in the finished picture.
-    dense = catmull([(hand[0] + 240 * math.cos(math.radians(a)) - 60, 650 + 90 * math.sin(math.radians(a)))
+    dense = catmull([(hand[0] + 240 * math.cos(math.radians(a)) - 60, 650 + 115 * math.sin(math.radians(a)))
                      for a in range(0, 361, 15)])
     over = ink_line(smooth_d(lasso), 20) + ink_line(smooth_d(lasso), 10, "#e8c27a")
     over += circle(cx + 190, 882, 24, "#ffd9bd")
@@ -742,10 +746,12 @@ def stage70():
     body += ink_line("M312 815 Q400 785 488 808", 10) + ink_line("M592 815 Q680 790 768 810", 10)
     body += blush(370, 1060, 40, 22) + blush(720, 1060, 40, 22)
     body += ink_line("M470 1120 Q540 1180 610 1120", 10) + path("M520 1146 Q540 1190 565 1147 Z", "#ff7f9e", 6)
-    wink = [(570, 940), (630, 905), (690, 892), (750, 905), (800, 935)]
+    # The wink is the open eye's width, mirrored across the face (the eye it closes is the size
+    # of the one left open), and arched high, a happy closed eye.
+    wink = [(594, 945), (637, 885), (680, 865), (723, 885), (766, 945)]
     dense = catmull(wink)
     over = ink_line(smooth_d(wink), 12)
-    for x, y, dx, dy in ((600, 925, -28, -26), (690, 893, 0, -34), (775, 918, 28, -26)):
+    for x, y, dx, dy in ((612, 918, -28, -20), (680, 865, 0, -30), (748, 918, 28, -20)):
         over += ink_line("M%d %d L%d %d" % (x, y, x + dx, y + dy), 8)
     frames = []
     for k in range(2):

@@ -563,16 +563,14 @@ def stage87():
     body += ellipse(296, 1335, 22, 16, "#ffffff", 8)
     body += bubbles([(150, 1000, 18), (120, 930, 12), (900, 1300, 20)])
     # The bubble grows out of the wand's ring, up and to the right: a film already bulges
-    # from the ring, and puffs of breath blow that way.
+    # from the ring, and the bubble it will be is dashed round it.
     towards = (math.cos(math.radians(-48)), math.sin(math.radians(-48)))
     contact = (360 + 40 * towards[0], 1150 + 40 * towards[1])
     film = circle(contact[0] + 44 * towards[0], contact[1] + 44 * towards[1], 46, "url(#soap)", 6) + \
         shine(contact[0] + 30 * towards[0] - 12, contact[1] + 30 * towards[1] - 14, 12, 6, -40, 0.8)
-    puffs = "".join(ink_line("M%s %s L%s %s" % (fmt(x), fmt(y), fmt(x + 44 * towards[0]), fmt(y + 44 * towards[1])), 9,
-                             "#7fc4ee", 'stroke-opacity="0.8"')
-                    for x, y in ((470, 1000), (500, 1050), (430, 950)))
     r = 210
     ring = tangent_ring(contact, towards, r, 64)
+    outline = ink_line(smooth_d(ring), 8, "#7fc4ee", 'stroke-dasharray="26 22" stroke-opacity="0.8"')
     cx, cy = contact[0] + towards[0] * r, contact[1] + towards[1] * r
     over = circle(cx, cy, r, "url(#soap)", 9) + shine(cx - 80, cy - 90, 50, 24, -40, 0.8) + \
         shine(cx + 110, cy + 90, 16, 8, -40, 0.6)
@@ -583,7 +581,7 @@ def stage87():
     readings = [tangent_ring(contact, towards, r * k, 64) for k in (0.85, 1.2)]
     return Stage(87, ("Blow a big bubble!", "大きなシャボン玉をふこう！", "Whoa, it's huge!",
                       "わあ、こんなに大きい！"), ring, (defs, b), body, over=over, guide=False, answer_points=32,
-                 before_extra=film + puffs, readings=readings)
+                 before_extra=outline + film, readings=readings)
 
 
 def stage88():
@@ -786,14 +784,15 @@ def stage92():
     body += ellipse(540, 1190, 250, 64, "none") + ellipse(540, 1190, 220, 48, "none", 0, 'stroke="#e8dcc8" stroke-width="5"')
     body += ink_line("M425 1110 L480 1160", 26) + ink_line("M425 1110 L480 1160", 12, "#ffe0b3")
     body += circle(480, 1160, 14, "#ffe0b3", 7) + circle(425, 1110, 32, "#b5835a")
-    # The stick comes down from the raised paw onto the worn spot of the drum head; held
-    # aloft, ready to strike, is as fair a reading.
+    # The stick is held aloft in the raised paw, ready to strike; brought down onto the worn
+    # spot of the drum head, or held straight up, is as fair a reading.
     spot = ellipse(614, 1164, 44, 16, "#f0dfc0", 0) + ellipse(614, 1164, 44, 16, "none", 0,
                                                              'stroke="#d9c39a" stroke-width="5"')
     body += spot
-    stick = [(705, 845), (610, 1150)]
-    raised = [(705, 845), (790, 600)]
-    over = ink_line(path_d(stick), 26) + ink_line(path_d(stick), 12, "#ffe0b3") + circle(612, 1150, 14, "#ffe0b3", 7)
+    stick = [(705, 845), (850, 652)]
+    struck = [(705, 845), (610, 1150)]
+    upright = [(705, 845), (790, 600)]
+    over = ink_line(path_d(stick), 26) + ink_line(path_d(stick), 12, "#ffe0b3") + circle(850, 652, 14, "#ffe0b3", 7)
     over += circle(700, 850, 32, "#b5835a") + bear_face(540, 790, 115, happy=True)
     frames = []
     for k in range(2):
@@ -809,7 +808,7 @@ def stage92():
         frames.append(f)
     return Stage(92, ("Give the bear a drumstick!", "スティックでドラムをたたこう！", "Ba-dum tss!",
                       "ドンドン、パーン！"), stick, (defs, b), body, over=over, guide=False, anim_after=(frames, 0.25),
-                 readings=[raised])
+                 readings=[struck, upright])
 
 
 def stage93():
@@ -941,7 +940,8 @@ def stage96():
     # Its flight out, dashed: up from the paw round to where it turns. The way back closes the loop.
     out_pts = [(390, 1180), (380, 1010), (450, 820), (580, 680), (730, 600), (790, 600)]
     body += ink_line(smooth_d(out_pts), 10, "#ffffff", 'stroke-dasharray="26 26" stroke-opacity="0.8"')
-    path_pts = [(830, 650), (935, 850), (905, 1085), (745, 1245), (535, 1300), (400, 1225)]
+    # The way back swings round the right about as far out as the way up reaches on the left.
+    path_pts = [(800, 630), (860, 780), (850, 960), (760, 1110), (600, 1200), (400, 1215)]
     dense = catmull(path_pts)
     over = ink_line(smooth_d(path_pts), 12, "#ffffff", 'stroke-dasharray="30 24"')
     over += poly([(395, 1222), (450, 1205), (430, 1255)], "#ffffff", 0)
@@ -950,7 +950,7 @@ def stage96():
     over += sparkle(480, 1120, 24, "#fff6b0") + sparkle(360, 1090, 18, "#fff6b0")
     return Stage(96, ("Bring the boomerang back!", "ブーメランをもどそう！", "It came back! Nice catch!",
                       "おかえり！ナイスキャッチ！"), dense, (defs, b), body, over=over, guide=False, answer_points=20,
-                 before_extra=turning)
+                 before_extra=turning, margin=100)
 
 
 def stage97():

@@ -104,19 +104,20 @@ def stage103():
     body += path("M700 1280 L880 1280 L860 1400 L720 1400 Z", "#ff8a6b") + rect(690, 1262, 200, 34, "#ffa58a", 10)
     body += ellipse(790, 1270, 90, 12, "#8b5a3c", 0)
     body += sprout(790, 1270, False)
-    # the can, tipped up, its spout aimed over the pot
-    can = '<g transform="rotate(-12 260 760)">'
+    # the can, tipped forward to pour, its spout aimed across at the pot
+    can = '<g transform="rotate(25 260 760)">'
     can += rect(130, 650, 240, 210, "#5cb8ff", 30) + ink_line("M170 650 Q250 540 330 650", 22, INK)
     can += ink_line("M170 650 Q250 540 330 650", 8, "#5cb8ff") + rect(150, 720, 200, 22, "#ffffff", 0, 0,
                                                                      'fill-opacity="0.6"')
     can += tube("M360 800 L470 690", "#5cb8ff", 30) + "</g>"
     body += can
-    body += poly([(470, 640), (500, 610), (530, 650), (500, 680)], "#ffd23f", 7)
-    body += face(255, 800, 54, 11, 26)
-    shower = [(508, 640), (555, 560), (630, 515), (710, 540), (760, 640), (785, 800), (793, 980), (795, 1160)]
+    body += poly([(478, 770), (508, 740), (538, 780), (508, 810)], "#ffd23f", 7)
+    body += face(239, 794, 54, 11, 26)
+    # The water leaves the rose and falls in an arc onto the sprout.
+    shower = [(530, 780), (610, 790), (690, 840), (750, 930), (785, 1040), (795, 1160)]
     dense = catmull(shower)
     over = tube(smooth_d(shower), "#9ad6ff", 26, 6) + ink_line(smooth_d(shower), 8, "#ffffff", 'stroke-opacity="0.8"')
-    over += sprout(790, 1270, True) + face(255, 800, 54, 11, 26, True)
+    over += sprout(790, 1270, True) + face(239, 794, 54, 11, 26, True)
     frames = []
     for k in range(3):
         f = ""

@@ -226,12 +226,13 @@ def stage123():
         body += ellipse(x, 1322, 30, 16, "#c8a07a", 7)
     body += circle(868, 1250, 16, INK, 0) + eye(760, 1200, 11) + blush(790, 1240, 18, 10)
     body += ellipse(720, 1150, 22, 16, "#f2d7b0", 7)
-    dome = catmull([(720, 1150), (680, 1060), (590, 1000), (480, 995), (380, 1030), (305, 1110), (268, 1200),
+    # The coat of spikes hugs the back, a hand's width above it, from the ear round to the rump.
+    dome = catmull([(720, 1150), (680, 1100), (590, 1065), (480, 1060), (380, 1093), (305, 1170), (268, 1236),
                     (262, 1280)])
     spikes = zigzag_along(dome, 30, 10)
     over = path(path_d(spikes) + " L330 1250 L700 1200 Z", "#9a6a44")
-    over += ink_line(smooth_d([(700, 1160), (640, 1090), (540, 1060), (420, 1080), (330, 1160)]), 6, "#7a5238")
-    over += circle(520, 985, 40, "#ff5e5e") + ink_line("M520 945 l6 -22", 6) + ellipse(540, 930, 16, 8, "#6fd46a", 5)
+    over += ink_line(smooth_d([(700, 1165), (640, 1122), (540, 1100), (420, 1115), (330, 1185)]), 6, "#7a5238")
+    over += circle(520, 1030, 36, "#ff5e5e") + ink_line("M520 994 l6 -20", 6) + ellipse(540, 980, 15, 8, "#6fd46a", 5)
     over += closed_eye(760, 1202, 24) + path("M820 1270 Q840 1290 860 1272", "none", 0)
     return exact(Stage(123, ("Spikes for the hedgehog!", "ハリネズミにトゲトゲを！", "Prickly and proud!",
                              "チクチク、かっこいい！"), spikes, (defs, b), body, over=over, guide=False), spikes)
@@ -248,16 +249,19 @@ def stage124():
     body += ellipse(200, 1085, 70, 36, "#ffffff") + circle(240, 1040, 30, "#ffffff")
     body += poly([(265, 1040), (300, 1050), (265, 1058)], "#ffb12e", 5) + eye(245, 1034, 7)
     body += ink_line("M270 980 Q285 960 275 945 M295 990 Q315 970 305 950", 6)
-    fin = [(575, 1100), (620, 990), (700, 870), (780, 790), (770, 900), (790, 1000), (830, 1100)]
+    # The ripples mark the fin's ends; nothing in the picture says how tall it stands, so a fin
+    # about as tall as its base is wide is the answer, and a tall swept one reads as well.
+    fin = [(575, 1100), (610, 1030), (660, 965), (725, 915), (728, 985), (760, 1050), (830, 1100)]
+    tall = [(575, 1100), (620, 990), (700, 870), (780, 790), (770, 900), (790, 1000), (830, 1100)]
     dense = catmull(fin)
-    over = path(smooth_d(fin) + " Z", "#8fa0b8") + ink_line("M650 1000 Q720 900 765 820", 8, "#ffffff",
+    over = path(smooth_d(fin) + " Z", "#8fa0b8") + ink_line("M640 1010 Q680 955 715 930", 8, "#ffffff",
                                                               'stroke-opacity="0.5"')
     over += circle(700, 1040, 10, INK, 0) + circle(696, 1036, 4, "#ffffff", 0) + ink_line("M660 1070 Q700 1086 736 1068", 6)
     over += closed_eye(245, 1034, 16) + heart(300, 940, 22, "#ff7f9e", 6)
     frames = ripple_frames([(575, 1102, 80), (830, 1102, 80)])
     return Stage(124, ("Who's there? Draw a fin!", "だれかいる？せびれをかこう！", "Just a friendly shark!",
                        "やさしいサメさんでした！"), dense, (defs, b), body, over=over, guide=False,
-                 anim_after=(frames, 0.4))
+                 anim_after=(frames, 0.4), readings=[catmull(tall)])
 
 
 def stage125():
@@ -422,7 +426,10 @@ def stage130():
              (385, 1290), (430, 1400), (600, 1460)]
     dense = catmull(snake)
     green = "#7fd06a"
-    body += tube(smooth_d([(420, 600), (400, 560), (360, 540)]), green, 24)
+    # The tail heads down the left of the top rock, and the neck comes in under the bottom one
+    # from the left: the body weaves left, right, left between them.
+    body += tube(smooth_d([(402, 600), (428, 550), (470, 518)]), green, 24)
+    body += tube(smooth_d([(455, 1425), (520, 1452), (600, 1462)]), green, 44)
     head = circle(640, 1470, 46, green) + eye(650, 1455, 9) + eye(676, 1480, 9)
     head += ink_line("M684 1500 l24 14 l10 -6 M708 1514 l4 12", 5, "#ff5e7e")
     body += head
@@ -463,16 +470,17 @@ def stage131():
     b += path("M0 1480 Q300 1430 560 1470 T1080 1460 L1080 1920 L0 1920 Z", "#9ee07a", 0)
     body = shadow(700, 1500, 200, 26, 0.18) + panda(700, 1230)
     paw = (600, 1120)
-    body += tube("M650 1240 L%d %d" % paw, "#4a4560", 44)
-    # a cut stalk by the path, and its leafy top in the panda's paw: the stalk arches between them
-    body += tube("M260 1480 L260 1390", "#8fd36a", 40) + ink_line("M242 1430 L278 1430", 7, "#5cae5a")
+    # the foot of a stalk by the panda's feet, and its leafy top above the raised paw: the
+    # stalk rises between them, through the paw
+    foot = tube("M588 1470 L590 1385", "#8fd36a", 40) + ink_line("M570 1428 L608 1428", 7, "#5cae5a")
+    body += foot + tube("M650 1240 L%d %d" % paw, "#4a4560", 44)
     body += bamboo_leaves(610, 1010)
-    stalk = [(260, 1385), (275, 1140), (340, 930), (450, 800), (560, 830), (610, 940), (605, 1040)]
+    stalk = [(590, 1380), (596, 1230), (602, 1110), (608, 1010)]
     dense = catmull(stalk)
-    over = tube(smooth_d(stalk), "#8fd36a", 40)
-    for x, y in resample(dense, 7)[1:-1]:
+    over = panda(700, 1230, True) + foot + tube(smooth_d(stalk), "#8fd36a", 40)
+    for x, y in resample(dense, 5)[1:-1]:
         over += circle(x, y, 12, "#5cae5a", 0)
-    over += bamboo_leaves(610, 1010) + panda(700, 1230, True) + tube("M650 1240 L600 1120", "#4a4560", 44)
+    over += bamboo_leaves(610, 1010) + tube("M650 1240 L600 1120", "#4a4560", 44)
     over += path("M680 1210 Q700 1240 720 1210 Z", "#ff7f9e", 6)
     return Stage(131, ("Bamboo for the panda!", "パンダに竹をあげよう！", "Munch munch, yummy!",
                        "もぐもぐ、おいしい！"), dense, (defs, b), body, over=over, guide=False)
@@ -497,7 +505,10 @@ def stage132():
     # the foot of the trunk rises straight from the sand; the leafy top leans far out over the sea
     body += tube("M400 1300 L402 1220", "#c8874f", 56) + ink_line("M376 1250 L426 1250", 6, "#a2703f")
     body += palm_crown(850, 730)
-    trunk = [(402, 1215), (398, 960), (430, 830), (540, 750), (700, 720), (820, 740)]
+    # The trunk leans in one long curve from its foot up to the crown; one rising straighter
+    # and then arching over to it reads as well.
+    trunk = [(402, 1215), (410, 1080), (450, 975), (530, 885), (630, 815), (735, 765), (820, 740)]
+    arched = [(402, 1215), (398, 960), (430, 830), (540, 750), (700, 720), (820, 740)]
     dense = catmull(trunk)
     over = tube(smooth_d(trunk), "#c8874f", 56)
     for x, y in resample(dense, 9)[1:-1]:
@@ -514,7 +525,7 @@ def stage132():
         frames.append(f)
     return Stage(132, ("Grow the palm's trunk!", "ヤシの木の幹をのばそう！", "Aloha! Coconuts for all!",
                        "アロハ〜！ヤシの実どうぞ！"), dense, (defs, b), body, over=over, guide=False,
-                 anim_before=(frames, 0.5), anim_after=(frames, 0.5))
+                 anim_before=(frames, 0.5), anim_after=(frames, 0.5), readings=[catmull(arched)])
 
 
 def stage133():

@@ -115,8 +115,9 @@ def stage164():
     body += rect(430, 1150, 70, 170, "#ffd23f", 24) + circle(465, 1110, 46, "#ffd9bd") + rect(420, 1060, 90, 30,
                                                                                               "#ff5e5e", 12)
     body += eye(450, 1110, 8) + eye(480, 1110, 8)
-    body += rect(480, 1030, 40, 80, "#8a90ad", 10, 8)
-    water = [(500, 1020), (540, 800), (620, 640), (720, 610), (800, 700), (815, 820)]
+    body += rect(480, 1030, 40, 80, "#8a90ad", 10, 8, 'transform="rotate(30 500 1110)"')
+    # The nozzle is aimed at the window: the jet arcs from it onto the flame.
+    water = [(543, 1035), (585, 950), (640, 885), (705, 845), (765, 835), (815, 852)]
     dense = catmull(water)
     over = ink_line(smooth_d(water), 50, "#5cb8ff", 'stroke-opacity="0.9"') + ink_line(smooth_d(water), 16,
                                                                                          "#dff3ff")
@@ -380,6 +381,10 @@ def stage172():
     body = shadow(540, 1460, 220, 24)
     body += rect(440, 1420, 200, 40, "#c8874f", 14) + rect(525, cy + r + 40, 30, 1420 - (cy + r + 40), "#c8874f", 8)
     body += globe_ball(cx, cy, r)
+    # Stubs of the ring on the pins, both bending round the right side: a half ring from pin to pin.
+    for a0, a1 in ((-90, -72), (72, 90)):
+        stub = arc(cx, cy, r + 30, a0, a1, 6)
+        body += ink_line(smooth_d(stub), 44) + ink_line(smooth_d(stub), 26, "#ffd23f")
     body += circle(cx, cy - r - 30, 18, "#ffd23f", 8) + circle(cx, cy + r + 30, 18, "#ffd23f", 8)
     meridian = arc(cx, cy, r + 30, -90, 90, 48)
     over = ink_line(smooth_d(meridian[::2] + [meridian[-1]]), 44) + ink_line(
@@ -474,11 +479,15 @@ def stage176():
     body = slinky_rings([(start[0], start[1]), (start[0], start[1] - 60)], 50, 22)
     body += slinky_rings([(end[0], end[1]), (end[0], end[1] - 60)], 50, 22)
     body += eye(150, 925, 9) + eye(190, 925, 9)
+    # The hop it is about to make, dashed on the unsolved picture: one arch from the coil on the
+    # upper step over to its other end, already on the next step down.
+    hop = dashes([p for p in arch if p[1] < (895 if p[0] < 385 else 1065)], opacity=0.4)
     over = slinky_rings(arch) + eye(580, 1095, 9) + eye(620, 1095, 9) + sparkles([(200, 560, 28), (760, 620, 24)])
     frames = motion_marks([(500, 560, -30), (270, 560, 210), (700, 980, 0)], 50)
     return Stage(176, ("Slinky down the stairs!", "階段をおりよう！",
                        "Boing, boing, down!", "ビヨーン！じょうずにおりたね！"),
-                 arch, (defs, b), body, over=over, guide=False, answer_points=20, anim_after=(frames, 0.3))
+                 arch, (defs, b), body, over=over, guide=False, answer_points=20, anim_after=(frames, 0.3),
+                 before_extra=hop)
 
 
 def stage177():

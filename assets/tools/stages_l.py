@@ -81,11 +81,13 @@ def stage182():
 
 def stage183():
     defs, b = background("#ffe0ec", "#fff6fa", 183, "#ffffff")
-    # the ring stands turned a little, so its band is a tall oval
-    cx, cy, rx, ry = 540, 880, 210, 280
+    # the ring stands in the slot of its box, turned a little, so its band is a tall oval from
+    # the gem down into the slot
+    cx, cy, rx, ry = 540, 735, 115, 135
     top = cy - ry
-    body = rect(300, 1200, 480, 280, "#ff6f8f", 30) + rect(300, 1200, 480, 80, "#ff8fb3", 30)
-    body += ellipse(540, 1200, 170, 40, "#c93a62", 8)
+    box = cy + ry
+    body = rect(300, box, 480, 280, "#ff6f8f", 30) + rect(300, box, 480, 80, "#ff8fb3", 30)
+    body += ellipse(540, box, 170, 40, "#c93a62", 8)
     gem = poly([(540, top + 30), (470, top - 30), (500, top - 80), (580, top - 80), (610, top - 30)],
                "#8fe0ff") + ink_line("M470 %d L610 %d" % (top - 30, top - 30), 6)
     gem += shine(515, top - 55, 12, 6, -30, 0.9)
@@ -276,7 +278,10 @@ def stage192():
     nozzle = (720, 880)
     body += rect(nozzle[0] - 22, nozzle[1] - 10, 44, 50, "#cfd8e8", 10) + ellipse(nozzle[0], nozzle[1] + 140, 12, 18,
                                                                                 "#5cb8ff", 5)
-    spout = catmull([(380, 1180), (380, 900), (430, 720), (550, 650), (670, 700), (720, 870)], 10)
+    # A gooseneck from the base up over the nozzle and down into it, arched a little above the
+    # nozzle; one arched higher reads as well.
+    spout = catmull([(380, 1180), (385, 960), (440, 830), (560, 780), (675, 800), (720, 870)], 10)
+    tall = catmull([(380, 1180), (380, 900), (430, 720), (550, 650), (670, 700), (720, 870)], 10)
     over = tube(smooth_d(spout), "#cfd8e8", 50) + rect(nozzle[0] - 22, nozzle[1] - 10, 44, 50, "#cfd8e8", 10)
     over += ink_line("M720 930 L710 1250", 26, "#5cb8ff", 'stroke-opacity="0.8"')
     frames = []
@@ -284,7 +289,8 @@ def stage192():
         frames.append("".join(circle(700 + dx, 1230 - k * 20, 10, "#5cb8ff", 5) for dx in (-60, -20, 30, 70)))
     return Stage(192, ("Give the tap a spout!", "蛇口をつなげよう！",
                        "Splish! Time to wash up.", "ジャー！手をあらおう！"),
-                 spout, (defs, b), body, over=over, guide=False, answer_points=20, anim_after=(frames, 0.3))
+                 spout, (defs, b), body, over=over, guide=False, answer_points=20, anim_after=(frames, 0.3),
+                 readings=[tall])
 
 
 def stage193():

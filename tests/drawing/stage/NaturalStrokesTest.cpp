@@ -38,6 +38,9 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
     {57, "636 618 175 1175"},                   // nozzle to launch pad
     {59, "540 918 540 830 560 790 600 775 635 800 640 850"},
     {60, "420 1004 370 984 355 1024 400 1044 510 1022 620 1044 665 1024 650 984 600 1004"},
+    // down the worn channel from the drip, and smoothing its bends
+    {62, "590 758 640 860 630 970 715 1080 715 1200 820 1358"},
+    {62, "590 758 660 960 720 1150 820 1358"},
     {63, "300 1404 760 799"},  // straight from the car to the door
     {66, "640 844 630 744 560 714 480 734 450 804 450 874"},
     // a loop above the hat from the raised hand, and a rounder one
@@ -48,6 +51,14 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
     {69,
      "642 872 637 760 582 735 507 730 441 715 391 692 365 665 365 635 391 608 441 585 "
      "507 570 582 565 657 570 723 585 773 608 799 635 799 665 773 692 723 715 657 730 582 735"},
+    // up from the hand into a round loop over it
+    {69,
+     "640 870 650 790 660 790 603 779 554 746 521 697 510 640 521 583 554 534 603 501 660 490 717 501 766 "
+     "534 799 583 810 640 799 697 766 746 717 779 660 790"},
+    // a closed eye smaller than the open one, as wide as it, and a flat one
+    {70, "640 950 670 925 700 918 730 925 760 950"},
+    {70, "594 945 637 885 680 865 723 885 766 945"},
+    {70, "600 940 680 900 760 940"},
     {71, "365 845 420 800 475 860 530 800 585 860 640 800 695 860 740 835"},
     {74, "380 1101 380 1416"},                   // straight down to the base plate
     {81, "620 1116 760 1116 760 856"},           // out of the bud and up, as the far arm
@@ -75,12 +86,59 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
     {91, "530 1180 210 1180"},                                    // a straight one
     {92, "705 845 615 1160"},                                     // paw to the worn spot on the drum head
     {92, "705 845 780 610"},                                      // held aloft, ready to strike
+    {92, "700 850 750 790 800 730"},                              // a short stick raised to the side
     {96, "830 644 940 844 910 1084 750 1244 540 1294 400 1214"},  // the way back, closing the loop
     {96, "830 644 960 894 870 1144 620 1274 400 1214"},
+    {96, "730 594 800 714 800 854 740 984 640 1094 520 1164 400 1194"},  // a tighter way back
     {97,
      "180 960 201 929 264 902 360 882 477 871 602 871 719 882 815 902 878 929 900 960 878 990 815 1017 "
      "720 1037 602 1048 477 1048 360 1037 264 1017 201 990 180 960"},
     {98, "450 870 495 830 540 860 585 830 630 870"},
+    // water falling from the rose onto the sprout, and a wider arc
+    {103, "530 780 620 795 700 850 760 950 790 1080 795 1200"},
+    {103, "540 775 680 800 760 900 790 1050 795 1180"},
+    // a row of spikes along the back, rising to the head, and a spiky coat from the ear to the rump
+    {123,
+     "280 1225 320 1131 360 1217 400 1123 440 1209 480 1115 520 1201 560 1107 600 1193 640 1099 680 1185 720 "
+     "1091"},
+    {123,
+     "720 1150 690 1070 640 1090 600 1030 550 1070 500 1030 450 1070 400 1050 360 1110 320 1110 300 1170 270 "
+     "1200 262 1280"},
+    // a small fin over the near ripple, one from ripple to ripple, and a tall swept one
+    {124, "560 1110 570 1050 585 975 625 1015 665 1060 700 1110"},
+    {124, "575 1100 640 1000 720 900 740 1000 830 1100"},
+    {124, "575 1100 620 990 700 870 780 790 770 900 790 1000 830 1100"},
+    // from the tail down the left of the top rock, across, and back to the neck under the bottom one
+    {130, "400 522 375 680 460 840 690 990 600 1100 400 1180 400 1300 455 1347"},
+    {130, "402 522 380 640 420 800 560 880 680 960 660 1080 520 1120 400 1200 390 1290 455 1347"},
+    // up the arm from its elbow to the leaves, from the foot of the stalk, and leaning a little
+    {131, "650 1176 640 1106 625 1026 610 956 600 916"},
+    {131, "590 1306 596 1156 602 1036 608 936"},
+    {131, "575 1300 615 940"},
+    // a trunk leaning in one curve to the crown, rising straighter and arching over, and smoother
+    {132, "400 1200 410 1100 450 1000 520 910 610 840 720 780 850 730"},
+    {132, "402 1215 398 960 430 830 540 750 700 720 820 740"},
+    {132, "400 1215 500 950 650 800 820 740"},
+    // a jet from the hose's end onto the flame, from the nozzle's tip, and near straight
+    {164, "535 1010 590 920 650 860 720 825 790 820 840 840"},
+    {164, "573 1015 615 930 670 865 735 825 795 815 845 832"},
+    {164, "575 1010 700 850 845 830"},
+    // on from the stubs round the right of the globe, pin to pin, and a little tighter
+    {172, "590 592 700 640 790 740 820 868 795 990 700 1095 590 1144"},
+    {172, "600 600 740 680 800 868 740 1060 600 1136"},
+    // along the dashed hop, and a flatter hop over the same steps
+    {176, "170 930 250 720 385 650 520 740 600 1090"},
+    {176, "170 920 230 780 385 720 540 790 600 1090"},
+    // a round ring under the gem, a tall one from the gem round to the slot, and one from the slot up
+    {183,
+     "540 591 576 597 608 613 633 638 649 670 655 706 649 742 633 774 608 799 576 815 540 821 504 815 472 "
+     "799 447 774 431 742 425 706 431 670 447 638 472 613 504 597 540 591"},
+    {183, "540 566 620 606 655 701 620 796 540 836 460 796 425 701 460 606 540 566"},
+    {183, "540 836 610 800 650 700 610 600 540 570 470 600 430 700 470 800 540 836"},
+    // a low gooseneck into the nozzle, a higher one, and one arched well over it
+    {192, "380 1180 380 1060 390 960 440 890 540 860 650 870 720 890"},
+    {192, "380 1180 390 950 450 820 560 770 680 790 720 870"},
+    {192, "380 1180 380 900 430 720 550 650 670 700 720 870"},
 };
 
 TEST_F(StageScenario, TheStrokesANewcomerDrawsFirstSolveEachMendedStage) {
