@@ -950,7 +950,9 @@ def stage96():
     over += sparkle(480, 1120, 24, "#fff6b0") + sparkle(360, 1090, 18, "#fff6b0")
     return Stage(96, ("Bring the boomerang back!", "ブーメランをもどそう！", "It came back! Nice catch!",
                       "おかえり！ナイスキャッチ！"), dense, (defs, b), body, over=over, guide=False, answer_points=20,
-                 before_extra=turning, margin=100)
+                 before_extra=turning, margin=100,
+                 # Home the way it went out: the dashed flight, followed back to the paw.
+                 readings=[catmull(list(reversed(out_pts)))])
 
 
 def stage97():

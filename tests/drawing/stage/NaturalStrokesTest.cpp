@@ -32,10 +32,11 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
     {43, "280 744 420 744 540 724 610 644 590 544 510 514 450 574 480 674 580 744 700 824 800 1004"},
     {44, "660 1107 660 1342"},  // down from the eyelet
     {47, "520 1300 650 1180 730 1000 740 860 680 770 590 760 540 820 560 890"},
-    {48, "560 850 480 980 560 1010 470 1190"},  // cloud to treetop
-    {51, "186 712 540 975 894 712"},            // the flap folded down
-    {56, "329 932 743 923"},                    // a level branch to under the bird
-    {57, "636 618 175 1175"},                   // nozzle to launch pad
+    {48, "560 850 480 980 560 1010 470 1190"},          // cloud to treetop
+    {51, "186 712 540 975 894 712"},                    // the flap folded down
+    {56, "329 932 743 923"},                            // a level branch to under the bird
+    {57, "636 618 175 1175"},                           // nozzle to launch pad
+    {57, "160 1170 200 1000 300 850 450 720 630 610"},  // up off the pad, leaning into the rocket's line
     {59, "540 918 540 830 560 790 600 775 635 800 640 850"},
     {60, "420 1004 370 984 355 1024 400 1044 510 1022 620 1044 665 1024 650 984 600 1004"},
     // down the worn channel from the drip, and smoothing its bends
@@ -89,7 +90,8 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
     {92, "700 850 750 790 800 730"},                              // a short stick raised to the side
     {96, "830 644 940 844 910 1084 750 1244 540 1294 400 1214"},  // the way back, closing the loop
     {96, "830 644 960 894 870 1144 620 1274 400 1214"},
-    {96, "730 594 800 714 800 854 740 984 640 1094 520 1164 400 1194"},  // a tighter way back
+    {96, "730 594 800 714 800 854 740 984 640 1094 520 1164 400 1194"},         // a tighter way back
+    {96, "740 600 620 640 520 710 450 800 400 900 380 1000 375 1100 385 1185"},  // back along the flight out
     {97,
      "180 960 201 929 264 902 360 882 477 871 602 871 719 882 815 902 878 929 900 960 878 990 815 1017 "
      "720 1037 602 1048 477 1048 360 1037 264 1017 201 990 180 960"},
