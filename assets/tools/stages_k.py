@@ -474,20 +474,21 @@ def slinky_rings(points, rx=48, ry=22):
 def stage176():
     defs, b = room(176, "#fbe3ff", "#fff6ff", "#d9b48a", "#c49a70")
     b += stairs(-40, 1000, 4, 340, 170)
-    start, end = (170, 975), (600, 1145)
-    arch = catmull([start, (220, 760), (385, 640), (550, 760), end], 10)
-    body = slinky_rings([(start[0], start[1]), (start[0], start[1] - 60)], 50, 22)
-    body += slinky_rings([(end[0], end[1]), (end[0], end[1] - 60)], 50, 22)
-    body += eye(150, 925, 9) + eye(190, 925, 9)
-    # The hop it is about to make, dashed on the unsolved picture: one arch from the coil on the
-    # upper step over to its other end, already on the next step down.
-    hop = dashes([p for p in arch if p[1] < (895 if p[0] < 385 else 1065)], opacity=0.4)
-    over = slinky_rings(arch) + eye(580, 1095, 9) + eye(620, 1095, 9) + sparkles([(200, 560, 28), (760, 620, 24)])
-    frames = motion_marks([(500, 560, -30), (270, 560, 210), (700, 980, 0)], 50)
+    # Where it came from: a dotted trail of the hop it made from the top step down to the second.
+    came = catmull([(170, 975), (220, 760), (385, 640), (550, 760), (600, 1060)], 10)
+    body = dashes([p for p in came if p[1] < 1040], opacity=0.45)
+    # Gathered up on the second step, its next hop is over onto the third.
+    start, end = (600, 1095), (870, 1315)
+    arch = catmull([start, (630, 920), (735, 820), (840, 920), end], 10)
+    body += slinky_rings([(600, 1145), (600, 1085)], 50, 22)
+    eyes = eye(580, 1095, 9) + eye(620, 1095, 9)
+    over = slinky_rings(arch) + slinky_rings([(end[0], 1315), (end[0], 1255)], 50, 22)
+    over += eye(850, 1265, 9) + eye(890, 1265, 9) + sparkles([(640, 700, 28), (990, 780, 24)])
+    frames = motion_marks([(900, 760, -30), (660, 760, 210), (960, 1160, 0)], 50)
     return Stage(176, ("Slinky down the stairs!", "階段をおりよう！",
                        "Boing, boing, down!", "ビヨーン！じょうずにおりたね！"),
                  arch, (defs, b), body, over=over, guide=False, answer_points=20, anim_after=(frames, 0.3),
-                 before_extra=hop)
+                 before_extra=eyes)
 
 
 def stage177():

@@ -129,8 +129,9 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
     {172, "590 592 700 640 790 740 820 868 795 990 700 1095 590 1144"},
     {172, "600 600 740 680 800 868 740 1060 600 1136"},
     // along the dashed hop, and a flatter hop over the same steps
-    {176, "170 930 250 720 385 650 520 740 600 1090"},
-    {176, "170 920 230 780 385 720 540 790 600 1090"},
+    // from the top of the gathered slinky over onto the next step, high and low
+    {176, "600 1070 615 960 665 870 740 820 810 840 860 910 888 1010 900 1130 905 1255"},
+    {176, "600 1060 640 930 710 840 770 880 800 1000 810 1320"},
     // a round ring under the gem, a tall one from the gem round to the slot, and one from the slot up
     {183,
      "540 591 576 597 608 613 633 638 649 670 655 706 649 742 633 774 608 799 576 815 540 821 504 815 472 "
