@@ -48,6 +48,7 @@ void ShowLoadingFrame(Engine& engine, Display& display, const PlayOptions& optio
 
 int RunWindowed(const PlayOptions& options) {
     const auto launch = std::chrono::system_clock::now();
+    if (!options.scene || *options.scene == kLoadingSceneName) StartLoadingBackground();
     auto run = std::make_shared<WindowedRun>();
     run->display = Display::Create(DisplayOptions{});
     if (!run->display) {

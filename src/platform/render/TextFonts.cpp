@@ -2,7 +2,6 @@
 #include "platform/render/TextFonts.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/render/DrawingLibraries.h"
 #include "platform/render/Utf8.h"
 
 namespace pn {
@@ -26,13 +26,15 @@ struct Run {
 };
 
 // Consecutive characters that one font draws: Latin wherever it has the glyph, else Japanese.
-std::vector<Run> SplitRuns(std::string_view utf8, TTF_Font* latin, TTF_Font* japanese) {
+std::vector<Run> SplitRuns(const FontLibrary& ttf, std::string_view utf8, TTF_Font* latin,
+                           TTF_Font* japanese) {
     std::vector<Run> runs;
     for (size_t at = 0; at < utf8.size();) {
         const size_t start = at;
         const uint32_t cp = NextCodePoint(utf8, at);
         TTF_Font* font = latin;
-        if (latin && !TTF_GlyphIsProvided32(latin, cp) && japanese && TTF_GlyphIsProvided32(japanese, cp))
+        if (latin && !ttf.TTF_GlyphIsProvided32(latin, cp) && japanese &&
+            ttf.TTF_GlyphIsProvided32(japanese, cp))
             font = japanese;
         if (!font) font = japanese;
         if (!font) continue;
@@ -45,8 +47,14 @@ std::vector<Run> SplitRuns(std::string_view utf8, TTF_Font* latin, TTF_Font* jap
 }  // namespace
 
 TextFonts::TextFonts() {
-    if (TTF_Init() != 0) {
-        Log::Error(std::string("text rendering cannot start: ") + TTF_GetError());
+    std::string why;
+    _ttf = LoadFontLibrary(&why);
+    if (!_ttf) {
+        Log::Error("text rendering cannot start: " + why);
+        return;
+    }
+    if (_ttf->TTF_Init() != 0) {
+        Log::Error(std::string("text rendering cannot start: ") + SDL_GetError());
         return;
     }
     _started = true;
@@ -63,13 +71,13 @@ TextFonts::TextFonts() {
 TextFonts::~TextFonts() {
     CloseAll();
     // SDL_ttf counts starts, so this ends only this object's share.
-    if (_started) TTF_Quit();
+    if (_started) _ttf->TTF_Quit();
 }
 
 void TextFonts::CloseAll() {
     for (auto& [key, fonts] : _fonts) {
-        TTF_CloseFont(fonts.latin);
-        TTF_CloseFont(fonts.japanese);
+        _ttf->TTF_CloseFont(fonts.latin);
+        _ttf->TTF_CloseFont(fonts.japanese);
     }
     _fonts.clear();
 }
@@ -79,12 +87,12 @@ TextFonts::FontPair& TextFonts::Fonts(int pixelSize, bool bold) {
     if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
     if (_fonts.size() >= kMaxFontSizes) CloseAll();
     FontPair fonts;
-    fonts.latin = TTF_OpenFont(bold ? kLatinBoldFont : kLatinFont, pixelSize);
-    fonts.japanese = TTF_OpenFont(kJapaneseFont, pixelSize);
+    fonts.latin = _ttf->TTF_OpenFont(bold ? kLatinBoldFont : kLatinFont, pixelSize);
+    fonts.japanese = _ttf->TTF_OpenFont(kJapaneseFont, pixelSize);
     // IPA Gothic has one weight; bold Japanese is the font's outlines emboldened by FreeType,
     // so it stands as heavy as DejaVu Sans Bold beside it.
-    if (bold && fonts.japanese) TTF_SetFontStyle(fonts.japanese, TTF_STYLE_BOLD);
-    if (!fonts.latin || !fonts.japanese) Log::Error(std::string("font cannot be opened: ") + TTF_GetError());
+    if (bold && fonts.japanese) _ttf->TTF_SetFontStyle(fonts.japanese, TTF_STYLE_BOLD);
+    if (!fonts.latin || !fonts.japanese) Log::Error(std::string("font cannot be opened: ") + SDL_GetError());
     return _fonts[key] = fonts;
 }
 
@@ -93,7 +101,7 @@ int TextFonts::LineHeight(int pixelSize, bool bold) {
     FontPair& fonts = Fonts(pixelSize, bold);
     int height = 0;
     for (TTF_Font* font : {fonts.latin, fonts.japanese})
-        if (font) height = std::max(height, TTF_FontLineSkip(font));
+        if (font) height = std::max(height, _ttf->TTF_FontLineSkip(font));
     return height;
 }
 
@@ -102,8 +110,8 @@ std::optional<uint32_t> TextFonts::FirstMissingGlyph(std::string_view utf8, bool
     FontPair& fonts = Fonts(kGlyphProbeSize, bold);
     for (size_t at = 0; at < utf8.size();) {
         const uint32_t cp = NextCodePoint(utf8, at);
-        const bool provided = (fonts.latin && TTF_GlyphIsProvided32(fonts.latin, cp)) ||
-                              (fonts.japanese && TTF_GlyphIsProvided32(fonts.japanese, cp));
+        const bool provided = (fonts.latin && _ttf->TTF_GlyphIsProvided32(fonts.latin, cp)) ||
+                              (fonts.japanese && _ttf->TTF_GlyphIsProvided32(fonts.japanese, cp));
         if (!provided) return cp;
     }
     return std::nullopt;
@@ -112,17 +120,17 @@ std::optional<uint32_t> TextFonts::FirstMissingGlyph(std::string_view utf8, bool
 SDL_Surface* TextFonts::RenderLine(std::string_view utf8, int pixelSize, bool bold) {
     if (!_ready || utf8.empty() || pixelSize <= 0) return nullptr;
     FontPair& fonts = Fonts(pixelSize, bold);
-    const std::vector<Run> runs = SplitRuns(utf8, fonts.latin, fonts.japanese);
+    const std::vector<Run> runs = SplitRuns(*_ttf, utf8, fonts.latin, fonts.japanese);
     const SDL_Color white{255, 255, 255, 255};
     std::vector<SDL_Surface*> pieces;
     int width = 0, ascent = 0, descent = 0;
     for (const Run& run : runs) {
-        SDL_Surface* piece = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white);
+        SDL_Surface* piece = _ttf->TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white);
         pieces.push_back(piece);
         if (!piece) continue;
         width += piece->w;
-        ascent = std::max(ascent, TTF_FontAscent(run.font));
-        descent = std::max(descent, piece->h - TTF_FontAscent(run.font));
+        ascent = std::max(ascent, _ttf->TTF_FontAscent(run.font));
+        descent = std::max(descent, piece->h - _ttf->TTF_FontAscent(run.font));
     }
     SDL_Surface* line = nullptr;
     if (width > 0)
@@ -133,7 +141,7 @@ SDL_Surface* TextFonts::RenderLine(std::string_view utf8, int pixelSize, bool bo
         if (!piece) continue;
         if (line) {
             SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);
-            SDL_Rect at{x, ascent - TTF_FontAscent(runs[i].font), piece->w, piece->h};
+            SDL_Rect at{x, ascent - _ttf->TTF_FontAscent(runs[i].font), piece->w, piece->h};
             SDL_BlitSurface(piece, nullptr, line, &at);
             x += piece->w;
         }

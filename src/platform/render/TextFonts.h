@@ -16,6 +16,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace pn {
 
+struct FontLibrary;
+
 class TextFonts {
 public:
     static constexpr const char* kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -53,6 +55,7 @@ private:
     FontPair& Fonts(int pixelSize, bool bold);
     void CloseAll();
 
+    const FontLibrary* _ttf = nullptr;  // SDL_ttf, null when it cannot be loaded
     bool _started = false;
     bool _ready = false;
     std::map<std::pair<int, bool>, FontPair> _fonts;

@@ -2,13 +2,13 @@
 #include "platform/window/Display.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/render/DrawingLibraries.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/SceneRenderer.h"
@@ -36,6 +36,9 @@ bool Display::Open() {
                    std::to_string(_options.height));
         return false;
     }
+    // SDL_image and SDL_ttf load beside SDL's start, the window and its renderer, which take far
+    // longer, so the first frame finds them ready (platform/render/DrawingLibraries.h).
+    const std::jthread drawingLibraries = LoadDrawingLibrariesAside();
     if (_options.headless && !SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -44,7 +47,6 @@ bool Display::Open() {
         return false;
     }
     _sdlStarted = true;
-    IMG_Init(IMG_INIT_PNG);
 
     SDL_Renderer* native = nullptr;
     if (_options.headless) {
