@@ -27,6 +27,7 @@ namespace pn {
     X(TTF_Quit)              \
     X(TTF_OpenFont)          \
     X(TTF_CloseFont)         \
+    X(TTF_SetFontSize)       \
     X(TTF_SetFontStyle)      \
     X(TTF_FontAscent)        \
     X(TTF_FontLineSkip)      \
