@@ -19,10 +19,10 @@ void BuildLoadingScene(Engine& engine);
 PictureRef LoadingBarTrack();
 
 // The background as the scene draws it, from a small raster of the SVG, and the SVG itself.
-// Rasterising takes a few milliseconds, so a start begins it on a thread of its own before it
-// opens the window (StartLoadingBackground: UI art is read there until the next scene built
-// takes the raster, so call it only before anything else reads UI art); the scene built next
-// takes that raster, and each one after rasterises its own.
+// Rasterising takes a few milliseconds, so a start begins it on a thread of its own while the
+// window opens (StartLoadingBackground: UI art is read there until the next scene built takes
+// the raster, so call it only before anything else reads UI art); the scene built next takes
+// that raster, and each one after rasterises its own.
 PictureRef LoadingBackground();
 void StartLoadingBackground();
 PictureRef LoadingBackgroundSvg();

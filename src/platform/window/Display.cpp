@@ -36,9 +36,6 @@ bool Display::Open() {
                    std::to_string(_options.height));
         return false;
     }
-    // SDL_image and SDL_ttf load beside SDL's start, the window and its renderer, which take far
-    // longer, so the first frame finds them ready (platform/render/DrawingLibraries.h).
-    const std::jthread drawingLibraries = LoadDrawingLibrariesAside();
     if (_options.headless && !SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -47,6 +44,10 @@ bool Display::Open() {
         return false;
     }
     _sdlStarted = true;
+    // SDL_image and SDL_ttf load beside the window and its renderer, which take far longer, so
+    // the first frame finds them ready (platform/render/DrawingLibraries.h).
+    const std::jthread drawingLibraries = LoadDrawingLibrariesAside();
+    if (_options.whileOpening) _options.whileOpening();
 
     SDL_Renderer* native = nullptr;
     if (_options.headless) {
