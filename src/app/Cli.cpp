@@ -49,7 +49,9 @@ void ShowLoadingFrame(Engine& engine, Display& display, const PlayOptions& optio
 int RunWindowed(const PlayOptions& options) {
     const auto launch = std::chrono::system_clock::now();
     auto run = std::make_shared<WindowedRun>();
-    run->display = Display::Create(DisplayOptions{});
+    DisplayOptions window;
+    if (!options.scene || *options.scene == kLoadingSceneName) window.whileOpening = StartLoadingBackground;
+    run->display = Display::Create(window);
     if (!run->display) {
         std::cerr << "cannot open a window\n";
         return 1;

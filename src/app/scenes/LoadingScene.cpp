@@ -3,6 +3,7 @@
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/SceneParts.h"
 
+#include <future>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,13 +41,39 @@ PictureRef LoadingBackgroundSvg() {
     return UiPicture("loading_background");
 }
 
-PictureRef LoadingBackground() {
+namespace {
+
+PictureRef RasteriseLoadingBackground() {
     const PictureRef svg = LoadingBackgroundSvg();
     std::string why;
     std::optional<RgbaImage> raster =
         RasterisePicture(*svg, kBackgroundRasterWidth, kBackgroundRasterHeight, why);
     if (!raster) return svg;  // drawn from the SVG, which then says what is wrong with it
     return Picture::FromPixels(raster->width, raster->height, std::move(raster->rgba), svg->Name());
+}
+
+// The background started by StartLoadingBackground, until a scene takes it.
+std::future<PictureRef>& StartedBackground() {
+    static std::future<PictureRef> started;
+    return started;
+}
+
+}  // namespace
+
+void StartLoadingBackground() {
+#ifndef __EMSCRIPTEN__  // a page may have no threads; there the scene rasterises it itself
+    std::future<PictureRef>& started = StartedBackground();
+    if (!started.valid()) started = std::async(std::launch::async, RasteriseLoadingBackground);
+#endif
+}
+
+PictureRef LoadingBackground() {
+    std::future<PictureRef>& started = StartedBackground();
+    return started.valid() ? started.get() : RasteriseLoadingBackground();
+}
+
+PictureRef LoadingBarTrack() {
+    return Picture::FromPixels(1, 1, {0xFF, 0xFF, 0xFF, 0xFF}, "loading_bar_track");
 }
 
 void BuildLoadingScene(Engine& engine) {
@@ -65,6 +92,7 @@ void BuildLoadingScene(Engine& engine) {
     ProgressBar& progress = bar.AddComponent<ProgressBar>();
     progress.color = Color::FromHex(0xF58A7BFF);
     progress.trackColor = Color::FromHex(0xFFFFFFFF);
+    progress.trackSprite = LoadingBarTrack();
     progress.raycastTarget = false;
     ui::AddPicture(
         ui::AddChild(engine, "LoadingBarFrame", &canvas, {540, kBarY}, kBarSize),

@@ -2,13 +2,13 @@
 #include "platform/render/Picture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <atomic>
 #include <mutex>
 #include <utility>
 
 #include "platform/log/Log.h"
+#include "platform/render/DrawingLibraries.h"
 #include "platform/render/SvgSize.h"
 
 namespace pn {
@@ -81,9 +81,11 @@ Vec2 Picture::NaturalSize() const {
     // An SVG that states its size plainly need not be drawn to learn it.
     if (_format == Format::Svg)
         if (const std::optional<Vec2> declared = DeclaredSvgSize(_bytes)) return *(_naturalSize = declared);
+    const ImageLibrary* image = LoadImageLibrary();
+    if (!image) return *_naturalSize;
     SDL_RWops* rw = SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size()));
     if (!rw) return *_naturalSize;
-    if (SDL_Surface* surface = IMG_Load_RW(rw, 1)) {
+    if (SDL_Surface* surface = image->IMG_Load_RW(rw, 1)) {
         _naturalSize = Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)};
         SDL_FreeSurface(surface);
     }

@@ -2,10 +2,10 @@
 #include "platform/render/PictureRaster.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 
+#include "platform/render/DrawingLibraries.h"
 #include "platform/render/Picture.h"
 
 namespace pn {
@@ -28,10 +28,17 @@ SDL_Surface* RasteriseToSurface(const Picture& picture, int width, int height) {
                                                   static_cast<int>(size.x), static_cast<int>(size.y), 32,
                                                   static_cast<int>(size.x) * 4, SDL_PIXELFORMAT_RGBA32);
     }
+    std::string why;
+    const ImageLibrary* image = LoadImageLibrary(&why);
+    if (!image) {
+        SDL_SetError("%s", why.c_str());
+        return nullptr;
+    }
     const std::string& bytes = picture.Bytes();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
-    SDL_Surface* surface = picture.IsVector() ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+    SDL_Surface* surface =
+        picture.IsVector() ? image->IMG_LoadSizedSVG_RW(rw, width, height) : image->IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
     return surface;
 }

@@ -2,12 +2,12 @@
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/log/Log.h"
+#include "platform/render/DrawingLibraries.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/PixelBuffers.h"
 #include "platform/render/StrokeRaster.h"
@@ -788,13 +788,19 @@ PictureRef Renderer::ReadFrame() {
 }
 
 bool Renderer::WritePng(const std::filesystem::path& file) {
+    std::string why;
+    const ImageLibrary* image = LoadImageLibrary(&why);
+    if (!image) {
+        Log::Error("screenshot cannot be written: " + file.string() + " (" + why + ")");
+        return false;
+    }
     PictureRef frame = ReadFrame();
     if (!frame) return false;
     const Vec2 size = frame->NaturalSize();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint8_t*>(frame->Pixels().data()), static_cast<int>(size.x), static_cast<int>(size.y), 32,
         static_cast<int>(size.x) * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool ok = surface && IMG_SavePNG(surface, file.string().c_str()) == 0;
+    const bool ok = surface && image->IMG_SavePNG(surface, file.string().c_str()) == 0;
     if (surface) SDL_FreeSurface(surface);
     if (!ok) Log::Error("screenshot cannot be written: " + file.string() + " (" + SDL_GetError() + ")");
     return ok;

@@ -16,6 +16,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace pn {
 
+struct FontLibrary;
+
 class TextFonts {
 public:
     static constexpr const char* kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -46,13 +48,26 @@ public:
     std::optional<uint32_t> FirstMissingGlyph(std::string_view utf8, bool bold);
 
 private:
+    // DejaVu at one size and weight, and IPA Gothic there once a line needs it: most text has
+    // no Japanese, and IPA Gothic is a 6 MB file that costs half a millisecond to open at each size.
     struct FontPair {
         TTF_Font* latin = nullptr;
         TTF_Font* japanese = nullptr;
+        bool japaneseOpened = false;
+        std::optional<int> japaneseLineSkip;  // IPA Gothic's line height here, before it is opened
     };
     FontPair& Fonts(int pixelSize, bool bold);
+    TTF_Font* OpenJapanese(int pixelSize, bool bold);
+    TTF_Font* Japanese(FontPair& fonts, int pixelSize, bool bold);
+    // IPA Gothic opened once, at whatever size it was last set to: which characters it has, and
+    // its line height at each size (it is set to that size and weight to read it).
+    TTF_Font* JapaneseGlyphs();
+    int JapaneseLineSkip(FontPair& fonts, int pixelSize, bool bold);
     void CloseAll();
 
+    const FontLibrary* _ttf = nullptr;  // SDL_ttf, null when it cannot be loaded
+    TTF_Font* _japaneseGlyphs = nullptr;
+    bool _japaneseGlyphsOpened = false;
     bool _started = false;
     bool _ready = false;
     std::map<std::pair<int, bool>, FontPair> _fonts;

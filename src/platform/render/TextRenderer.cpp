@@ -33,6 +33,7 @@ void Colourise(SDL_Surface* line, uint32_t rgb) {
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 TextRenderer::~TextRenderer() {
+    SDL_FreeSurface(_laidOut);
     for (auto& [key, cached] : _cache)
         for (const Coloured& coloured : cached.colours) SDL_DestroyTexture(coloured.texture);
 }
@@ -46,18 +47,37 @@ TextRenderer::Cached& TextRenderer::Lookup(std::string_view utf8, int pixelSize,
     auto key = std::make_tuple(std::string(utf8), pixelSize, bold);
     auto it = _cache.find(key);
     if (it == _cache.end()) {
+        // Measured by laying the line out, as TextFonts::Measure does; the layout is kept for the
+        // texture that usually follows at once (a label measures its lines, then draws them).
         Cached shape;
-        const TextFonts::Extent extent = _fonts.Measure(utf8, pixelSize, bold);
-        shape.width = extent.width;
-        shape.height = extent.height;
+        SDL_Surface* laidOut = _fonts.RenderLine(utf8, pixelSize, bold);
+        if (laidOut) {
+            shape.width = laidOut->w;
+            shape.height = laidOut->h;
+        }
+        KeepLaidOut(key, laidOut);
         it = _cache.emplace(std::move(key), std::move(shape)).first;
     }
     it->second.lastUse = ++_clock;
     return it->second;
 }
 
+void TextRenderer::KeepLaidOut(const Key& key, SDL_Surface* laidOut) {
+    SDL_FreeSurface(_laidOut);
+    _laidOut = laidOut;
+    _laidOutKey = laidOut ? key : Key{};
+}
+
+SDL_Surface* TextRenderer::TakeLaidOut(std::string_view utf8, int pixelSize, bool bold) {
+    const auto& [text, size, isBold] = _laidOutKey;
+    if (!_laidOut || size != pixelSize || isBold != bold || text != utf8)
+        return _fonts.RenderLine(utf8, pixelSize, bold);
+    _laidOutKey = {};
+    return std::exchange(_laidOut, nullptr);
+}
+
 SDL_Texture* TextRenderer::MakeTexture(std::string_view utf8, int pixelSize, bool bold, uint32_t rgb) {
-    SDL_Surface* laidOut = _fonts.RenderLine(utf8, pixelSize, bold);
+    SDL_Surface* laidOut = TakeLaidOut(utf8, pixelSize, bold);
     if (!laidOut) return nullptr;
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(laidOut, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(laidOut);

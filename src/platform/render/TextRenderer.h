@@ -17,6 +17,7 @@
 #include "platform/render/TextFonts.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace pn {
@@ -78,11 +79,17 @@ private:
     };
     Cached& Lookup(std::string_view utf8, int pixelSize, bool bold);
     SDL_Texture* MakeTexture(std::string_view utf8, int pixelSize, bool bold, uint32_t rgb);
+    // The last line laid out to be measured, kept for its first texture; one at most.
+    void KeepLaidOut(const Key& key, SDL_Surface* laidOut);
+    // That line's layout when it is the one asked for, else a new one; the caller frees it.
+    SDL_Surface* TakeLaidOut(std::string_view utf8, int pixelSize, bool bold);
     void DropTexture(const Cached& line, SDL_Texture* texture);
 
     SDL_Renderer* _renderer;
     TextFonts _fonts;
     std::map<Key, Cached> _cache;
+    SDL_Surface* _laidOut = nullptr;
+    Key _laidOutKey;
     size_t _textureBytes = 0;
     size_t _textureBudget = kMaxTextureBytes;
     uint64_t _clock = 0;            // counts look-ups; a line keeps the count of its last

@@ -2,13 +2,13 @@
 #include "platform/window/Display.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/render/DrawingLibraries.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/SceneRenderer.h"
@@ -44,7 +44,10 @@ bool Display::Open() {
         return false;
     }
     _sdlStarted = true;
-    IMG_Init(IMG_INIT_PNG);
+    // SDL_image and SDL_ttf load beside the window and its renderer, which take far longer, so
+    // the first frame finds them ready (platform/render/DrawingLibraries.h).
+    const std::jthread drawingLibraries = LoadDrawingLibrariesAside();
+    if (_options.whileOpening) _options.whileOpening();
 
     SDL_Renderer* native = nullptr;
     if (_options.headless) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,11 @@ struct DisplayOptions {
     Color background = Color::FromHex(0xF4EFE6FF);
     // Headless runs draw only the frames someone reads (screenshots, frame captures).
     std::optional<bool> renderEveryFrame;
+    // Called once SDL's video has started, before the window and its renderer are made, which
+    // take tens of milliseconds: the time to start work of one's own on another thread. Not
+    // sooner: once a process has a second thread, every character the X library reads from its
+    // keyboard tables through stdio takes a lock, which made SDL's start some 5 ms slower.
+    std::function<void()> whileOpening;
 };
 
 class Display {

@@ -1,6 +1,8 @@
 // The loading scene draws its soft background from a small raster, scaled up: the frame it
 // gives stays within a stated tolerance of the one drawn from the SVG at the output's size,
-// at the window's default size and at a phone's full canvas.
+// at the window's default size and at a phone's full canvas. A raster started ahead on its own
+// thread is the one the scene would make, and the bar's track drawn as a stretched white pixel
+// gives the frame a white fill gives, pixel for pixel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +10,10 @@
 #include <memory>
 
 #include "app/scenes/LoadingScene.h"
+#include "foundation/LoadSceneScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ProgressBar.h"
 #include "platform/window/Display.h"
 
 namespace pn {
@@ -70,6 +74,49 @@ TEST(LoadingScene, SmallBackgroundRasterDrawsTheFrameTheSvgDraws) {
         EXPECT_LT(difference.mean, 0.5);
         display->Detach();
     }
+}
+
+TEST(LoadingScene, ABackgroundRasterisedAheadIsTheOneTheSceneMakes) {
+    StartLoadingBackground();
+    const PictureRef ahead = LoadingBackground();
+    const PictureRef made = LoadingBackground();
+    ASSERT_TRUE(ahead && made);
+    ASSERT_FALSE(ahead->IsVector()) << "the background raster failed";
+    EXPECT_EQ(ahead->NaturalSize(), made->NaturalSize());
+    EXPECT_TRUE(ahead->Pixels() == made->Pixels()) << "the raster made ahead differs";
+}
+
+TEST(LoadingScene, TheTracksPictureDrawsTheFrameAWhiteFillDraws) {
+    Engine engine;
+    DisplayOptions options;
+    options.headless = true;
+    std::unique_ptr<Display> display = Display::Create(options);
+    ASSERT_TRUE(display);
+    display->Attach(engine);
+    engine.RegisterScene(kLoadingSceneName, BuildLoadingScene);
+    engine.LoadSceneNow(kLoadingSceneName);
+    engine.Step(0);
+    GameObject* bar = engine.Find("LoadingBar");
+    ASSERT_TRUE(bar);
+    ProgressBar* progress = bar->GetComponent<ProgressBar>();
+    ASSERT_TRUE(progress && progress->trackSprite);
+    // The bar is filled here, not by the loading schedule.
+    GameObject* script = engine.Find("LoadSceneScript");
+    ASSERT_TRUE(script && script->GetComponent<LoadSceneScript>());
+    script->GetComponent<LoadSceneScript>()->_progressBar.Reset();
+    for (const float filled : {0.0f, 0.4f}) {
+        SCOPED_TRACE(filled);
+        progress->SetFillAmount(filled);
+        progress->trackSprite = LoadingBarTrack();
+        engine.Step(0);
+        const PictureRef withPicture = display->CaptureFrame();
+        progress->trackSprite = nullptr;
+        engine.Step(0);
+        const PictureRef withFill = display->CaptureFrame();
+        ASSERT_TRUE(withPicture && withFill);
+        EXPECT_EQ(Compare(*withPicture, *withFill).largest, 0);
+    }
+    display->Detach();
 }
 
 }  // namespace

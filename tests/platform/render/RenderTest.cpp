@@ -159,6 +159,41 @@ TEST_F(RenderTest, LatinAndJapaneseTextBothRenderWithTheirOwnFonts) {
     EXPECT_GT(lit, 300);
 }
 
+TEST_F(RenderTest, EachLineDrawnHasItsOwnLayoutWhateverWasMeasuredBefore) {
+    // A label measures a line and then draws it, and the layout made to measure serves the
+    // texture; a line measured earlier, or at another size or weight, must be laid out anew.
+    TextRenderer& text = display->GetRenderer().Text();
+    ASSERT_TRUE(text.Ready());
+    struct Step {
+        const char* measured;
+        int measuredSize;
+        const char* drawn;
+        int drawnSize;
+        bool bold;
+    };
+    const Step steps[] = {
+        {"Level 12", 40, "Level 12", 40, false},  // the layout just made
+        {"Wide wide wide", 40, "Tiny", 40, false}, {"Same text", 30, "Same text", 60, false},
+        {"ゲーム", 40, "ゲームを", 40, true},      {"Level 12", 40, "Level 12", 40, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.measured) + " then " + step.drawn);
+        TextRenderer fresh(display->GetRenderer().Native());
+        const TextRenderer::Line expected = fresh.Render(step.drawn, step.drawnSize, step.bold);
+        ASSERT_TRUE(expected.texture);
+        text.Measure(step.drawn, step.drawnSize, step.bold);
+        text.Measure(step.measured, step.measuredSize, step.bold);
+        const TextRenderer::Line drawn =
+            text.Render(step.drawn, step.drawnSize, step.bold, Color::FromHex(0x336699FF));
+        ASSERT_TRUE(drawn.texture);
+        int width = 0, height = 0;
+        SDL_QueryTexture(drawn.texture, nullptr, nullptr, &width, &height);
+        EXPECT_EQ(width, expected.width);
+        EXPECT_EQ(height, expected.height);
+        EXPECT_EQ(drawn.width, expected.width);
+    }
+}
+
 TEST_F(RenderTest, ThickLineCoversItsPathWithRoundEnds) {
     LineRenderer& line = engine.CreateObject("line").AddComponent<LineRenderer>();
     line.color = Color::FromHex(0xFFFF00FF);

@@ -1,4 +1,6 @@
-// Laying text out: per-character fallback to the Japanese font, and characters neither has.
+// Laying text out: per-character fallback to the Japanese font, and characters neither has;
+// the Japanese font opened at a size only once a line there needs it, with the same line
+// heights and layouts either way.
 #include "platform/render/TextFonts.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,23 @@ TEST(TextFonts, FindsTheFirstCharacterNoFontHas) {
     TextFonts fonts;
     ASSERT_TRUE(fonts.Ready());
     for (const Case& c : cases) EXPECT_EQ(fonts.FirstMissingGlyph(c.text, true), c.missing) << c.text;
+}
+
+TEST(TextFonts, LinesAndLineHeightsAreTheSameWhetherJapaneseWasDrawnFirstOrNot) {
+    const int sizes[] = {9, 16, 33, 58, 120};
+    TextFonts latinFirst, japaneseFirst;
+    ASSERT_TRUE(latinFirst.Ready() && japaneseFirst.Ready());
+    for (const bool bold : {false, true})
+        for (const int size : sizes) latinFirst.LineHeight(size, bold);  // asked before any Japanese is drawn
+    for (const bool bold : {false, true})
+        for (const int size : sizes) {
+            SCOPED_TRACE(std::to_string(size) + (bold ? " bold" : ""));
+            const TextFonts::Extent first = japaneseFirst.Measure("WWWWできた", size, bold);
+            EXPECT_EQ(latinFirst.Measure("WWWWできた", size, bold).width, first.width);
+            EXPECT_EQ(latinFirst.Measure("WWWWできた", size, bold).height, first.height);
+            EXPECT_EQ(latinFirst.LineHeight(size, bold), japaneseFirst.LineHeight(size, bold));
+            EXPECT_GE(latinFirst.LineHeight(size, bold), size);
+        }
 }
 
 }  // namespace

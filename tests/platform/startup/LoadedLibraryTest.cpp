@@ -40,7 +40,8 @@ TEST(LoadedLibrary, TheGameStartsWithoutTheLibrariesItLoadsWhenUsed) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_NE(run.err.find("file="), std::string::npos) << "no loader report to read";
     // Not libdbus: SDL's PulseAudio output links it.
-    for (const char* library : {"libcurl", "libSDL2_mixer", "libpn_platform", "libpn_game", "libpn_app"})
+    for (const char* library : {"libcurl", "libSDL2_mixer", "libSDL2_image", "libSDL2_ttf", "libfreetype",
+                                "libtiff", "libpn_platform", "libpn_game", "libpn_app"})
         EXPECT_EQ(run.err.find(std::string("file=") + library), std::string::npos)
             << library << " is mapped at start";
     EXPECT_NE(run.err.find("file=libSDL2-2.0"), std::string::npos) << "SDL, linked, is mapped";
