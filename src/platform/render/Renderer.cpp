@@ -13,6 +13,7 @@
 #include "platform/render/StrokeRaster.h"
 #include "platform/render/StrokeTextures.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/render/TriangleBlit.h"
 
 namespace pn {
 namespace {
@@ -396,7 +397,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool
         if (upright)
             DrawUprightInPolygon(texture, dst, shown, kTurnedClipRows, pixels, c, opaque);
         else
-            DrawTexturedPolygon(texture, p, shown, c);
+            DrawTexturedPolygon(texture, p, shown, c, pixels, opaque);
         return;
     }
     if (_covers.Hides(p)) return;
@@ -590,11 +591,36 @@ void Renderer::ApplyClip() {
 }
 
 void Renderer::DrawTexturedPolygon(SDL_Texture* texture, const Quad& p, const std::vector<Vec2>& shown,
-                                   SDL_Color color) {
-    TexturedTriangles triangles;
+                                   SDL_Color color, const ConstPixelRows& pixels, bool opaque) {
+    TexturedTriangles& triangles = _texturedTriangles;
+    triangles.vertices.clear();
+    triangles.indices.clear();
     ForEachBand(shown,
                 [&](const std::vector<Vec2>& band) { AppendTexturedPolygon(triangles, p, band, color); });
-    DrawTexturedTriangles(texture, triangles, color);
+    if (!CopyTrianglesIntoFrame(texture, triangles, color, pixels, opaque))
+        DrawTexturedTriangles(texture, triangles, color);
+}
+
+bool Renderer::CopyTrianglesIntoFrame(SDL_Texture* texture, const TexturedTriangles& triangles,
+                                      SDL_Color color, const ConstPixelRows& pixels, bool opaque) {
+    // Only a plain copy of the very texture SDL would map, which it draws unblended.
+    const bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    if (!_intoFrame || !pixels.pixels || !opaque || !white) return false;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (pixels.width != width || pixels.height != height) return false;
+    const PixelRows frame = FramePixels();
+    const PixelRect clip = ClipInPixels();
+    const std::vector<SDL_Vertex>& v = triangles.vertices;
+    for (size_t i = 0; i + 2 < triangles.indices.size(); i += 3) {
+        TexturedCorner corners[3];
+        for (size_t k = 0; k < 3; ++k) {
+            const SDL_Vertex& corner = v[static_cast<size_t>(triangles.indices[i + k])];
+            corners[k] = {{corner.position.x, corner.position.y}, {corner.tex_coord.x, corner.tex_coord.y}};
+        }
+        CopyTexturedTriangle(pixels, frame, corners, clip);
+    }
+    return true;
 }
 
 void Renderer::AppendTexturedPolygon(TexturedTriangles& triangles, const Quad& p,

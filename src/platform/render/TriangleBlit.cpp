@@ -1,0 +1,150 @@
+// The textured triangle's coverage and texel walk in exact integer arithmetic.
+#include "platform/render/TriangleBlit.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace pn {
+namespace {
+
+// Corners are kept in half pixels, so that pixel centres land on whole units.
+constexpr int kFixedBits = 1;
+
+struct FixedPoint {
+    int64_t x = 0;
+    int64_t y = 0;
+};
+
+// (B - A) x (C - A).
+int64_t FixedCross(FixedPoint a, FixedPoint b, FixedPoint c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// Whether pixel centres on the edge A-B are drawn: top and left edges own them, so two
+// triangles sharing an edge never both draw, nor both leave out, a pixel on it.
+bool OwnsItsEdge(FixedPoint a, FixedPoint b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+int64_t FloorDiv(int64_t n, int64_t d) {
+    int64_t q = n / d;
+    if (n % d != 0 && ((n < 0) != (d < 0))) --q;
+    return q;
+}
+
+// Weights of the three corners at one pixel centre, and how they change a pixel across
+// and a pixel down.
+struct Weights {
+    int64_t at[3];
+    int64_t across[3];
+    int64_t down[3];
+    int64_t bias[3];  // 0 where the edge owns its pixels, -1 where it does not
+};
+
+// A texel coordinate along a row, N / AREA with N growing by a constant: quotient and
+// remainder stepped without dividing.
+struct Walk {
+    int64_t quotient = 0, remainder = 0, stepQuotient = 0, stepRemainder = 0, area = 1;
+    Walk(int64_t n, int64_t step, int64_t area_) : area(area_) {
+        quotient = n / area;  // N is a sum of non-negative weights times texels
+        remainder = n - quotient * area;
+        stepQuotient = FloorDiv(step, area);
+        stepRemainder = step - stepQuotient * area;
+    }
+    void Step() {
+        quotient += stepQuotient;
+        remainder += stepRemainder;
+        if (remainder >= area) {
+            ++quotient;
+            remainder -= area;
+        }
+    }
+};
+
+}  // namespace
+
+void CopyTexturedTriangle(ConstPixelRows src, PixelRows dst, std::span<const TexturedCorner, 3> corners,
+                          PixelRect clip) {
+    if (!src.pixels || !dst.pixels || src.width <= 0 || src.height <= 0) return;
+    FixedPoint d[3], s[3];
+    for (size_t i = 0; i < 3; ++i) {
+        d[i] = {static_cast<int64_t>(static_cast<int>(corners[i].position.x)) << kFixedBits,
+                static_cast<int64_t>(static_cast<int>(corners[i].position.y)) << kFixedBits};
+        s[i] = {static_cast<int>(corners[i].uv.x * static_cast<float>(src.width)),
+                static_cast<int>(corners[i].uv.y * static_cast<float>(src.height))};
+    }
+    int64_t area = FixedCross(d[0], d[1], d[2]);
+    if (area == 0) return;
+
+    // The bounding box in whole pixels, cut to the frame and the clip.
+    const int64_t minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
+    const int64_t minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
+    const int64_t boxX = minX >> kFixedBits, boxY = minY >> kFixedBits;
+    const int64_t x0 = std::max({boxX, int64_t{0}, int64_t{clip.x}});
+    const int64_t y0 = std::max({boxY, int64_t{0}, int64_t{clip.y}});
+    const int64_t x1 =
+        std::min({boxX + ((maxX - minX) >> kFixedBits), int64_t{dst.width}, int64_t{clip.x} + clip.w});
+    const int64_t y1 =
+        std::min({boxY + ((maxY - minY) >> kFixedBits), int64_t{dst.height}, int64_t{clip.y} + clip.h});
+    if (x1 <= x0 || y1 <= y0) return;
+
+    // Texel corners on the far edge step one in, as the weights reach it exactly.
+    const int64_t texMaxX = std::max({s[0].x, s[1].x, s[2].x}), texMinX = std::min({s[0].x, s[1].x, s[2].x});
+    const int64_t texMaxY = std::max({s[0].y, s[1].y, s[2].y}), texMinY = std::min({s[0].y, s[1].y, s[2].y});
+    for (FixedPoint& t : s) {
+        if (texMaxX > texMinX && t.x == texMaxX) --t.x;
+        if (texMaxY > texMinY && t.y == texMaxY) --t.y;
+    }
+
+    const bool clockwise = area > 0;
+    const int64_t sign = clockwise ? 1 : -1;
+    area *= sign;
+    const FixedPoint start{(x0 << kFixedBits) + 1, (y0 << kFixedBits) + 1};
+    Weights w{};
+    for (size_t i = 0; i < 3; ++i) {
+        // Corner I's weight is the area opposite it, spanned by the other two.
+        const FixedPoint a = d[(i + 1) % 3], b = d[(i + 2) % 3];
+        w.at[i] = sign * FixedCross(a, b, start);
+        w.across[i] = sign * ((a.y - b.y) << kFixedBits);
+        w.down[i] = sign * ((b.x - a.x) << kFixedBits);
+        w.bias[i] = OwnsItsEdge(a, b, clockwise) ? 0 : -1;
+    }
+    const int64_t texel0x = s[0].x - s[2].x, texel1x = s[1].x - s[2].x;
+    const int64_t texel0y = s[0].y - s[2].y, texel1y = s[1].y - s[2].y;
+    const int64_t stepX = w.across[0] * texel0x + w.across[1] * texel1x;
+    const int64_t stepY = w.across[0] * texel0y + w.across[1] * texel1y;
+    const int64_t lastTexelX = src.width - 1, lastTexelY = src.height - 1;
+
+    for (int64_t y = y0; y < y1; ++y) {
+        // The run of pixels whose centres pass all three edges: A + B * x + bias >= 0 each.
+        int64_t from = 0, to = x1 - x0 - 1;
+        for (size_t i = 0; i < 3 && from <= to; ++i) {
+            const int64_t a = w.at[i] + w.bias[i], b = w.across[i];
+            if (b == 0) {
+                if (a < 0) to = -1;
+            } else if (b > 0) {
+                from = std::max(from, -FloorDiv(a, b));
+            } else {
+                to = std::min(to, FloorDiv(a, -b));
+            }
+        }
+        if (from <= to) {
+            const int64_t w0 = w.at[0] + w.across[0] * from, w1 = w.at[1] + w.across[1] * from;
+            Walk u(w0 * texel0x + w1 * texel1x + s[2].x * area, stepX, area);
+            Walk v(w0 * texel0y + w1 * texel1y + s[2].y * area, stepY, area);
+            uint8_t* out = dst.pixels + y * dst.pitch + (x0 + from) * 4;
+            for (int64_t x = from; x <= to; ++x, out += 4) {
+                const int64_t tx = std::clamp(u.quotient, int64_t{0}, lastTexelX);
+                const int64_t ty = std::clamp(v.quotient, int64_t{0}, lastTexelY);
+                std::memcpy(out, src.pixels + ty * src.pitch + tx * 4, 4);
+                u.Step();
+                v.Step();
+            }
+        }
+        for (size_t i = 0; i < 3; ++i) w.at[i] += w.down[i];
+    }
+}
+
+}  // namespace pn
