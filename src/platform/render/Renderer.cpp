@@ -5,7 +5,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/log/Log.h"
 #include "platform/render/PictureCache.h"
@@ -809,6 +811,16 @@ PictureRef Renderer::ReadFrame() {
     if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_RGBA32, pixels.data(), rect.w * 4) != 0) {
         Log::Error(std::string("frame cannot be read back: ") + SDL_GetError());
         return nullptr;
+    }
+    // The screen shows the frame opaque, whatever alpha its blends left behind (a few of
+    // them round a solid pixel's to 253), so the picture of it is opaque too: drawn again,
+    // as a turning page is, it is copied rather than blended.
+    constexpr uint32_t kSolid = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        uint32_t pixel;
+        std::memcpy(&pixel, &pixels[i], 4);
+        pixel |= kSolid;
+        std::memcpy(&pixels[i], &pixel, 4);
     }
     return Picture::FromPixels(rect.w, rect.h, std::move(pixels), "frame");
 }

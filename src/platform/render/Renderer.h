@@ -110,7 +110,7 @@ public:
     void CoverWithOpaqueDrawings(bool on) { _coverWithDrawings = on; }
     void RemoveCover(int id) { _covers.Remove(id); }
 
-    // The canvas area of the frame drawn so far, as a picture.
+    // The canvas area of the frame drawn so far, as an opaque picture (as the screen shows it).
     PictureRef ReadFrame();
     // Writes the canvas area of the frame drawn so far as PNG; logs and returns false on failure.
     bool WritePng(const std::filesystem::path& file);

@@ -483,6 +483,19 @@ TEST_F(RenderTest, DrawingIntoTheFrameLooksAsSdlDrawsIt) {
     }
 }
 
+// A frame read back is what the screen shows, opaque in every pixel, whatever alpha the
+// blends over it rounded to, so that a turning page's capture is copied, not blended.
+TEST_F(RenderTest, AFrameReadBackIsOpaque) {
+    BuildDialog(engine, 0.4f);
+    engine.Step(1.0 / 60);
+    const PictureRef frame = display->CaptureFrame();
+    ASSERT_TRUE(frame);
+    const std::vector<uint8_t>& pixels = frame->Pixels();
+    size_t seeThrough = 0;
+    for (size_t i = 3; i < pixels.size(); i += 4) seeThrough += pixels[i] != 255;
+    EXPECT_EQ(seeThrough, 0u);
+}
+
 // The opaque parts of a turning page, drawn through a turned mask as pieces of triangles:
 // a picture turned with the sheet and the fold's shading, a ramp stretched along the
 // fold, far longer than the sheet and cut by its outline. Mapped into the frame's pixels
