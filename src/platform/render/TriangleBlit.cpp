@@ -54,12 +54,10 @@ struct Walk {
         stepRemainder = step - stepQuotient * area;
     }
     void Step() {
-        quotient += stepQuotient;
         remainder += stepRemainder;
-        if (remainder >= area) {
-            ++quotient;
-            remainder -= area;
-        }
+        const int64_t carry = remainder >= area;
+        quotient += stepQuotient + carry;
+        remainder -= carry * area;
     }
 };
 
@@ -132,15 +130,33 @@ void CopyTexturedTriangle(ConstPixelRows src, PixelRows dst, std::span<const Tex
         }
         if (from <= to) {
             const int64_t w0 = w.at[0] + w.across[0] * from, w1 = w.at[1] + w.across[1] * from;
-            Walk u(w0 * texel0x + w1 * texel1x + s[2].x * area, stepX, area);
-            Walk v(w0 * texel0y + w1 * texel1y + s[2].y * area, stepY, area);
+            const int64_t nx = w0 * texel0x + w1 * texel1x + s[2].x * area;
+            const int64_t ny = w0 * texel0y + w1 * texel1y + s[2].y * area;
             uint8_t* out = dst.pixels + y * dst.pitch + (x0 + from) * 4;
-            for (int64_t x = from; x <= to; ++x, out += 4) {
-                const int64_t tx = std::clamp(u.quotient, int64_t{0}, lastTexelX);
-                const int64_t ty = std::clamp(v.quotient, int64_t{0}, lastTexelY);
-                std::memcpy(out, src.pixels + ty * src.pitch + tx * 4, 4);
-                u.Step();
-                v.Step();
+            const int64_t count = to - from + 1;
+            // Texels move one way along a row, so its two ends bound them all.
+            const auto within = [&](int64_t n, int64_t step, int64_t last) {
+                const int64_t first = n / area, final = (n + step * (count - 1)) / area;
+                return std::min(first, final) >= 0 && std::max(first, final) <= last;
+            };
+            if (stepY == 0 && within(nx, stepX, lastTexelX) && within(ny, 0, lastTexelY)) {
+                // The row's texels all lie on one row of the texture (a ramp's do) and
+                // within it: read without a clamp.
+                const uint8_t* row = src.pixels + (ny / area) * src.pitch;
+                Walk u(nx, stepX, area);
+                for (int64_t x = 0; x < count; ++x, out += 4) {
+                    std::memcpy(out, row + u.quotient * 4, 4);
+                    u.Step();
+                }
+            } else {
+                Walk u(nx, stepX, area), v(ny, stepY, area);
+                for (int64_t x = 0; x < count; ++x, out += 4) {
+                    const int64_t tx = std::clamp(u.quotient, int64_t{0}, lastTexelX);
+                    const int64_t ty = std::clamp(v.quotient, int64_t{0}, lastTexelY);
+                    std::memcpy(out, src.pixels + ty * src.pitch + tx * 4, 4);
+                    u.Step();
+                    v.Step();
+                }
             }
         }
         for (size_t i = 0; i < 3; ++i) w.at[i] += w.down[i];
