@@ -43,15 +43,18 @@ struct Weights {
     int64_t bias[3];  // 0 where the edge owns its pixels, -1 where it does not
 };
 
-// A texel coordinate along a row, N / AREA with N growing by a constant: quotient and
-// remainder stepped without dividing.
+// N / AREA, rounded down, for N growing by a constant STEP: quotient and remainder stepped
+// without dividing (a division costs dozens of additions).
 struct Walk {
     int64_t quotient = 0, remainder = 0, stepQuotient = 0, stepRemainder = 0, area = 1;
-    Walk(int64_t n, int64_t step, int64_t area_) : area(area_) {
-        quotient = n / area;  // N is a sum of non-negative weights times texels
-        remainder = n - quotient * area;
+    Walk() = default;
+    Walk(int64_t step, int64_t area_) : area(area_) {
         stepQuotient = FloorDiv(step, area);
         stepRemainder = step - stepQuotient * area;
+    }
+    void Start(int64_t n) {
+        quotient = FloorDiv(n, area);
+        remainder = n - quotient * area;
     }
     void Step() {
         remainder += stepRemainder;
@@ -115,17 +118,26 @@ void CopyTexturedTriangle(ConstPixelRows src, PixelRows dst, std::span<const Tex
     const int64_t stepY = w.across[0] * texel0y + w.across[1] * texel1y;
     const int64_t lastTexelX = src.width - 1, lastTexelY = src.height - 1;
 
+    // Where each edge's test A + B * x + bias >= 0 starts or stops passing along the row,
+    // stepped from row to row.
+    Walk bounds[3];
+    int64_t level[3];  // A + bias of an edge along the row (B = 0), passing when >= 0
+    for (size_t i = 0; i < 3; ++i) {
+        level[i] = w.at[i] + w.bias[i];
+        if (w.across[i] == 0) continue;
+        bounds[i] = Walk(w.down[i], w.across[i] > 0 ? w.across[i] : -w.across[i]);
+        bounds[i].Start(level[i]);
+    }
+    Walk u(stepX, area), v(stepY, area);
     for (int64_t y = y0; y < y1; ++y) {
-        // The run of pixels whose centres pass all three edges: A + B * x + bias >= 0 each.
         int64_t from = 0, to = x1 - x0 - 1;
-        for (size_t i = 0; i < 3 && from <= to; ++i) {
-            const int64_t a = w.at[i] + w.bias[i], b = w.across[i];
-            if (b == 0) {
-                if (a < 0) to = -1;
-            } else if (b > 0) {
-                from = std::max(from, -FloorDiv(a, b));
+        for (size_t i = 0; i < 3; ++i) {
+            if (w.across[i] == 0) {
+                if (level[i] < 0) to = -1;
+            } else if (w.across[i] > 0) {
+                from = std::max(from, -bounds[i].quotient);
             } else {
-                to = std::min(to, FloorDiv(a, -b));
+                to = std::min(to, bounds[i].quotient);
             }
         }
         if (from <= to) {
@@ -134,22 +146,20 @@ void CopyTexturedTriangle(ConstPixelRows src, PixelRows dst, std::span<const Tex
             const int64_t ny = w0 * texel0y + w1 * texel1y + s[2].y * area;
             uint8_t* out = dst.pixels + y * dst.pitch + (x0 + from) * 4;
             const int64_t count = to - from + 1;
-            // Texels move one way along a row, so its two ends bound them all.
-            const auto within = [&](int64_t n, int64_t step, int64_t last) {
-                const int64_t first = n / area, final = (n + step * (count - 1)) / area;
-                return std::min(first, final) >= 0 && std::max(first, final) <= last;
-            };
-            if (stepY == 0 && within(nx, stepX, lastTexelX) && within(ny, 0, lastTexelY)) {
+            u.Start(nx);
+            v.Start(ny);
+            // Texels move one way along a row, so its ends bound them all.
+            const int64_t lastX = FloorDiv(nx + stepX * (count - 1), area);
+            if (stepY == 0 && std::min(u.quotient, lastX) >= 0 && std::max(u.quotient, lastX) <= lastTexelX &&
+                v.quotient >= 0 && v.quotient <= lastTexelY) {
                 // The row's texels all lie on one row of the texture (a ramp's do) and
                 // within it: read without a clamp.
-                const uint8_t* row = src.pixels + (ny / area) * src.pitch;
-                Walk u(nx, stepX, area);
+                const uint8_t* row = src.pixels + v.quotient * src.pitch;
                 for (int64_t x = 0; x < count; ++x, out += 4) {
                     std::memcpy(out, row + u.quotient * 4, 4);
                     u.Step();
                 }
             } else {
-                Walk u(nx, stepX, area), v(ny, stepY, area);
                 for (int64_t x = 0; x < count; ++x, out += 4) {
                     const int64_t tx = std::clamp(u.quotient, int64_t{0}, lastTexelX);
                     const int64_t ty = std::clamp(v.quotient, int64_t{0}, lastTexelY);
@@ -159,7 +169,11 @@ void CopyTexturedTriangle(ConstPixelRows src, PixelRows dst, std::span<const Tex
                 }
             }
         }
-        for (size_t i = 0; i < 3; ++i) w.at[i] += w.down[i];
+        for (size_t i = 0; i < 3; ++i) {
+            w.at[i] += w.down[i];
+            level[i] += w.down[i];
+            if (w.across[i] != 0) bounds[i].Step();
+        }
     }
 }
 
