@@ -155,10 +155,19 @@ void CopyTexturedTriangle(ConstPixelRows src, PixelRows dst, std::span<const Tex
                 // The row's texels all lie on one row of the texture (a ramp's do) and
                 // within it: read without a clamp.
                 const uint8_t* row = src.pixels + v.quotient * src.pitch;
-                for (int64_t x = 0; x < count; ++x, out += 4) {
-                    std::memcpy(out, row + u.quotient * 4, 4);
-                    u.Step();
+                // Even and odd pixels walked apart, two steps at a time: each walk waits on
+                // its own last step only, so the two run side by side.
+                Walk even(2 * stepX, area), odd(2 * stepX, area);
+                even.Start(nx);
+                odd.Start(nx + stepX);
+                int64_t x = 0;
+                for (; x + 1 < count; x += 2, out += 8) {
+                    std::memcpy(out, row + even.quotient * 4, 4);
+                    std::memcpy(out + 4, row + odd.quotient * 4, 4);
+                    even.Step();
+                    odd.Step();
                 }
+                if (x < count) std::memcpy(out, row + even.quotient * 4, 4);
             } else {
                 for (int64_t x = 0; x < count; ++x, out += 4) {
                     const int64_t tx = std::clamp(u.quotient, int64_t{0}, lastTexelX);
