@@ -128,7 +128,14 @@ void CopyTexturedTriangle(ConstPixelRows src, PixelRows dst, std::span<const Tex
         bounds[i] = Walk(w.down[i], w.across[i] > 0 ? w.across[i] : -w.across[i]);
         bounds[i].Start(level[i]);
     }
-    Walk u(stepX, area), v(stepY, area);
+    Walk u(stepX, area), v(stepY, area), pair(2 * stepX, area);
+    // Every pixel drawn weighs the corners' texels by shares that are never negative, so
+    // its texel lies among theirs: when theirs lie in the texture, all do.
+    const bool inside =
+        std::min({s[0].x, s[1].x, s[2].x}) >= 0 && std::max({s[0].x, s[1].x, s[2].x}) <= lastTexelX &&
+        std::min({s[0].y, s[1].y, s[2].y}) >= 0 && std::max({s[0].y, s[1].y, s[2].y}) <= lastTexelY;
+    // A ramp's corners share one texture row.
+    const bool oneRow = texel0y == 0 && texel1y == 0;
     for (int64_t y = y0; y < y1; ++y) {
         int64_t from = 0, to = x1 - x0 - 1;
         for (size_t i = 0; i < 3; ++i) {
@@ -143,23 +150,19 @@ void CopyTexturedTriangle(ConstPixelRows src, PixelRows dst, std::span<const Tex
         if (from <= to) {
             const int64_t w0 = w.at[0] + w.across[0] * from, w1 = w.at[1] + w.across[1] * from;
             const int64_t nx = w0 * texel0x + w1 * texel1x + s[2].x * area;
-            const int64_t ny = w0 * texel0y + w1 * texel1y + s[2].y * area;
             uint8_t* out = dst.pixels + y * dst.pitch + (x0 + from) * 4;
             const int64_t count = to - from + 1;
             u.Start(nx);
-            v.Start(ny);
-            // Texels move one way along a row, so its ends bound them all.
-            const int64_t lastX = FloorDiv(nx + stepX * (count - 1), area);
-            if (stepY == 0 && std::min(u.quotient, lastX) >= 0 && std::max(u.quotient, lastX) <= lastTexelX &&
-                v.quotient >= 0 && v.quotient <= lastTexelY) {
-                // The row's texels all lie on one row of the texture (a ramp's do) and
-                // within it: read without a clamp.
-                const uint8_t* row = src.pixels + v.quotient * src.pitch;
+            if (inside && oneRow) {
+                const uint8_t* row = src.pixels + s[2].y * src.pitch;
                 // Even and odd pixels walked apart, two steps at a time: each walk waits on
                 // its own last step only, so the two run side by side.
-                Walk even(2 * stepX, area), odd(2 * stepX, area);
-                even.Start(nx);
-                odd.Start(nx + stepX);
+                Walk even = pair, odd = pair;
+                even.quotient = u.quotient;
+                even.remainder = u.remainder;
+                u.Step();
+                odd.quotient = u.quotient;
+                odd.remainder = u.remainder;
                 int64_t x = 0;
                 for (; x + 1 < count; x += 2, out += 8) {
                     std::memcpy(out, row + even.quotient * 4, 4);
@@ -169,6 +172,7 @@ void CopyTexturedTriangle(ConstPixelRows src, PixelRows dst, std::span<const Tex
                 }
                 if (x < count) std::memcpy(out, row + even.quotient * 4, 4);
             } else {
+                v.Start(w0 * texel0y + w1 * texel1y + s[2].y * area);
                 for (int64_t x = 0; x < count; ++x, out += 4) {
                     const int64_t tx = std::clamp(u.quotient, int64_t{0}, lastTexelX);
                     const int64_t ty = std::clamp(v.quotient, int64_t{0}, lastTexelY);
