@@ -7,6 +7,19 @@
 #include <utility>
 
 namespace pn {
+namespace {
+
+// std::ceil, cut to a range beyond any output, as an int: without SSE4.1 (the baseline the
+// build targets) std::ceil is a library call, and row spans take two a row.
+int CeilToInt(float v) {
+    constexpr float kFar = 1e9f;
+    if (!(v > -kFar)) return -static_cast<int>(kFar);
+    if (v > kFar) return static_cast<int>(kFar);
+    const int truncated = static_cast<int>(v);
+    return static_cast<float>(truncated) < v ? truncated + 1 : truncated;
+}
+
+}  // namespace
 
 void ForEachBand(const std::vector<Vec2>& polygon,
                  const std::function<void(const std::vector<Vec2>&)>& visit) {
@@ -74,8 +87,8 @@ void AppendRowSpans(const std::vector<Vec2>& polygon, std::vector<PixelRect>& sp
             left = std::min(left, x);
             right = std::max(right, x);
         }
-        x0 = static_cast<int>(std::ceil(left - 0.5f));
-        x1 = static_cast<int>(std::ceil(right - 0.5f));
+        x0 = CeilToInt(left - 0.5f);
+        x1 = CeilToInt(right - 0.5f);
     };
     const size_t open = spans.size();
     // Rows of the same span become one rectangle.
