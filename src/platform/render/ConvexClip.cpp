@@ -6,20 +6,9 @@
 #include <limits>
 #include <utility>
 
+#include "platform/render/PixelRound.h"
+
 namespace pn {
-namespace {
-
-// std::ceil, cut to a range beyond any output, as an int: without SSE4.1 (the baseline the
-// build targets) std::ceil is a library call, and row spans take two a row.
-int CeilToInt(float v) {
-    constexpr float kFar = 1e9f;
-    if (!(v > -kFar)) return -static_cast<int>(kFar);
-    if (v > kFar) return static_cast<int>(kFar);
-    const int truncated = static_cast<int>(v);
-    return static_cast<float>(truncated) < v ? truncated + 1 : truncated;
-}
-
-}  // namespace
 
 void ForEachBand(const std::vector<Vec2>& polygon,
                  const std::function<void(const std::vector<Vec2>&)>& visit) {

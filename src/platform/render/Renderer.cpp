@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/PixelBuffers.h"
+#include "platform/render/PixelRound.h"
 #include "platform/render/StrokeRaster.h"
 #include "platform/render/StrokeTextures.h"
 #include "platform/render/TextRenderer.h"
@@ -700,7 +701,7 @@ void Renderer::DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst,
         const float y = std::clamp(static_cast<float>(y0) + static_cast<float>(rows) / 2, top, bottom);
         float left = 0, right = 0;
         if (!RowExtent(shown, y, left, right)) continue;
-        int x0 = static_cast<int>(std::lround(left)), x1 = static_cast<int>(std::lround(right));
+        int x0 = RoundToInt(left), x1 = RoundToInt(right);
         int r0 = y0, r1 = std::min(y0 + rows, lastRow);
         if (outer) {
             x0 = std::max(x0, static_cast<int>(std::floor(outer->x)));
