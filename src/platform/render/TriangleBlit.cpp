@@ -2,6 +2,7 @@
 #include "platform/render/TriangleBlit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -10,6 +11,8 @@ namespace {
 
 // Corners are kept in half pixels, so that pixel centres land on whole units.
 constexpr int kFixedBits = 1;
+// No output is this many pixels across.
+constexpr float kFarthest = 1e6f;
 
 struct FixedPoint {
     int64_t x = 0;
@@ -71,6 +74,12 @@ void CopyTexturedTriangle(ConstPixelRows src, PixelRows dst, std::span<const Tex
     if (!src.pixels || !dst.pixels || src.width <= 0 || src.height <= 0) return;
     FixedPoint d[3], s[3];
     for (size_t i = 0; i < 3; ++i) {
+        // A corner placed by a transform gone wild (not finite, or past any output) would
+        // overflow the weights; such a triangle draws nothing.
+        const Vec2 p = corners[i].position, t = corners[i].uv;
+        if (!(std::abs(p.x) <= kFarthest && std::abs(p.y) <= kFarthest && t.x >= 0 && t.x <= 1 && t.y >= 0 &&
+              t.y <= 1))
+            return;
         d[i] = {static_cast<int64_t>(static_cast<int>(corners[i].position.x)) << kFixedBits,
                 static_cast<int64_t>(static_cast<int>(corners[i].position.y)) << kFixedBits};
         s[i] = {static_cast<int>(corners[i].uv.x * static_cast<float>(src.width)),

@@ -22,7 +22,7 @@ struct TexturedCorner {
 };
 
 // The triangle of CORNERS (three) textured from SRC, copied opaquely onto DST within CLIP
-// (cut to DST).
+// (cut to DST). Nothing is drawn for a corner past any output or outside the texture.
 void CopyTexturedTriangle(ConstPixelRows src, PixelRows dst, std::span<const TexturedCorner, 3> corners,
                           PixelRect clip);
 
