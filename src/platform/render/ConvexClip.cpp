@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/render/PixelRound.h"
+
 namespace pn {
 
 void ForEachBand(const std::vector<Vec2>& polygon,
@@ -74,8 +76,8 @@ void AppendRowSpans(const std::vector<Vec2>& polygon, std::vector<PixelRect>& sp
             left = std::min(left, x);
             right = std::max(right, x);
         }
-        x0 = static_cast<int>(std::ceil(left - 0.5f));
-        x1 = static_cast<int>(std::ceil(right - 0.5f));
+        x0 = CeilToInt(left - 0.5f);
+        x1 = CeilToInt(right - 0.5f);
     };
     const size_t open = spans.size();
     // Rows of the same span become one rectangle.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/render/PixelRound.h"
+
 namespace pn {
 namespace {
 
@@ -121,8 +123,8 @@ void Covers::Uncovered(int x0, int x1, int top, int bottom, std::vector<PixelSpa
         if (!cover.live) continue;
         float l0 = 0, r0 = 0, l1 = 0, r1 = 0;
         if (!cover.ExtentAt(above, l0, r0) || !cover.ExtentAt(below, l1, r1)) continue;
-        const int hiddenFrom = static_cast<int>(std::ceil(std::max(l0, l1) + kMargin));
-        const int hiddenTo = static_cast<int>(std::floor(std::min(r0, r1) - kMargin));
+        const int hiddenFrom = CeilToInt(std::max(l0, l1) + kMargin);
+        const int hiddenTo = FloorToInt(std::min(r0, r1) - kMargin);
         if (hiddenTo > hiddenFrom) _hidden.push_back({hiddenFrom, hiddenTo});
     }
     std::sort(_hidden.begin(), _hidden.end(),

@@ -4,15 +4,19 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/log/Log.h"
 #include "platform/render/DrawingLibraries.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/PixelBuffers.h"
+#include "platform/render/PixelRound.h"
 #include "platform/render/StrokeRaster.h"
 #include "platform/render/StrokeTextures.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/render/TriangleBlit.h"
 
 namespace pn {
 namespace {
@@ -396,7 +400,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool
         if (upright)
             DrawUprightInPolygon(texture, dst, shown, kTurnedClipRows, pixels, c, opaque);
         else
-            DrawTexturedPolygon(texture, p, shown, c);
+            DrawTexturedPolygon(texture, p, shown, c, pixels, opaque);
         return;
     }
     if (_covers.Hides(p)) return;
@@ -590,11 +594,36 @@ void Renderer::ApplyClip() {
 }
 
 void Renderer::DrawTexturedPolygon(SDL_Texture* texture, const Quad& p, const std::vector<Vec2>& shown,
-                                   SDL_Color color) {
-    TexturedTriangles triangles;
+                                   SDL_Color color, const ConstPixelRows& pixels, bool opaque) {
+    TexturedTriangles& triangles = _texturedTriangles;
+    triangles.vertices.clear();
+    triangles.indices.clear();
     ForEachBand(shown,
                 [&](const std::vector<Vec2>& band) { AppendTexturedPolygon(triangles, p, band, color); });
-    DrawTexturedTriangles(texture, triangles, color);
+    if (!CopyTrianglesIntoFrame(texture, triangles, color, pixels, opaque))
+        DrawTexturedTriangles(texture, triangles, color);
+}
+
+bool Renderer::CopyTrianglesIntoFrame(SDL_Texture* texture, const TexturedTriangles& triangles,
+                                      SDL_Color color, const ConstPixelRows& pixels, bool opaque) {
+    // Only a plain copy of the very texture SDL would map, which it draws unblended.
+    const bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    if (!_intoFrame || !pixels.pixels || !opaque || !white) return false;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (pixels.width != width || pixels.height != height) return false;
+    const PixelRows frame = FramePixels();
+    const PixelRect clip = ClipInPixels();
+    const std::vector<SDL_Vertex>& v = triangles.vertices;
+    for (size_t i = 0; i + 2 < triangles.indices.size(); i += 3) {
+        TexturedCorner corners[3];
+        for (size_t k = 0; k < 3; ++k) {
+            const SDL_Vertex& corner = v[static_cast<size_t>(triangles.indices[i + k])];
+            corners[k] = {{corner.position.x, corner.position.y}, {corner.tex_coord.x, corner.tex_coord.y}};
+        }
+        CopyTexturedTriangle(pixels, frame, corners, clip);
+    }
+    return true;
 }
 
 void Renderer::AppendTexturedPolygon(TexturedTriangles& triangles, const Quad& p,
@@ -672,7 +701,7 @@ void Renderer::DrawUprightInPolygon(SDL_Texture* texture, const SDL_FRect& dst,
         const float y = std::clamp(static_cast<float>(y0) + static_cast<float>(rows) / 2, top, bottom);
         float left = 0, right = 0;
         if (!RowExtent(shown, y, left, right)) continue;
-        int x0 = static_cast<int>(std::lround(left)), x1 = static_cast<int>(std::lround(right));
+        int x0 = RoundToInt(left), x1 = RoundToInt(right);
         int r0 = y0, r1 = std::min(y0 + rows, lastRow);
         if (outer) {
             x0 = std::max(x0, static_cast<int>(std::floor(outer->x)));
@@ -783,6 +812,16 @@ PictureRef Renderer::ReadFrame() {
     if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_RGBA32, pixels.data(), rect.w * 4) != 0) {
         Log::Error(std::string("frame cannot be read back: ") + SDL_GetError());
         return nullptr;
+    }
+    // The screen shows the frame opaque, whatever alpha its blends left behind (a few of
+    // them round a solid pixel's to 253), so the picture of it is opaque too: drawn again,
+    // as a turning page is, it is copied rather than blended.
+    constexpr uint32_t kSolid = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        uint32_t pixel;
+        std::memcpy(&pixel, &pixels[i], 4);
+        pixel |= kSolid;
+        std::memcpy(&pixels[i], &pixel, 4);
     }
     return Picture::FromPixels(rect.w, rect.h, std::move(pixels), "frame");
 }

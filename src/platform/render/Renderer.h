@@ -110,7 +110,7 @@ public:
     void CoverWithOpaqueDrawings(bool on) { _coverWithDrawings = on; }
     void RemoveCover(int id) { _covers.Remove(id); }
 
-    // The canvas area of the frame drawn so far, as a picture.
+    // The canvas area of the frame drawn so far, as an opaque picture (as the screen shows it).
     PictureRef ReadFrame();
     // Writes the canvas area of the frame drawn so far as PNG; logs and returns false on failure.
     bool WritePng(const std::filesystem::path& file);
@@ -163,8 +163,10 @@ private:
     std::optional<Color> _pendingBackground;
     size_t _backgroundFills = 0;
     // A texture drawn at pixel quad P, only within the convex polygon SHOWN (inside P).
+    // PIXELS, when kept, are the texture's own; an OPAQUE texture drawn unblended is then
+    // mapped into the frame here.
     void DrawTexturedPolygon(SDL_Texture* texture, const Quad& p, const std::vector<Vec2>& shown,
-                             SDL_Color color);
+                             SDL_Color color, const ConstPixelRows& pixels, bool opaque);
     struct TexturedTriangles {
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
@@ -173,6 +175,10 @@ private:
     static void AppendTexturedPolygon(TexturedTriangles& triangles, const Quad& p,
                                       const std::vector<Vec2>& shown, SDL_Color color);
     void DrawTexturedTriangles(SDL_Texture* texture, const TexturedTriangles& triangles, SDL_Color color);
+    // TRIANGLES copied into the frame as SDL would map them, when it would copy them
+    // unblended from PIXELS; false (nothing drawn) when that is left to SDL.
+    bool CopyTrianglesIntoFrame(SDL_Texture* texture, const TexturedTriangles& triangles, SDL_Color color,
+                                const ConstPixelRows& pixels, bool opaque);
     // Whether a texture drawn at DST lands on whole pixels at its own size.
     static bool DrawnAtOwnSize(SDL_Texture* texture, const SDL_FRect& dst);
     // An upright, unmirrored texture drawn at DST, only within the convex polygon SHOWN, by
@@ -197,7 +203,8 @@ private:
     std::vector<PixelRect> _rowSpans;  // row spans of the polygons being filled
     std::vector<SDL_Rect> _spans;      // what is filled of them
     Covers _covers;
-    std::vector<PixelSpan> _pieces;  // the uncovered parts of one span
+    std::vector<PixelSpan> _pieces;        // the uncovered parts of one span
+    TexturedTriangles _texturedTriangles;  // the pieces of the turned picture being drawn
 };
 
 }  // namespace pn

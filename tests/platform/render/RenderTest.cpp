@@ -13,6 +13,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GradientStrip.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LetterboxTone.h"
 #include "platform/ui/LineRenderer.h"
@@ -514,6 +515,70 @@ TEST_F(RenderTest, DrawingIntoTheFrameLooksAsSdlDrawsIt) {
         clear();
         BuildFold(engine, foldAngle);
         both("a fold at " + std::to_string(foldAngle));
+    }
+}
+
+// A frame read back is what the screen shows, opaque in every pixel, whatever alpha the
+// blends over it rounded to, so that a turning page's capture is copied, not blended.
+TEST_F(RenderTest, AFrameReadBackIsOpaque) {
+    BuildDialog(engine, 0.4f);
+    engine.Step(1.0 / 60);
+    const PictureRef frame = display->CaptureFrame();
+    ASSERT_TRUE(frame);
+    const std::vector<uint8_t>& pixels = frame->Pixels();
+    size_t seeThrough = 0;
+    for (size_t i = 3; i < pixels.size(); i += 4) seeThrough += pixels[i] != 255;
+    EXPECT_EQ(seeThrough, 0u);
+}
+
+// The opaque parts of a turning page, drawn through a turned mask as pieces of triangles:
+// a picture turned with the sheet and the fold's shading, a ramp stretched along the
+// fold, far longer than the sheet and cut by its outline. Mapped into the frame's pixels
+// or by SDL, every pixel comes out the same, edges and texels alike.
+TEST_F(RenderTest, TurnedOpaquePicturesMappedIntoTheFrameMatchSdlPixelForPixel) {
+    Renderer& renderer = display->GetRenderer();
+    ASSERT_TRUE(renderer.DrawsIntoFrame());
+    for (float foldAngle : {-80.0f, -55.0f, -30.0f, -12.0f, 15.0f, 40.0f}) {
+        for (GameObject* object : engine.Objects()) object->Destroy();
+        engine.Step(1.0 / 60);
+        GameObject& stage = engine.CreateObject("stage");
+        stage.Transform().Place({0, 0}, {540, 960}, {1080, 1920});
+        stage.AddComponent<Image>().sprite = Pattern(540, 960, 40);
+        GameObject& clip = engine.CreateObject("clip");
+        clip.Transform().Place({0, 0}, {760, 400}, {1600, 3000}, {1, 0.35f});
+        clip.Transform().rotation = foldAngle;
+        clip.AddComponent<RectMask2D>();
+        GameObject& sticker = engine.CreateObject("sticker", &clip);
+        sticker.Transform().Place({0.5f, 0.5f}, {-300, 200}, {333, 517});
+        sticker.Transform().SetWorldRotation(foldAngle + 7);
+        sticker.AddComponent<Image>().sprite = Pattern(97, 61, 200);
+        GameObject& back = engine.CreateObject("back", &clip);
+        back.Transform().Place({0.5f, 0.5f}, {0, 0}, {1080, 1920}, {0, 0});
+        back.Transform().SetWorldPosition(clip.Transform().TransformPoint({0, 0}));
+        back.Transform().SetWorldRotation(2 * foldAngle + 20);
+        back.AddComponent<Image>().color = Color::FromHex(0xF7F1E6FF);
+        back.AddComponent<RectMask2D>();
+        GameObject& shading = engine.CreateObject("shading", &back);
+        shading.Transform().Place({0.5f, 0.5f}, {0, 0}, {100, 4000});
+        shading.Transform().SetWorldPosition(clip.Transform().TransformPoint({-50, 0}));
+        shading.Transform().SetWorldRotation(foldAngle);
+        GradientStrip& ramp = shading.AddComponent<GradientStrip>();
+        ramp.left = Color::FromHex(0xF7F1E6FF);
+        ramp.right = Color::FromHex(0x3A2A1EFF);
+        ramp.exponent = 2;
+        renderer.DrawIntoFrame(true);
+        engine.Step(1.0 / 60);
+        PictureRef direct = display->CaptureFrame();
+        renderer.DrawIntoFrame(false);
+        engine.Step(1.0 / 60);
+        PictureRef sdl = display->CaptureFrame();
+        ASSERT_TRUE(direct && sdl);
+        const std::vector<uint8_t>&a = direct->Pixels(), &b = sdl->Pixels();
+        ASSERT_EQ(a.size(), b.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < a.size(); i += 4)
+            if (!std::equal(&a[i], &a[i] + 3, &b[i])) ++differing;
+        EXPECT_EQ(differing, 0u) << "a fold at " << foldAngle;
     }
 }
 
