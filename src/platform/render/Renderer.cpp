@@ -871,7 +871,11 @@ bool Renderer::ComposeLayer(const DrawList& list, Layer& out) {
         target->renderer = std::make_unique<Renderer>(software, target->surface);
         if (!target->renderer->_intoFrame) return false;
         // A layer is drawn many times over: every tint it asks for is worth baking at once.
+        // Its caches keep only what the last layer drew, which a layer changed in one part
+        // draws again.
         target->renderer->_pictures->BakeEveryTint(true);
+        target->renderer->_pictures->SetBudget(0);
+        target->renderer->_text->SetTextureBudget(0);
         _layerTarget = std::move(target);
     }
     Renderer& layer = *_layerTarget->renderer;

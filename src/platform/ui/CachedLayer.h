@@ -19,6 +19,14 @@ public:
     DrawList drawn;  // what the subtree drew last frame
     Layer layer;     // what DRAWN paints, when composed is set
     bool composed = false;
+
+protected:
+    // Hidden, it lets its pixels go; shown again, it is composed anew once still.
+    void OnDisable() override {
+        drawn.Clear();
+        layer = {};
+        composed = false;
+    }
 };
 
 }  // namespace pn

@@ -676,10 +676,15 @@ PensPage BuildPensPage(Engine& engine) {
 // of the layer's blends a level or two apart. A stale layer would be off by a whole colour.
 TEST_F(RenderTest, AStillLayerIsComposedOnceAndLooksAsItsPartsDrawn) {
     Renderer& renderer = display->GetRenderer();
-    BuildPensPage(engine);
+    PensPage page = BuildPensPage(engine);
     const size_t before = renderer.LayerCompositions();
     PictureRef layered = DrawnFrames(5);
     EXPECT_EQ(renderer.LayerCompositions(), before + 1) << "composed once, then drawn as it is";
+    page.layer->SetActive(false);
+    DrawnFrames(1);
+    page.layer->SetActive(true);
+    EXPECT_EQ(LargestDifference(DrawnFrames(3), layered), 0) << "shown again, as it was";
+    EXPECT_EQ(renderer.LayerCompositions(), before + 2) << "hidden, it let its layer go";
     renderer.DrawWithLayers(false);
     PictureRef plain = DrawnFrames(2);
     renderer.DrawWithLayers(true);
