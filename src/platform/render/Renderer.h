@@ -132,9 +132,11 @@ public:
     // What LIST paints on its own (on an offscreen frame of the output's size) into OUT;
     // false, and OUT left as it was, when the list cannot be drawn anywhere but here.
     bool ComposeLayer(const DrawList& list, Layer& out);
-    // LAYER over the frame, within the clip and leaving out what the covers hide: the same
-    // pixels as drawing its list here, within one level a channel where it is see-through.
-    // False, drawing nothing, when it was composed for another output size.
+    // LAYER over the frame, within the clip and leaving out what the covers hide: the pixels
+    // drawing its list here gives, within a few levels a channel (where the layer is
+    // see-through it is rounded once more; text edges, which SDL blends, come out of the
+    // offscreen frame a level or two lighter). False, drawing nothing, when it was composed
+    // for another output size.
     bool DrawLayer(const Layer& layer);
     // Layers composed so far (tests check that a still part is composed once).
     size_t LayerCompositions() const { return _layerCompositions; }

@@ -16,14 +16,16 @@ namespace pn {
 class CachedLayer : public Copyable<CachedLayer> {
 public:
     // Kept by the scene renderer from frame to frame.
-    DrawList drawn;  // what the subtree drew last frame
-    Layer layer;     // what DRAWN paints, when composed is set
+    DrawList drawn;      // what the subtree drew last frame
+    DrawList recording;  // what it draws this frame (kept for its room)
+    Layer layer;         // what DRAWN paints, when composed is set
     bool composed = false;
 
 protected:
     // Hidden, it lets its pixels go; shown again, it is composed anew once still.
     void OnDisable() override {
         drawn.Clear();
+        recording.Clear();
         layer = {};
         composed = false;
     }

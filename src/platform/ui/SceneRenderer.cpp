@@ -50,7 +50,8 @@ std::optional<Quad> PlainImageQuad(const Image& image) {
 
 // Draws what a cached layer's subtree recorded this frame: its layer when it drew the same
 // the frame before (composing it the first time), otherwise the recording itself.
-void DrawCachedLayer(Renderer& renderer, CachedLayer& cached, DrawList& recorded) {
+void DrawCachedLayer(Renderer& renderer, CachedLayer& cached) {
+    const DrawList& recorded = cached.recording;
     if (!(recorded == cached.drawn)) {
         cached.composed = false;
         cached.layer = {};
@@ -65,7 +66,7 @@ void DrawCachedLayer(Renderer& renderer, CachedLayer& cached, DrawList& recorded
         }
         if (!drawn) recorded.Replay(renderer);
     }
-    std::swap(cached.drawn, recorded);
+    std::swap(cached.drawn, cached.recording);
 }
 
 }  // namespace
@@ -96,10 +97,9 @@ void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
         bool turned;  // clipped to its turned outline rather than a clip rectangle
     };
     std::vector<Mask> masks;
-    // The cached layer whose subtree is being recorded, and the recording.
+    // The cached layer whose subtree is being recorded.
     const GameObject* layerRoot = nullptr;
     CachedLayer* layer = nullptr;
-    DrawList recorded;
     WalkDrawOrder(
         engine,
         [&](GameObject& object) {
@@ -108,7 +108,7 @@ void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
                     cached && cached->Enabled() && renderer.CanDrawLayers()) {
                     layerRoot = &object;
                     layer = cached;
-                    renderer.StartRecording(recorded);
+                    renderer.StartRecording(cached->recording);
                 }
             if (!covers.empty()) {
                 const auto [first, last] = covers.equal_range(&object);
@@ -138,7 +138,7 @@ void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
             }
             if (layerRoot == &object) {
                 renderer.StopRecording();
-                DrawCachedLayer(renderer, *layer, recorded);
+                DrawCachedLayer(renderer, *layer);
                 layerRoot = nullptr;
             }
         });
