@@ -901,10 +901,15 @@ bool Renderer::ComposeLayer(const DrawList& list, Layer& out) {
             out.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(out.rect.w) * 4,
             frame.pixels + static_cast<ptrdiff_t>(y0 + y) * frame.pitch + static_cast<ptrdiff_t>(x0) * 4,
             static_cast<size_t>(out.rect.w) * 4);
-    // Rounding in the blends can leave a channel a level above its alpha, which drawing
-    // the layer would carry past 255.
-    for (size_t i = 0; i < out.pixels.size(); i += 4)
+    // SDL's blits (text) weigh alpha by 256ths: over a solid pixel they leave up to two
+    // levels short of solid, which would let what lies beneath the layer show through, so
+    // those count as solid. Rounding can also leave a channel a level above its alpha,
+    // which drawing the layer would carry past 255.
+    constexpr uint8_t kSolidAfterSdlBlend = 253;
+    for (size_t i = 0; i < out.pixels.size(); i += 4) {
+        if (out.pixels[i + 3] >= kSolidAfterSdlBlend) out.pixels[i + 3] = 255;
         for (size_t c = 0; c < 3; ++c) out.pixels[i + c] = std::min(out.pixels[i + c], out.pixels[i + 3]);
+    }
     layer.EndFrame();
     ++_layerCompositions;
     return true;

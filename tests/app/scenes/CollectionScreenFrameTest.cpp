@@ -1,6 +1,8 @@
 // The collection screen on the real game scene, headless: it is drawn from one cached layer
 // while still, and whatever the player changes on it (a pen won, another pen chosen, the
-// page turned) shows in the very next frame, as drawing it part by part shows it.
+// page turned) shows in the very next frame, as drawing it part by part shows it (the first
+// frame of a new tint is blended through SDL, a level or two off its steady look, with or
+// without layers).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,12 +26,22 @@
 namespace pn {
 namespace {
 
-// The largest difference in any colour channel between two frames of the same size.
-int LargestDifference(const PictureRef& a, const PictureRef& b) {
-    const std::vector<uint8_t>&pa = a->Pixels(), &pb = b->Pixels();
-    int largest = pa.size() == pb.size() ? 0 : 255;
-    for (size_t i = 0; i < std::min(pa.size(), pb.size()); ++i)
-        if (i % 4 != 3) largest = std::max(largest, std::abs(int{pa[i]} - int{pb[i]}));
+// The pixels well inside the screen's card (at 540 x 960), where its layer is mostly solid.
+constexpr int kCardLeft = 40, kCardTop = 100, kCardRight = 500, kCardBottom = 830;
+
+// The largest difference in any colour channel between two frames of the same size, over
+// the whole frame or only inside the card.
+int LargestDifference(const PictureRef& a, const PictureRef& b, bool insideTheCard = false) {
+    if (a->NaturalSize() != b->NaturalSize()) return 255;
+    const int width = static_cast<int>(a->NaturalSize().x), height = static_cast<int>(a->NaturalSize().y);
+    int largest = 0;
+    for (int y = insideTheCard ? kCardTop : 0; y < (insideTheCard ? kCardBottom : height); ++y)
+        for (int x = insideTheCard ? kCardLeft : 0; x < (insideTheCard ? kCardRight : width); ++x) {
+            const uint32_t pa = a->PixelAt(x, y).value_or(0), pb = b->PixelAt(x, y).value_or(0);
+            for (int shift = 8; shift < 32; shift += 8)
+                largest = std::max(largest, std::abs(static_cast<int>((pa >> shift) & 0xff) -
+                                                     static_cast<int>((pb >> shift) & 0xff)));
+        }
     return largest;
 }
 
@@ -116,9 +128,12 @@ TEST_F(CollectionScreenFrame, EveryChangeOnThePageShowsInTheNextFrame) {
         ASSERT_TRUE(before && next && plain);
         EXPECT_GT(LargestDifference(before, plain), 40) << c.name << ": the change shows";
         EXPECT_LE(LargestDifference(next, plain), 4) << c.name << ": in the next frame";
-        // Once the screen is still again, from its new layer.
+        // Once the screen is still again, from its new layer: within a level inside the card;
+        // a few levels apart where the dim and the card's corners let the stage through.
         const PictureRef settled = DrawnFrames(40);
-        EXPECT_LE(LargestDifference(settled, RedrawnWithoutLayers()), 4) << c.name << ": settled";
+        const PictureRef settledPlain = RedrawnWithoutLayers();
+        EXPECT_LE(LargestDifference(settled, settledPlain, true), 1) << c.name << ": settled";
+        EXPECT_LE(LargestDifference(settled, settledPlain), 4) << c.name << ": settled";
         before = settled;
     }
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -408,8 +409,20 @@ TEST_F(RenderTest, OccludersLeaveEveryPixelOfTheFrameAsItWas) {
     }
 }
 
-// The largest difference in any colour channel between two frames of the same size.
-int LargestDifference(const PictureRef& a, const PictureRef& b) {
+// The largest difference in any colour channel between two frames of the same size, within
+// the pixel rectangle AREA when given.
+int LargestDifference(const PictureRef& a, const PictureRef& b, std::optional<PixelRect> area = {}) {
+    if (area) {
+        int largest = a->NaturalSize() == b->NaturalSize() ? 0 : 255;
+        for (int y = area->y; y < area->y + area->h; ++y)
+            for (int x = area->x; x < area->x + area->w; ++x) {
+                const uint32_t pa = a->PixelAt(x, y).value_or(0), pb = b->PixelAt(x, y).value_or(0);
+                for (int shift = 8; shift < 32; shift += 8)
+                    largest = std::max(largest, std::abs(static_cast<int>((pa >> shift) & 0xff) -
+                                                         static_cast<int>((pb >> shift) & 0xff)));
+            }
+        return largest;
+    }
     const std::vector<uint8_t>&pa = a->Pixels(), &pb = b->Pixels();
     int largest = pa.size() == pb.size() ? 0 : 255;
     for (size_t i = 0; i < std::min(pa.size(), pb.size()); ++i)
@@ -649,7 +662,8 @@ PensPage BuildPensPage(Engine& engine) {
     GameObject& veil = engine.CreateObject("veil", page.items[1]);
     veil.Transform().Place({0, 0}, {200, 162}, {392, 316});
     page.veil = &veil.AddComponent<Image>();
-    page.veil->sprite = itemCard;
+    page.veil->sprite = Picture::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="392" height="316"><rect width="392" height="316" rx="40" fill="#FFFFFF"/></svg>)");
     page.veil->color = Color{1, 1, 1, 0.62f};
     GameObject& padlock = engine.CreateObject("padlock", &veil);
     padlock.Transform().Place({0, 0}, {196, 131}, {110, 80});
@@ -668,12 +682,14 @@ PensPage BuildPensPage(Engine& engine) {
     return page;
 }
 
+// The pixels well inside the pens page's card (moved or not), where its layer is solid.
+constexpr PixelRect kInsideTheCard{40, 100, 400, 730};
+
 // A part of the scene that keeps drawing the same is composed into a layer once and drawn
-// from it after that, within four levels a channel of drawing it part by part: where the
-// layer is see-through (the dim, the card's soft corners) its colour and alpha are each
-// rounded once more before the stage beneath is weighed in, and a few see-through pictures
-// that the frame blends through SDL (within three levels of the frame's own loops) come out
-// of the layer's blends a level or two apart. A stale layer would be off by a whole colour.
+// from it after that. Where the layer is solid (inside the card) it gives the very pixels
+// that drawing it part by part gives; where it is see-through (the dim, the card's soft
+// corners) within four levels a channel, as its colour and alpha are each rounded once more
+// before the stage beneath is weighed in. A stale layer would be off by a whole colour.
 TEST_F(RenderTest, AStillLayerIsComposedOnceAndLooksAsItsPartsDrawn) {
     Renderer& renderer = display->GetRenderer();
     PensPage page = BuildPensPage(engine);
@@ -689,6 +705,7 @@ TEST_F(RenderTest, AStillLayerIsComposedOnceAndLooksAsItsPartsDrawn) {
     PictureRef plain = DrawnFrames(2);
     renderer.DrawWithLayers(true);
     ASSERT_TRUE(layered && plain);
+    EXPECT_EQ(LargestDifference(layered, plain, kInsideTheCard), 0);
     EXPECT_LE(LargestDifference(layered, plain), 4);
 }
 
@@ -749,7 +766,10 @@ TEST_F(RenderTest, AnyChangeInALayerShowsInTheNextFrame) {
         renderer.DrawWithLayers(true);
         ASSERT_TRUE(before && changed && settled && plain);
         EXPECT_GT(LargestDifference(before, plain), 20) << c.name << ": the change shows";
+        // The first frame after a change draws a new tint through SDL, two levels off its
+        // baked look at most, as it did before there were layers.
         EXPECT_LE(LargestDifference(changed, plain), 4) << c.name << ": the next frame";
+        EXPECT_EQ(LargestDifference(settled, plain, kInsideTheCard), 0) << c.name << ": from the new layer";
         EXPECT_LE(LargestDifference(settled, plain), 4) << c.name << ": from the new layer";
     }
 }
