@@ -133,10 +133,9 @@ public:
     // false, and OUT left as it was, when the list cannot be drawn anywhere but here.
     bool ComposeLayer(const DrawList& list, Layer& out);
     // LAYER over the frame, within the clip and leaving out what the covers hide: the pixels
-    // drawing its list here gives, within a few levels a channel (where the layer is
-    // see-through it is rounded once more; text edges, which SDL blends, come out of the
-    // offscreen frame a level or two lighter). False, drawing nothing, when it was composed
-    // for another output size.
+    // drawing its list here gives where the layer is solid, and within a few levels a
+    // channel where it is see-through (rounded once more there). False, drawing nothing,
+    // when it was composed for another output size.
     bool DrawLayer(const Layer& layer);
     // Layers composed so far (tests check that a still part is composed once).
     size_t LayerCompositions() const { return _layerCompositions; }
