@@ -26,8 +26,8 @@
 namespace pn {
 namespace {
 
-// The pixels well inside the screen's card (at 540 x 960), where its layer is mostly solid.
-constexpr int kCardLeft = 40, kCardTop = 100, kCardRight = 500, kCardBottom = 830;
+// The pixels well inside the screen's card (at 540 x 960), where its layer is solid.
+constexpr int kCardLeft = 40, kCardTop = 130, kCardRight = 500, kCardBottom = 860;
 
 // The largest difference in any colour channel between two frames of the same size, over
 // the whole frame or only inside the card.
@@ -128,11 +128,11 @@ TEST_F(CollectionScreenFrame, EveryChangeOnThePageShowsInTheNextFrame) {
         ASSERT_TRUE(before && next && plain);
         EXPECT_GT(LargestDifference(before, plain), 40) << c.name << ": the change shows";
         EXPECT_LE(LargestDifference(next, plain), 4) << c.name << ": in the next frame";
-        // Once the screen is still again, from its new layer: within a level inside the card;
+        // Once the screen is still again, from its new layer: the very pixels inside the card;
         // a few levels apart where the dim and the card's corners let the stage through.
         const PictureRef settled = DrawnFrames(40);
         const PictureRef settledPlain = RedrawnWithoutLayers();
-        EXPECT_LE(LargestDifference(settled, settledPlain, true), 1) << c.name << ": settled";
+        EXPECT_EQ(LargestDifference(settled, settledPlain, true), 0) << c.name << ": settled";
         EXPECT_LE(LargestDifference(settled, settledPlain), 4) << c.name << ": settled";
         before = settled;
     }
