@@ -43,8 +43,6 @@ public:
     static constexpr int kFirstOwnCover = 1 << 28;
 
     void Clear();
-    bool Empty() const { return _commands.empty(); }
-    size_t Size() const { return _commands.size(); }
     // Whether every call can be drawn onto another renderer: a stroke keeps its pixels in
     // its raster from frame to frame, so it is drawn only where it was recorded.
     bool Portable() const { return _portable; }

@@ -124,7 +124,6 @@ public:
     // until StopRecording; DrawList::Replay draws them. Measuring text still answers.
     void StartRecording(DrawList& list);
     void StopRecording() { _recording = nullptr; }
-    bool Recording() const { return _recording != nullptr; }
     // Whether a layer can be composed and drawn now: into the renderer's own frame, outside
     // any turned clip, with layers on (they are unless switched off; tests compare the two).
     bool CanDrawLayers() const;
