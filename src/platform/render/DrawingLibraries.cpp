@@ -9,13 +9,13 @@ namespace pn {
 namespace {
 
 template <typename Table>
-struct Load {
+struct DrawingLoad {
     std::optional<Table> functions;
     std::string error;
 };
 
 template <typename Table>
-const Table* Loaded(const Load<Table>& load, std::string* why) {
+const Table* Loaded(const DrawingLoad<Table>& load, std::string* why) {
     if (!load.functions && why) *why = load.error;
     return load.functions ? &*load.functions : nullptr;
 }
@@ -26,33 +26,33 @@ const Table* Loaded(const Load<Table>& load, std::string* why) {
 #define PN_DRAWING_FIND(name) library.Find(#name, functions.name);
 #endif
 
-const Load<ImageLibrary>& LoadImageOnce() {
-    static const Load<ImageLibrary> load = [] {
+const DrawingLoad<ImageLibrary>& LoadImageOnce() {
+    static const DrawingLoad<ImageLibrary> load = [] {
         ImageLibrary functions;
 #ifdef __EMSCRIPTEN__
         PN_IMAGE_FUNCTIONS(PN_DRAWING_TAKE)
 #else
         LoadedLibrary library("libSDL2_image-2.0.so.0");
         PN_IMAGE_FUNCTIONS(PN_DRAWING_FIND)
-        if (!library.Ok()) return Load<ImageLibrary>{std::nullopt, library.Error()};
+        if (!library.Ok()) return DrawingLoad<ImageLibrary>{std::nullopt, library.Error()};
 #endif
         functions.IMG_Init(IMG_INIT_PNG);
-        return Load<ImageLibrary>{functions, {}};
+        return DrawingLoad<ImageLibrary>{functions, {}};
     }();
     return load;
 }
 
-const Load<FontLibrary>& LoadFontOnce() {
-    static const Load<FontLibrary> load = [] {
+const DrawingLoad<FontLibrary>& LoadFontOnce() {
+    static const DrawingLoad<FontLibrary> load = [] {
         FontLibrary functions;
 #ifdef __EMSCRIPTEN__
         PN_FONT_FUNCTIONS(PN_DRAWING_TAKE)
 #else
         LoadedLibrary library("libSDL2_ttf-2.0.so.0");
         PN_FONT_FUNCTIONS(PN_DRAWING_FIND)
-        if (!library.Ok()) return Load<FontLibrary>{std::nullopt, library.Error()};
+        if (!library.Ok()) return DrawingLoad<FontLibrary>{std::nullopt, library.Error()};
 #endif
-        return Load<FontLibrary>{functions, {}};
+        return DrawingLoad<FontLibrary>{functions, {}};
     }();
     return load;
 }

@@ -143,7 +143,7 @@ PictureCache::Texture PictureCache::Get(const Picture& picture, int pixelWidth, 
         const Key tinted{id, w, h, rgba};
         LastTint& last = _lastTints[size];
         // A tint that changes every frame (a fade) is left to the blit rather than baked each frame.
-        const bool steady = last.tint == rgba && last.frame + 1 >= _frame;
+        const bool steady = _bakeEveryTint || (last.tint == rgba && last.frame + 1 >= _frame);
         last = {rgba, _frame};
         if (steady || _entries.contains(tinted))
             if (const Entry* entry = Find(picture, tinted, width, height)) return entry->texture;

@@ -72,6 +72,9 @@ public:
     // them into its frame itself. The budget counts each texture once, so what it bounds
     // may then take twice its bytes.
     void KeepPixels(bool keep) { _keepPixels = keep; }
+    // Every tint asked for gets its texture at once, not only one kept two frames in a row
+    // (for a renderer whose drawings are kept, such as a layer's).
+    void BakeEveryTint(bool bake) { _bakeEveryTint = bake; }
     size_t Budget() const { return _budget; }
     size_t TextureCount() const { return _entries.size(); }
     size_t Bytes() const { return _bytes; }
@@ -104,6 +107,7 @@ private:
     size_t _bytes = 0;
     size_t _decodes = 0;
     bool _keepPixels = false;
+    bool _bakeEveryTint = false;
     uint64_t _frame = 0;
     std::map<Key, Entry> _entries;
     std::list<Key> _recent;  // most recently drawn first

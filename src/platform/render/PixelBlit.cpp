@@ -216,4 +216,49 @@ void BlendPixels(ConstPixelRows src, PixelRows dst, int x, int y, PixelRect clip
     }
 }
 
+void BlendPremultiplied(ConstPixelRows src, PixelRows dst, int x, int y, PixelRect clip) {
+    const PixelRect area = Covered(src, dst, x, y, clip);
+    const Channels8 all = Channels8{} + 255;
+    for (int row = area.y; row < area.y + area.h; ++row) {
+        const uint8_t* s = At(src, area.x - x, row - y);
+        uint8_t* d = At(dst, area.x, row);
+        int i = 0;
+        // Four pixels at a time: runs of solid ones are copied whole, clear ones skipped,
+        // the rest blended two at a time.
+        while (i + 4 <= area.w) {
+            const uint64_t alphas = AlphasOfFour(s);
+            if (alphas == 0) {
+                i += 4, s += 16, d += 16;
+                continue;
+            }
+            if (alphas == kAllSolid) {
+                int run = 4;
+                while (i + run + 4 <= area.w && AlphasOfFour(s + run * 4) == kAllSolid) run += 4;
+                std::memcpy(d, s, static_cast<size_t>(run) * 4);
+                i += run, s += run * 4, d += run * 4;
+                continue;
+            }
+            for (int k = 0; k < 16; k += 8) {
+                const Channels8 pixels = LoadChannels(s + k);
+                const Channels8 a = __builtin_shufflevector(pixels, pixels, 3, 3, 3, 3, 7, 7, 7, 7);
+                StoreChannels(d + k, pixels + DivideBy255(LoadChannels(d + k) * (all - a)));
+            }
+            i += 4, s += 16, d += 16;
+        }
+        for (; i < area.w; ++i, s += 4, d += 4) {
+            const uint32_t a = s[3];
+            if (a == 0) continue;
+            const uint32_t pixel = Load(s);
+            if (a == 255) {
+                Store(d, pixel);
+                continue;
+            }
+            const uint32_t under = Load(d), keep = 255 - a;
+            const uint32_t even = (pixel & kLanes) + DivideLanesBy255((under & kLanes) * keep);
+            const uint32_t odd = ((pixel >> 8) & kLanes) + DivideLanesBy255(((under >> 8) & kLanes) * keep);
+            Store(d, even | (odd << 8));
+        }
+    }
+}
+
 }  // namespace pn

@@ -37,4 +37,9 @@ void BlendFill(PixelRows dst, PixelRect rect, uint8_t r, uint8_t g, uint8_t b, u
 void CopyPixels(ConstPixelRows src, PixelRows dst, int x, int y, PixelRect clip);
 void BlendPixels(ConstPixelRows src, PixelRows dst, int x, int y, PixelRect clip, uint8_t opacity = 255);
 
+// SRC, whose colours are already times their alpha (premultiplied), over DST the same way
+// (an opaque frame's colours are both), within CLIP: out = s + d * (255 - s_alpha) / 255.
+// Drawing into a clear frame with the other calls here leaves such pixels.
+void BlendPremultiplied(ConstPixelRows src, PixelRows dst, int x, int y, PixelRect clip);
+
 }  // namespace pn

@@ -151,6 +151,7 @@ void Renderer::FillRects(std::span<const SDL_Rect> rects, SDL_Color color) {
 }
 
 Renderer::~Renderer() {
+    _layerTarget.reset();
     _strokes.reset();
     _text.reset();
     _pictures.reset();
@@ -244,6 +245,7 @@ int Renderer::AddCover(const std::vector<Vec2>& world) {
 
 int Renderer::AddCoverOf(const Picture* picture, const Quad& world, Color tint, const std::vector<Vec2>& area,
                          bool anySize) {
+    if (_recording) return _recording->AddCoverOf(picture, world, tint, area, anySize);
     const SDL_Color c = ToSdl(tint);
     // A tinted picture is left out: asking for its texture now would bake the tint a frame early.
     if (!_coverWithDrawings || c.a != 255 || (picture && (c.r != 255 || c.g != 255 || c.b != 255))) return -1;
@@ -316,6 +318,7 @@ bool Renderer::OffScreen(const Quad& p) const {
 }
 
 void Renderer::FillQuad(const Quad& world, Color color) {
+    if (_recording) return _recording->AddFill(world, color);
     FillPendingBackground();
     if (color.a <= 0) return;
     const Quad p = ToPixels(world);
@@ -353,6 +356,7 @@ void Renderer::FillQuad(const Quad& world, Color color) {
 }
 
 void Renderer::FillTriangles(std::span<const Vec2> world, Color color) {
+    if (_recording) return _recording->AddTriangles(world, color);
     FillPendingBackground();
     if (color.a <= 0 || world.size() < 3) return;
     const SDL_Color c = ToSdl(color);
@@ -431,6 +435,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool
 }
 
 void Renderer::DrawPicture(const Picture& picture, const Quad& world, Color tint) {
+    if (_recording) return _recording->AddPicture(picture, world, tint);
     if (tint.a <= 0) return;
     const Quad p = ToPixels(world);
     if (OffScreen(p)) return;
@@ -459,6 +464,7 @@ Vec2 Renderer::MeasureText(std::string_view line, const TextFace& style) {
 
 void Renderer::DrawTextLine(std::string_view line, const TextFace& style, const Affine2& localToWorld,
                             Vec2 origin, Color color) {
+    if (_recording) return _recording->AddText(line, style, localToWorld, origin, color);
     FillPendingBackground();
     if (color.a <= 0 || line.empty()) return;
     const float unitScale = ScaleOf(localToWorld);
@@ -483,6 +489,7 @@ void Renderer::DrawTextLine(std::string_view line, const TextFace& style, const 
 
 void Renderer::DrawStroke(StrokeRaster& raster, std::span<const Vec2> world, float width, Color color,
                           DashPattern dashes) {
+    if (_recording) return _recording->AddStroke(raster, world, width, color, dashes);
     FillPendingBackground();
     if (world.empty() || color.a <= 0) return;
     const float scale = _viewport.Scale();
@@ -546,6 +553,7 @@ void Renderer::DrawStrokeRun(SDL_Texture* texture, const PixelBox& bounds, const
 }
 
 void Renderer::PushClip(const Quad& world) {
+    if (_recording) return _recording->AddClip(DrawList::Kind::PushClip, world);
     FillPendingBackground();  // the background is never clipped
     const Quad p = ToPixels(world);
     float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
@@ -571,6 +579,7 @@ void Renderer::PushClip(const Quad& world) {
 }
 
 void Renderer::PopClip() {
+    if (_recording) return _recording->AddClip(DrawList::Kind::PopClip);
     if (!_clips.empty()) _clips.pop_back();
     ApplyClip();
 }
@@ -760,6 +769,7 @@ bool Renderer::InsideTurnedClip(const Quad& pixels) const {
 }
 
 void Renderer::PushTurnedClip(const Quad& world) {
+    if (_recording) return _recording->AddClip(DrawList::Kind::PushTurnedClip, world);
     FillPendingBackground();  // the background is never clipped
     const Quad p = ToPixels(world);
     // Cut to the output as well: the software rasteriser draws no textured triangle that
@@ -772,6 +782,7 @@ void Renderer::PushTurnedClip(const Quad& world) {
 }
 
 void Renderer::PopTurnedClip() {
+    if (_recording) return _recording->AddClip(DrawList::Kind::PopTurnedClip);
     if (!_turnedClips.empty()) _turnedClips.pop_back();
 }
 
@@ -848,6 +859,127 @@ bool Renderer::WritePng(const std::filesystem::path& file) {
 void Renderer::Present() {
     FillPendingBackground();
     SDL_RenderPresent(_renderer);
+}
+
+void Renderer::RemoveCover(int id) {
+    if (_recording)
+        _recording->AddUncover(id);
+    else
+        _covers.Remove(id);
+}
+
+void Renderer::StartRecording(DrawList& list) {
+    list.Clear();
+    _recording = &list;
+}
+
+// The offscreen frame layers are composed on: a software renderer of its own over an
+// RGBA32 surface of the output's size, so every drawing call works there as it does here.
+struct Renderer::LayerTarget {
+    SDL_Surface* surface = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    ~LayerTarget() {
+        renderer.reset();
+        SDL_FreeSurface(surface);
+    }
+};
+
+bool Renderer::CanDrawLayers() const {
+    return _intoFrame && _layersOn && !_recording && _turnedClips.empty();
+}
+
+void Renderer::BeginLayer() {
+    _covers.Clear();
+    _turnedClips.clear();
+    _clips.clear();
+    _pendingBackground.reset();
+    const PixelRows frame = FramePixels();
+    for (int y = 0; y < frame.height; ++y)
+        std::memset(frame.pixels + static_cast<ptrdiff_t>(y) * frame.pitch, 0,
+                    static_cast<size_t>(frame.width) * 4);
+    ApplyClip();
+}
+
+bool Renderer::ComposeLayer(const DrawList& list, Layer& out) {
+    if (!_intoFrame || !list.Portable()) return false;
+    const int w = _viewport.OutputWidth(), h = _viewport.OutputHeight();
+    if (!_layerTarget || _layerTarget->surface->w != w || _layerTarget->surface->h != h) {
+        _layerTarget.reset();
+        auto target = std::make_unique<LayerTarget>();
+        target->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* software = target->surface ? SDL_CreateSoftwareRenderer(target->surface) : nullptr;
+        if (!software) {
+            Log::Error(std::string("no offscreen frame for a layer: ") + SDL_GetError());
+            return false;
+        }
+        target->renderer = std::make_unique<Renderer>(software, target->surface);
+        if (!target->renderer->_intoFrame) return false;
+        // A layer is drawn many times over: every tint it asks for is worth baking at once.
+        // Its caches keep only what the last layer drew, which a layer changed in one part
+        // draws again.
+        target->renderer->_pictures->BakeEveryTint(true);
+        target->renderer->_pictures->SetBudget(0);
+        target->renderer->_text->SetTextureBudget(0);
+        _layerTarget = std::move(target);
+    }
+    Renderer& layer = *_layerTarget->renderer;
+    layer.BeginLayer();
+    list.Replay(layer, false);
+    const PixelRows frame = layer.FramePixels();
+    // Only the rows and columns it painted are kept.
+    int x0 = w, x1 = 0, y0 = h, y1 = 0;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = frame.pixels + static_cast<ptrdiff_t>(y) * frame.pitch;
+        int first = 0, last = w - 1;
+        while (first < w && row[first * 4 + 3] == 0) ++first;
+        if (first == w) continue;
+        while (row[last * 4 + 3] == 0) --last;
+        x0 = std::min(x0, first), x1 = std::max(x1, last + 1);
+        y0 = std::min(y0, y), y1 = y + 1;
+    }
+    out.outputWidth = w, out.outputHeight = h;
+    out.rect = x1 > x0 ? PixelRect{x0, y0, x1 - x0, y1 - y0} : PixelRect{};
+    out.pixels.resize(static_cast<size_t>(out.rect.w) * static_cast<size_t>(out.rect.h) * 4);
+    for (int y = 0; y < out.rect.h; ++y)
+        std::memcpy(
+            out.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(out.rect.w) * 4,
+            frame.pixels + static_cast<ptrdiff_t>(y0 + y) * frame.pitch + static_cast<ptrdiff_t>(x0) * 4,
+            static_cast<size_t>(out.rect.w) * 4);
+    // SDL's blits (text) weigh alpha by 256ths: over a solid pixel they leave up to two
+    // levels short of solid, which would let what lies beneath the layer show through, so
+    // those count as solid. Rounding can also leave a channel a level above its alpha,
+    // which drawing the layer would carry past 255.
+    constexpr uint8_t kSolidAfterSdlBlend = 253;
+    for (size_t i = 0; i < out.pixels.size(); i += 4) {
+        if (out.pixels[i + 3] >= kSolidAfterSdlBlend) out.pixels[i + 3] = 255;
+        for (size_t c = 0; c < 3; ++c) out.pixels[i + c] = std::min(out.pixels[i + c], out.pixels[i + 3]);
+    }
+    layer.EndFrame();
+    ++_layerCompositions;
+    return true;
+}
+
+bool Renderer::DrawLayer(const Layer& layer) {
+    if (layer.outputWidth != _viewport.OutputWidth() || layer.outputHeight != _viewport.OutputHeight() ||
+        !_intoFrame)
+        return false;
+    FillPendingBackground();
+    const PixelRect& r = layer.rect;
+    if (r.w <= 0 || r.h <= 0) return true;
+    const ConstPixelRows pixels{layer.pixels.data(), r.w, r.h, r.w * 4};
+    const PixelRect clip = ClipInPixels();
+    const int x0 = std::max(r.x, clip.x), y0 = std::max(r.y, clip.y);
+    const int x1 = std::min(r.x + r.w, clip.x + clip.w), y1 = std::min(r.y + r.h, clip.y + clip.h);
+    if (x1 <= x0 || y1 <= y0) return true;
+    const PixelRows frame = FramePixels();
+    if (_covers.Empty()) {
+        BlendPremultiplied(pixels, frame, r.x, r.y, {x0, y0, x1 - x0, y1 - y0});
+        return true;
+    }
+    CutAroundCovers({x0, y0, x1 - x0, y1 - y0});
+    for (const SDL_Rect& span : _spans)
+        BlendPremultiplied(pixels, frame, r.x, r.y, {span.x, span.y, span.w, span.h});
+    return true;
 }
 
 void Renderer::EndFrame() {

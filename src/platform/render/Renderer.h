@@ -20,6 +20,7 @@
 #include "platform/render/Color.h"
 #include "platform/render/ConvexClip.h"
 #include "platform/render/Covers.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Picture.h"
 #include "platform/render/PixelBlit.h"
 #include "platform/render/StrokeRaster.h"
@@ -40,6 +41,15 @@ class TextRenderer;
 
 // Four corners in world space: lower-left, upper-left, upper-right, lower-right.
 using Quad = std::array<Vec2, 4>;
+
+// What a draw list paints on its own over transparency, as RGBA32 pixels with their colour
+// already times their alpha, at RECT of an output of the size given.
+struct Layer {
+    std::vector<uint8_t> pixels;
+    PixelRect rect;
+    int outputWidth = 0;
+    int outputHeight = 0;
+};
 
 // How a line of text is drawn: its size, weight and line spacing.
 struct TextFace {
@@ -108,7 +118,26 @@ public:
                    bool anySize = false);
     // Whether AddCoverOf adds covers (on unless switched off; tests compare the two).
     void CoverWithOpaqueDrawings(bool on) { _coverWithDrawings = on; }
-    void RemoveCover(int id) { _covers.Remove(id); }
+    void RemoveCover(int id);
+
+    // From here on the drawing calls (and covers) are kept in LIST instead of being drawn,
+    // until StopRecording; DrawList::Replay draws them. Measuring text still answers.
+    void StartRecording(DrawList& list);
+    void StopRecording() { _recording = nullptr; }
+    // Whether a layer can be composed and drawn now: into the renderer's own frame, outside
+    // any turned clip, with layers on (they are unless switched off; tests compare the two).
+    bool CanDrawLayers() const;
+    void DrawWithLayers(bool on) { _layersOn = on; }
+    // What LIST paints on its own (on an offscreen frame of the output's size) into OUT;
+    // false, and OUT left as it was, when the list cannot be drawn anywhere but here.
+    bool ComposeLayer(const DrawList& list, Layer& out);
+    // LAYER over the frame, within the clip and leaving out what the covers hide: the pixels
+    // drawing its list here gives where the layer is solid, and within a few levels a
+    // channel where it is see-through (rounded once more there). False, drawing nothing,
+    // when it was composed for another output size.
+    bool DrawLayer(const Layer& layer);
+    // Layers composed so far (tests check that a still part is composed once).
+    size_t LayerCompositions() const { return _layerCompositions; }
 
     // The canvas area of the frame drawn so far, as an opaque picture (as the screen shows it).
     PictureRef ReadFrame();
@@ -129,6 +158,9 @@ public:
     TextRenderer& Text() { return *_text; }
 
 private:
+    struct LayerTarget;
+    // Clears the frame to transparency for a layer: no bars, no background, no covers.
+    void BeginLayer();
     // PIXELS, when kept, are the texture's own, which may then be drawn into the frame here.
     void DrawTexture(SDL_Texture* texture, const Quad& p, Color tint, bool opaque = false,
                      const ConstPixelRows& pixels = {});
@@ -205,6 +237,10 @@ private:
     Covers _covers;
     std::vector<PixelSpan> _pieces;        // the uncovered parts of one span
     TexturedTriangles _texturedTriangles;  // the pieces of the turned picture being drawn
+    DrawList* _recording = nullptr;
+    bool _layersOn = true;
+    size_t _layerCompositions = 0;
+    std::unique_ptr<LayerTarget> _layerTarget;  // made when a layer is first composed
 };
 
 }  // namespace pn

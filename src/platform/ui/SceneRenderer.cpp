@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/ConvexClip.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/CachedLayer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -47,6 +48,27 @@ std::optional<Quad> PlainImageQuad(const Image& image) {
                 m.Apply({r.x + r.width, r.y})};
 }
 
+// Draws what a cached layer's subtree recorded this frame: its layer when it drew the same
+// the frame before (composing it the first time), otherwise the recording itself.
+void DrawCachedLayer(Renderer& renderer, CachedLayer& cached) {
+    const DrawList& recorded = cached.recording;
+    if (!(recorded == cached.drawn)) {
+        cached.composed = false;
+        cached.layer = {};
+        recorded.Replay(renderer);
+    } else {
+        if (!cached.composed) cached.composed = renderer.ComposeLayer(recorded, cached.layer);
+        bool drawn = false;
+        if (cached.composed) {
+            recorded.RemoveOuterCovers(renderer);
+            drawn = renderer.DrawLayer(cached.layer);
+            cached.composed = drawn;  // composed for another output size
+        }
+        if (!drawn) recorded.Replay(renderer);
+    }
+    std::swap(cached.drawn, cached.recording);
+}
+
 }  // namespace
 
 void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
@@ -75,9 +97,19 @@ void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
         bool turned;  // clipped to its turned outline rather than a clip rectangle
     };
     std::vector<Mask> masks;
+    // The cached layer whose subtree is being recorded.
+    const GameObject* layerRoot = nullptr;
+    CachedLayer* layer = nullptr;
     WalkDrawOrder(
         engine,
         [&](GameObject& object) {
+            if (!layerRoot)
+                if (CachedLayer* cached = object.GetComponent<CachedLayer>();
+                    cached && cached->Enabled() && renderer.CanDrawLayers()) {
+                    layerRoot = &object;
+                    layer = cached;
+                    renderer.StartRecording(cached->recording);
+                }
             if (!covers.empty()) {
                 const auto [first, last] = covers.equal_range(&object);
                 for (auto cover = first; cover != last; ++cover) renderer.RemoveCover(cover->second);
@@ -97,12 +129,18 @@ void RenderScene(const Engine& engine, Renderer& renderer, Color background) {
             masks.push_back({&object, turned});
         },
         [&](GameObject& object) {
-            if (masks.empty() || masks.back().object != &object) return;
-            if (masks.back().turned)
-                renderer.PopTurnedClip();
-            else
-                renderer.PopClip();
-            masks.pop_back();
+            if (!masks.empty() && masks.back().object == &object) {
+                if (masks.back().turned)
+                    renderer.PopTurnedClip();
+                else
+                    renderer.PopClip();
+                masks.pop_back();
+            }
+            if (layerRoot == &object) {
+                renderer.StopRecording();
+                DrawCachedLayer(renderer, *layer);
+                layerRoot = nullptr;
+            }
         });
 }
 

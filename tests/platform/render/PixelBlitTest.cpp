@@ -105,6 +105,35 @@ TEST(PixelBlitTest, DrawingFollowsTheBlendRulePixelForPixel) {
     }
 }
 
+// A layer's pixels (colours already times alpha) over an opaque frame: each is its colour
+// plus what it lets through of the frame, rounded to nearest, whatever the run lengths.
+TEST(PixelBlitTest, PremultipliedPixelsAddToWhatTheyLetThrough) {
+    std::mt19937 random(5);
+    const PixelRect clips[] = {{0, 0, 40, 30}, {4, 3, 9, 7}, {-10, -10, 100, 100}};
+    for (int width = 1; width <= 13; ++width)
+        for (const PixelRect& clip : clips) {
+            Image src = Noise(width, 6, random);
+            for (size_t i = 0; i < src.bytes.size(); i += 4)
+                for (size_t c = 0; c < 3; ++c)
+                    src.bytes[i + c] = static_cast<uint8_t>(Round255(src.bytes[i + c] * src.bytes[i + 3]));
+            Image frame = Noise(40, 30, random);
+            for (size_t i = 3; i < frame.bytes.size(); i += 4) frame.bytes[i] = 255;
+            Image drawn = frame, expected = frame;
+            const int x = width % 3 == 0 ? -2 : 3, y = 2;
+            BlendPremultiplied(src.ConstRows(), drawn.Rows(), x, y, clip);
+            for (int row = 0; row < frame.height; ++row)
+                for (int col = 0; col < frame.width; ++col) {
+                    const int sx = col - x, sy = row - y;
+                    if (!Inside(col, row, clip) || sx < 0 || sy < 0 || sx >= width || sy >= 6) continue;
+                    const uint8_t* s = &src.bytes[(static_cast<size_t>(sy) * width + sx) * 4];
+                    uint8_t* d = expected.At(col, row);
+                    for (int c = 0; c < 4; ++c)
+                        d[c] = static_cast<uint8_t>(s[c] + Round255(d[c] * (255 - s[3])));
+                }
+            EXPECT_EQ(drawn.bytes, expected.bytes) << width << " wide, clip at " << clip.x << "," << clip.y;
+        }
+}
+
 TEST(PixelBlitTest, FillsBlendOneColourOverTheRectangleInsideTheFrame) {
     std::mt19937 random(11);
     const PixelRect rects[] = {{0, 0, 40, 30}, {3, 4, 1, 1}, {5, 2, 7, 9}, {-6, -6, 13, 9}, {35, 25, 20, 20}};

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -12,6 +14,7 @@
 #include "platform/render/PictureCache.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/ui/CachedLayer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GradientStrip.h"
 #include "platform/ui/Image.h"
@@ -63,6 +66,15 @@ protected:
                                  pixels.data(), width * 4) != 0)
             return nullptr;
         return Picture::FromPixels(width, height, std::move(pixels));
+    }
+    // COUNT frames drawn (a headless display draws only those read), the last one read back.
+    PictureRef DrawnFrames(int count) {
+        PictureRef frame;
+        for (int i = 0; i < count; ++i) {
+            engine.Step(1.0 / 60);
+            frame = display->CaptureFrame();
+        }
+        return frame;
     }
     static bool Near(uint32_t a, uint32_t b, int tolerance = 12) {
         for (int shift = 8; shift < 32; shift += 8)
@@ -433,8 +445,20 @@ TEST_F(RenderTest, OccludersLeaveEveryPixelOfTheFrameAsItWas) {
     }
 }
 
-// The largest difference in any colour channel between two frames of the same size.
-int LargestDifference(const PictureRef& a, const PictureRef& b) {
+// The largest difference in any colour channel between two frames of the same size, within
+// the pixel rectangle AREA when given.
+int LargestDifference(const PictureRef& a, const PictureRef& b, std::optional<PixelRect> area = {}) {
+    if (area) {
+        int largest = a->NaturalSize() == b->NaturalSize() ? 0 : 255;
+        for (int y = area->y; y < area->y + area->h; ++y)
+            for (int x = area->x; x < area->x + area->w; ++x) {
+                const uint32_t pa = a->PixelAt(x, y).value_or(0), pb = b->PixelAt(x, y).value_or(0);
+                for (int shift = 8; shift < 32; shift += 8)
+                    largest = std::max(largest, std::abs(static_cast<int>((pa >> shift) & 0xff) -
+                                                         static_cast<int>((pb >> shift) & 0xff)));
+            }
+        return largest;
+    }
     const std::vector<uint8_t>&pa = a->Pixels(), &pb = b->Pixels();
     int largest = pa.size() == pb.size() ? 0 : 255;
     for (size_t i = 0; i < std::min(pa.size(), pb.size()); ++i)
@@ -690,6 +714,163 @@ TEST_F(RenderTest, AnOutlinedPictureHidesItsOutlineBeneathItAndTheFrameStaysTheS
         renderer.CoverWithOpaqueDrawings(true);
         ASSERT_TRUE(covered && plain);
         EXPECT_LE(LargestDifference(covered, plain), 2) << "outlines " << distance << " units aside";
+    }
+}
+
+// A page of pens over a stage, the page in a cached layer: a dim, a card with round corners,
+// two items with a card each (the first outlined), an icon, a veil faded by a steady tint,
+// a padlock-like see-through picture over it and a name, and a strip cut by a mask.
+struct PensPage {
+    GameObject* layer;
+    GameObject* items[2];
+    Image* icon;
+    Image* veil;
+    Outline* outlines[2];
+    Text* name;
+};
+
+PensPage BuildPensPage(Engine& engine) {
+    const PictureRef itemCard = Picture::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="330"><rect width="400" height="330" rx="44" fill="#FFFFFF"/></svg>)");
+    const PictureRef circles = Picture::FromSvg(kSeeThroughCircles);
+    GameObject& stage = engine.CreateObject("stage");
+    stage.Transform().Place({0, 0}, {540, 960}, {1080, 1920});
+    stage.AddComponent<Image>().sprite = Pattern(540, 960, 90);
+    PensPage page{};
+    page.layer = &engine.CreateObject("pens");
+    page.layer->Transform().Place({0, 0}, {540, 960}, {1080, 1920});
+    page.layer->AddComponent<Image>().color = Color{0.16f, 0.11f, 0.22f, 0.6f};
+    page.layer->AddComponent<CachedLayer>();
+    GameObject& card = engine.CreateObject("card", page.layer);
+    card.Transform().Place({0, 0}, {540, 990}, {1000, 1560});
+    card.AddComponent<Image>().sprite = Picture::FromSvg(kRoundedCard);
+    for (int i = 0; i < 2; ++i) {
+        GameObject& item = engine.CreateObject("item", page.layer);
+        item.Transform().Place({0, 0}, {320 + 440.0f * static_cast<float>(i), 900}, {400, 330});
+        item.AddComponent<Image>().sprite = itemCard;
+        Outline& outline = item.AddComponent<Outline>();
+        outline.effectColor = Color::FromHex(0x8E6CC9FF);
+        outline.effectDistance = {9, -9};
+        outline.SetEnabled(i == 0);
+        page.items[i] = &item;
+        page.outlines[i] = &outline;
+    }
+    GameObject& icon = engine.CreateObject("icon", page.items[1]);
+    icon.Transform().Place({0, 0}, {200, 135}, {220, 150});
+    page.icon = &icon.AddComponent<Image>();
+    page.icon->sprite = circles;
+    GameObject& veil = engine.CreateObject("veil", page.items[1]);
+    veil.Transform().Place({0, 0}, {200, 162}, {392, 316});
+    page.veil = &veil.AddComponent<Image>();
+    page.veil->sprite = Picture::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="392" height="316"><rect width="392" height="316" rx="40" fill="#FFFFFF"/></svg>)");
+    page.veil->color = Color{1, 1, 1, 0.62f};
+    GameObject& padlock = engine.CreateObject("padlock", &veil);
+    padlock.Transform().Place({0, 0}, {196, 131}, {110, 80});
+    padlock.AddComponent<Image>().sprite = circles;
+    GameObject& name = engine.CreateObject("name", page.items[1]);
+    name.Transform().Place({0, 0}, {200, 285}, {380, 60});
+    page.name = &name.AddComponent<Text>();
+    page.name->SetText("Strawberry");
+    page.name->color = Color::FromHex(0x3D3447FF);
+    GameObject& mask = engine.CreateObject("mask", page.layer);
+    mask.Transform().Place({0, 0}, {540, 1500}, {500, 120});
+    mask.AddComponent<RectMask2D>();
+    GameObject& strip = engine.CreateObject("strip", &mask);
+    strip.Transform().Place({0.5f, 0.5f}, {0, 0}, {900, 200});
+    strip.AddComponent<Image>().sprite = circles;
+    return page;
+}
+
+// The pixels well inside the pens page's card (moved or not), where its layer is solid.
+constexpr PixelRect kInsideTheCard{40, 100, 400, 730};
+
+// A part of the scene that keeps drawing the same is composed into a layer once and drawn
+// from it after that. Where the layer is solid (inside the card) it gives the very pixels
+// that drawing it part by part gives; where it is see-through (the dim, the card's soft
+// corners) within four levels a channel, as its colour and alpha are each rounded once more
+// before the stage beneath is weighed in. A stale layer would be off by a whole colour.
+TEST_F(RenderTest, AStillLayerIsComposedOnceAndLooksAsItsPartsDrawn) {
+    Renderer& renderer = display->GetRenderer();
+    PensPage page = BuildPensPage(engine);
+    const size_t before = renderer.LayerCompositions();
+    PictureRef layered = DrawnFrames(5);
+    EXPECT_EQ(renderer.LayerCompositions(), before + 1) << "composed once, then drawn as it is";
+    page.layer->SetActive(false);
+    DrawnFrames(1);
+    page.layer->SetActive(true);
+    EXPECT_EQ(LargestDifference(DrawnFrames(3), layered), 0) << "shown again, as it was";
+    EXPECT_EQ(renderer.LayerCompositions(), before + 2) << "hidden, it let its layer go";
+    renderer.DrawWithLayers(false);
+    PictureRef plain = DrawnFrames(2);
+    renderer.DrawWithLayers(true);
+    ASSERT_TRUE(layered && plain);
+    EXPECT_EQ(LargestDifference(layered, plain, kInsideTheCard), 0);
+    EXPECT_LE(LargestDifference(layered, plain), 4);
+}
+
+// A cached layer never shows a stale page: whatever changes in it (a colour, a picture, a
+// text, a place, an object hidden, an outline moved to another item, the layer itself
+// moved), the very next frame shows it, as the parts drawn one by one would (within the
+// tolerance above), and once still again it is composed anew.
+TEST_F(RenderTest, AnyChangeInALayerShowsInTheNextFrame) {
+    Renderer& renderer = display->GetRenderer();
+    const PictureRef other = Picture::FromSvg(kRedCircle);
+    struct Case {
+        const char* name;
+        std::function<void(PensPage&)> change;
+    };
+    const Case cases[] = {
+        {"a veil fades further",
+         [](PensPage& p) {
+             p.veil->color = Color{1, 1, 1, 0.3f};
+         }},
+        {"a veil is tinted",
+         [](PensPage& p) {
+             p.veil->stateTint = Color{0.8f, 0.9f, 1, 1};
+         }},
+        {"an icon is another picture", [&](PensPage& p) { p.icon->sprite = other; }},
+        {"a name is another text", [](PensPage& p) { p.name->SetText("Blueberry"); }},
+        {"an item moves",
+         [](PensPage& p) {
+             p.items[1]->Transform().Place({0, 0}, {760, 940}, {400, 330});
+         }},
+        {"an item grows",
+         [](PensPage& p) {
+             p.items[1]->Transform().Place({0, 0}, {760, 900}, {440, 360});
+         }},
+        {"a veil is lifted", [](PensPage& p) { p.veil->GetGameObject().SetActive(false); }},
+        {"another item is outlined",
+         [](PensPage& p) {
+             p.outlines[0]->SetEnabled(false);
+             p.outlines[1]->SetEnabled(true);
+         }},
+        {"the page moves",
+         [](PensPage& p) {
+             p.layer->Transform().Place({0, 0}, {440, 960}, {1080, 1920});
+         }},
+    };
+    for (const Case& c : cases) {
+        for (GameObject* object : engine.Objects()) object->Destroy();
+        engine.Step(1.0 / 60);
+        PensPage page = BuildPensPage(engine);
+        PictureRef before = DrawnFrames(3);
+        const size_t composed = renderer.LayerCompositions();
+        c.change(page);
+        PictureRef changed = DrawnFrames(1);
+        PictureRef settled = DrawnFrames(3);
+        EXPECT_EQ(renderer.LayerCompositions(), composed + 1) << c.name << ": composed again once still";
+        // Drawn part by part for a few frames, so that its steady tints are baked there too.
+        renderer.DrawWithLayers(false);
+        PictureRef plain = DrawnFrames(3);
+        renderer.DrawWithLayers(true);
+        ASSERT_TRUE(before && changed && settled && plain);
+        EXPECT_GT(LargestDifference(before, plain), 20) << c.name << ": the change shows";
+        // The first frame after a change draws a new tint through SDL, two levels off its
+        // baked look at most, as it did before there were layers.
+        EXPECT_LE(LargestDifference(changed, plain), 4) << c.name << ": the next frame";
+        EXPECT_EQ(LargestDifference(settled, plain, kInsideTheCard), 0) << c.name << ": from the new layer";
+        EXPECT_LE(LargestDifference(settled, plain), 4) << c.name << ": from the new layer";
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/scenes/stage/PresentProgressPanel.h"
 #include "drawing/StageManager.h"
 #include "foundation/GlobalConfig.h"
+#include "platform/ui/CachedLayer.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/ParticleSystem.h"
@@ -120,6 +121,8 @@ CollectionPanel BuildCollectionPanel(StageScreen& screen) {
     root.AddComponent<CollectionSkinUnlockedList>();
     GameObject& panel = ui::AddFill(engine, "CollectionPanel", &root);
     ui::AddTint(panel, Palette::PanelDim, ui::Taps::Catch);
+    // Still most of the time it is open, and drawn in many see-through layers.
+    panel.AddComponent<CachedLayer>();
     constexpr Vec2 kCardCentre{540, 990}, kCardSize{1000, 1560};
     ui::AddPicture(ui::AddChild(engine, "CollectionCard", &panel, kCardCentre, kCardSize),
                    skin_art::Card(1000, 1560, "#FBF7FF", 60));
