@@ -67,15 +67,17 @@ const FontLibrary* LoadFontLibrary(std::string* why) {
     return Loaded(LoadFontOnce(), why);
 }
 
-std::jthread LoadDrawingLibrariesAside() {
-#ifdef __EMSCRIPTEN__
-    return {};  // linked in: nothing to load, and the page may have no threads
-#else
-    return std::jthread([] {
+DrawingLibrariesLoading::DrawingLibrariesLoading() {
+#ifndef __EMSCRIPTEN__  // linked in there: nothing to load, and the page may have no threads
+    _loading = std::thread([] {
         LoadImageOnce();
         LoadFontOnce();
     });
 #endif
+}
+
+DrawingLibrariesLoading::~DrawingLibrariesLoading() {
+    if (_loading.joinable()) _loading.join();
 }
 
 }  // namespace pn

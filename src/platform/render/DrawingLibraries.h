@@ -4,7 +4,7 @@
 // bring some twenty libraries, and while those sit in the program's global scope every library
 // loaded after them searches them too for each symbol it binds; the GL driver and LLVM, loaded as
 // the window's renderer is made, bind tens of thousands. The display loads both on a thread of
-// their own while SDL opens the window (LoadDrawingLibrariesAside), so the first frame finds them
+// their own while SDL opens the window (DrawingLibrariesLoading), so the first frame finds them
 // ready. In a browser they are linked in and the tables hold their functions directly.
 #pragma once
 
@@ -48,7 +48,16 @@ struct FontLibrary {
 const ImageLibrary* LoadImageLibrary(std::string* why = nullptr);
 const FontLibrary* LoadFontLibrary(std::string* why = nullptr);
 
-// Loads both on a thread of its own; the thread ends, and joins when dropped, once both are loaded.
-std::jthread LoadDrawingLibrariesAside();
+// Loads both on a thread of its own from when it is made; dropping it waits until both are loaded.
+class DrawingLibrariesLoading {
+public:
+    DrawingLibrariesLoading();
+    ~DrawingLibrariesLoading();
+    DrawingLibrariesLoading(const DrawingLibrariesLoading&) = delete;
+    DrawingLibrariesLoading& operator=(const DrawingLibrariesLoading&) = delete;
+
+private:
+    std::thread _loading;
+};
 
 }  // namespace pn

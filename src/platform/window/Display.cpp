@@ -46,7 +46,7 @@ bool Display::Open() {
     _sdlStarted = true;
     // SDL_image and SDL_ttf load beside the window and its renderer, which take far longer, so
     // the first frame finds them ready (platform/render/DrawingLibraries.h).
-    const std::jthread drawingLibraries = LoadDrawingLibrariesAside();
+    const DrawingLibrariesLoading drawingLibraries;
     if (_options.whileOpening) _options.whileOpening();
 
     SDL_Renderer* native = nullptr;
