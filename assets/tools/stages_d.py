@@ -769,17 +769,19 @@ def stage47():
             (570, 905)]
     dense = catmull(wave)
     top = min(range(len(dense)), key=lambda i: dense[i][1])
-    under = path(path_d(dense[:top + 1] + [(860, 800), (1000, 900), (1100, 1100), (1100, 1320), (500, 1320)], True),
-                 "#3fa4e8", 0)
-    under += path(path_d(dense[top:] + [(620, 860)], True), "#8fd6fa", 0)
-    under += ink_line(smooth_d(wave), 30, "#ffffff") + ink_line(path_d(dense[:top + 1] + [(860, 800), (1000, 900),
-                                                                                         (1100, 1100)]), 10)
-    under += ink_line(smooth_d(wave), 10)
-    under += ink_line("M760 1000 Q830 1050 860 1150 M820 900 Q900 960 940 1060", 8, "#8fd6fa")
-    body = shadow(320, 1320, 160, 16, 0.15)
+    # The wave's back is up already, rising from the right edge to the crest; its face, from the
+    # foam up and over into the curl, is the one edge left without ink.
+    back = [(860, 800), (1000, 900), (1100, 1100)]
+    body = path(path_d(dense[:top + 1] + back + [(1100, 1320), (500, 1320)], True), "#3fa4e8", 0)
+    body += path(path_d(dense[top:] + [(620, 860)], True), "#8fd6fa", 0)
+    body += ink_line(path_d(dense[top:top + 1] + back), 10)
+    body += ink_line("M760 1000 Q830 1050 860 1150 M820 900 Q900 960 940 1060", 8, "#8fd6fa")
+    body += shadow(320, 1320, 160, 16, 0.15)
     # Foam churning just behind the board: the wave rises from there.
+    foam = ""
     for x, y, r in ((520, 1300, 26), (560, 1290, 20), (600, 1302, 16), (490, 1290, 14)):
-        body += circle(x, y, r, "#ffffff", 6)
+        foam += circle(x, y, r, "#ffffff", 6)
+    body += foam
     body += ellipse(320, 1290, 170, 26, "#ff6f8f") + ink_line("M170 1290 L470 1290", 6, "#ffffff")
     cx, cy = 320, 1130
     body += ink_line("M%d %d L%d %d M%d %d L%d %d" % (cx - 20, cy + 60, cx - 60, cy + 150, cx + 20, cy + 60,
@@ -792,9 +794,10 @@ def stage47():
     body += ellipse(cx + 10, cy - 52, 24, 18, "#e8c29a", 0) + eye(cx - 12, cy - 78, 9) + eye(cx + 28, cy - 78, 9)
     body += ellipse(cx + 10, cy - 58, 8, 6, INK, 0)
     over = ink_line("M%d %d Q%d %d %d %d" % (cx - 6, cy - 40, cx + 10, cy - 28, cx + 26, cy - 40), 5)
+    over += ink_line(smooth_d(wave), 30, "#ffffff") + ink_line(smooth_d(wave), 10) + foam
     over += sparkle(470, 760, 24, "#ffffff") + sparkle(860, 700, 18, "#ffffff")
     return Stage(47, ("Make a big wave!", "大きな波をおこそう！", "Cowabunga! Surf's up!",
-                      "ビッグウェーブ、きたー！"), dense, (defs, b), body, under=under, over=over, guide=False,
+                      "ビッグウェーブ、きたー！"), dense, (defs, b), body, over=over, guide=False,
                  answer_points=24, margin=110)
 
 

@@ -31,7 +31,10 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
     {42, "365 1018 365 708"},                 // straight up out of the blowhole
     {43, "280 744 420 744 540 724 610 644 590 544 510 514 450 574 480 674 580 744 700 824 800 1004"},
     {44, "660 1107 660 1342"},  // down from the eyelet
+    // up the wave's bare face from the foam and over into the curl, traced closely, and to the crest only
     {47, "520 1300 650 1180 730 1000 740 860 680 770 590 760 540 820 560 890"},
+    {47, "525 1295 620 1220 690 1120 730 1010 745 900 720 800 650 750 580 760 530 810 540 870 580 900"},
+    {47, "520 1300 640 1200 720 1050 745 900 705 790 620 745"},
     {48, "560 850 480 980 560 1010 470 1190"},          // cloud to treetop
     {51, "186 712 540 975 894 712"},                    // the flap folded down
     {56, "329 932 743 923"},                            // a level branch to under the bird
