@@ -466,8 +466,12 @@ def stage84():
     hs = '<g transform="rotate(-12 660 970)">' + rect(640, 850, 44, 240, "#ff7a9c", 22) + \
         rect(615, 850, 80, 60, "#ff7a9c", 24) + rect(615, 1030, 80, 60, "#ff7a9c", 24) + "</g>"
     body += hs + ellipse(700, 1000, 34, 30, "#ffb347")
-    # A loose coil of three turns: a wavy or curly cord from the handset to the phone passes.
-    cord = coil([(668, 1090), (635, 1260), (565, 1335), (505, 1230)], 3, 40)
+    # The cord leaves the handset and the phone pointing down, so what is missing hangs between
+    # them: a loose coil of three turns (a wavy or curly cord from end to end passes).
+    handset_end, phone_end = (656, 1174), (517, 1302)
+    stubs = "M668 1090 L%d %d M503 1240 L%d %d" % (handset_end + phone_end)
+    body += ink_line(stubs, 24) + ink_line(stubs, 10, "#ff7a9c")
+    cord = coil([handset_end, (640, 1260), (610, 1330), (565, 1350), (530, 1335), phone_end], 3, 36)
     over = ink_line(smooth_d(cord[::2] + [cord[-1]]), 24) + ink_line(smooth_d(cord[::2] + [cord[-1]]), 10, "#ff7a9c")
     for x, y, s in ((880, 760, 1.0), (950, 680, 0.7)):
         over += ink_line(smooth_d(arc(x - 60, y + 60, 60 * s, -80, 10, 8)), 9, "#ffffff")

@@ -67,7 +67,14 @@ const std::vector<std::pair<int, std::string>> kNaturalStrokes = {
     {74, "380 1101 380 1416"},                   // straight down to the base plate
     {81, "620 1116 760 1116 760 856"},           // out of the bud and up, as the far arm
     {81, "620 1116 700 1106 750 1046 765 846"},  // curving up under the bird
+    // the cord hanging between its two ends: curled, from the handset itself, wavy, and plain
+    {84,
+     "656 1174 658 1215 683 1240 676 1214 648 1243 634 1281 634 1322 660 1331 628 1331 590 1345 551 1359 514 "
+     "1376 "
+     "520 1350 517 1302"},
     {84, "668 1090 700 1180 640 1250 620 1380 540 1300 505 1230"},
+    {84, "656 1174 630 1220 670 1260 620 1300 610 1350 570 1330 550 1370 520 1340 517 1302"},
+    {84, "656 1174 645 1260 615 1330 565 1355 530 1335 517 1302"},
     {85, "700 902 830 922 910 1002 985 1012"},  // out of the stump with the plaster
     {85, "700 897 850 932 980 1012"},
     // a bubble growing from the film on the wand's ring: as drawn, smaller, larger
