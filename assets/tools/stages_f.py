@@ -688,18 +688,15 @@ def stage90():
     body += rect(512, 1080, 56, 370, band_c, 0, 8) + rect(508, 1010, 64, 100, band_c, 0, 8)
     for x, y in ((400, 1180), (690, 1380), (400, 1390), (690, 1180)):
         body += circle(x, y, 14, "#ffffff", 0, 'fill-opacity="0.7"')
-    # The tails and the knot are tied already: the stroke is the two loops, round one side of
-    # the knot and the other, each loop rising to a point level with the knot.
-    left = [(540, 1000), (470, 1060), (380, 1100), (320, 1060), (305, 990), (320, 910), (390, 875), (470, 930)]
-    bow = left + [(540, 1000)] + [(1080 - x, y) for x, y in reversed(left)]
-    tails = [(440, 1300), (470, 1160), (540, 1000), (610, 1160), (640, 1300)]
+    # The stroke is the bow's two loops and a tail; the other tail comes with it.
+    bow = [(540, 1010), (450, 930), (370, 870), (340, 940), (420, 1000), (540, 1010), (660, 1000), (740, 940),
+           (710, 870), (630, 930), (540, 1010), (610, 1160), (640, 1300)]
+    tails = [(440, 1300), (470, 1160), (540, 1010), (610, 1160), (640, 1300)]
     dense = catmull(bow)
-    tied = ink_line(smooth_d(tails), 40) + ink_line(smooth_d(tails), 22, band_c)
-    tied += poly([(415, 1310), (465, 1310), (440, 1270)], band_c, 7) + poly([(615, 1310), (665, 1310), (640, 1270)],
+    over = ink_line(smooth_d(tails), 40) + ink_line(smooth_d(tails), 22, band_c)
+    over += ink_line(smooth_d(bow), 40) + ink_line(smooth_d(bow), 22, band_c) + circle(540, 1010, 32, band_c, 9)
+    over += poly([(415, 1310), (465, 1310), (440, 1270)], band_c, 7) + poly([(615, 1310), (665, 1310), (640, 1270)],
                                                                             band_c, 7)
-    knot = circle(540, 1000, 34, band_c, 9)
-    body += tied + knot
-    over = ink_line(smooth_d(bow), 40) + ink_line(smooth_d(bow), 22, band_c) + knot
     for x, y in ((250, 800), (830, 780), (260, 1120), (830, 1100)):
         over += sparkle(x, y, 26, "#fff6b0")
     return Stage(90, ("Tie a bow on the gift!", "リボンをむすんであげよう！", "Ta-da! All wrapped up!",
