@@ -69,8 +69,9 @@ void AppendRowSpans(const std::vector<Vec2>& polygon, std::vector<PixelRect>& sp
     const auto rowSpan = [&](int row, int& x0, int& x1) {
         const float y = static_cast<float>(row) + 0.5f;
         float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
-        for (size_t i = 0; i < polygon.size(); ++i) {
-            const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        // Run for every row: the next corner is wrapped by a test, not a division.
+        for (size_t i = 0, n = polygon.size(); i < n; ++i) {
+            const Vec2 a = polygon[i], b = polygon[i + 1 < n ? i + 1 : 0];
             if ((y < a.y) == (y < b.y)) continue;
             const float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
             left = std::min(left, x);

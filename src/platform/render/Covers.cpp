@@ -23,8 +23,9 @@ constexpr float kFarthest = 1e5f;
 bool RowExtent(const std::vector<Vec2>& polygon, float y, float& left, float& right) {
     left = std::numeric_limits<float>::max();
     right = std::numeric_limits<float>::lowest();
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    // Run for every row a cover meets: the next corner is wrapped by a test, not a division.
+    for (size_t i = 0, n = polygon.size(); i < n; ++i) {
+        const Vec2 a = polygon[i], b = polygon[i + 1 < n ? i + 1 : 0];
         if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y)) continue;
         if (a.y == b.y) {
             left = std::min({left, a.x, b.x});

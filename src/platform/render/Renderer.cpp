@@ -799,8 +799,9 @@ void Renderer::FillClippedPolygons(std::span<const Vec2> pixels, size_t corners,
         AppendRowSpans(ClipConvex({pixels.begin() + t, pixels.begin() + t + corners}, clip), _rowSpans,
                        kRowsPerSpan);
     _spans.clear();
+    const bool uncut = _covers.Empty();
     for (const PixelRect& span : _rowSpans) {
-        if (_covers.Empty()) {
+        if (uncut) {
             _spans.push_back({span.x, span.y, span.w, span.h});
             continue;
         }
