@@ -79,12 +79,6 @@ int DrawList::AddCoverOf(const Picture* picture, const std::array<Vec2, 4>& worl
     return kFirstOwnCover + c.id;
 }
 
-void DrawList::AddUncover(int id) {
-    Command& c = _commands.emplace_back();
-    c.kind = id >= kFirstOwnCover ? Kind::Uncover : Kind::OuterUncover;
-    c.id = id >= kFirstOwnCover ? id - kFirstOwnCover : id;
-}
-
 void DrawList::Replay(Renderer& renderer, bool outer) const {
     std::vector<int> covers(static_cast<size_t>(_ownCovers), -1);
     for (const Command& c : _commands) {

@@ -95,4 +95,12 @@ private:
     bool _portable = true;
 };
 
+// In the header, as Renderer::RemoveCover is: a widget's own cover is taken away by code that
+// needs no more of the renderer than its header.
+inline void DrawList::AddUncover(int id) {
+    Command& c = _commands.emplace_back();
+    c.kind = id >= kFirstOwnCover ? Kind::Uncover : Kind::OuterUncover;
+    c.id = id >= kFirstOwnCover ? id - kFirstOwnCover : id;
+}
+
 }  // namespace pn

@@ -862,13 +862,6 @@ void Renderer::Present() {
     SDL_RenderPresent(_renderer);
 }
 
-void Renderer::RemoveCover(int id) {
-    if (_recording)
-        _recording->AddUncover(id);
-    else
-        _covers.Remove(id);
-}
-
 void Renderer::StartRecording(DrawList& list) {
     list.Clear();
     _recording = &list;

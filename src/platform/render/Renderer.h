@@ -118,7 +118,12 @@ public:
                    bool anySize = false);
     // Whether AddCoverOf adds covers (on unless switched off; tests compare the two).
     void CoverWithOpaqueDrawings(bool on) { _coverWithDrawings = on; }
-    void RemoveCover(int id);
+    void RemoveCover(int id) {
+        if (_recording)
+            _recording->AddUncover(id);
+        else
+            _covers.Remove(id);
+    }
 
     // From here on the drawing calls (and covers) are kept in LIST instead of being drawn,
     // until StopRecording; DrawList::Replay draws them. Measuring text still answers.
