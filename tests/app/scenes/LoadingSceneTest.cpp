@@ -41,20 +41,28 @@ FrameDifference Compare(const Picture& a, const Picture& b) {
     return difference;
 }
 
+// The loading scene on a headless display of OPTIONS' size, its first frame drawn; null when
+// the display cannot open.
+std::unique_ptr<Display> ShowLoadingScene(Engine& engine, DisplayOptions options = {}) {
+    options.headless = true;
+    std::unique_ptr<Display> display = Display::Create(options);
+    if (!display) return nullptr;
+    display->Attach(engine);
+    engine.RegisterScene(kLoadingSceneName, BuildLoadingScene);
+    engine.LoadSceneNow(kLoadingSceneName);
+    engine.Step(0);
+    return display;
+}
+
 TEST(LoadingScene, SmallBackgroundRasterDrawsTheFrameTheSvgDraws) {
     for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Engine engine;
         DisplayOptions options;
-        options.headless = true;
         options.width = width;
         options.height = height;
-        std::unique_ptr<Display> display = Display::Create(options);
+        std::unique_ptr<Display> display = ShowLoadingScene(engine, options);
         ASSERT_TRUE(display);
-        display->Attach(engine);
-        engine.RegisterScene(kLoadingSceneName, BuildLoadingScene);
-        engine.LoadSceneNow(kLoadingSceneName);
-        engine.Step(0);
 
         GameObject* background = engine.Find("Background");
         ASSERT_TRUE(background);
@@ -88,14 +96,8 @@ TEST(LoadingScene, ABackgroundRasterisedAheadIsTheOneTheSceneMakes) {
 
 TEST(LoadingScene, TheTracksPictureDrawsTheFrameAWhiteFillDraws) {
     Engine engine;
-    DisplayOptions options;
-    options.headless = true;
-    std::unique_ptr<Display> display = Display::Create(options);
+    std::unique_ptr<Display> display = ShowLoadingScene(engine);
     ASSERT_TRUE(display);
-    display->Attach(engine);
-    engine.RegisterScene(kLoadingSceneName, BuildLoadingScene);
-    engine.LoadSceneNow(kLoadingSceneName);
-    engine.Step(0);
     GameObject* bar = engine.Find("LoadingBar");
     ASSERT_TRUE(bar);
     ProgressBar* progress = bar->GetComponent<ProgressBar>();
